@@ -1,0 +1,23 @@
+# One function per kind of test: each builds the executable, links what it needs and registers it.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+# tapforge_add_gtest(<name> <sources>...) : an engine test, one CTest entry per test case.
+# Tests read their fixtures through TAPFORGE_SOURCE_DIR.
+function(tapforge_add_gtest name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tapforge_engine GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TAPFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# tapforge_add_qttest(<name> <sources>...) : a widget test, run offscreen so it needs no display.
+function(tapforge_add_qttest name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tapforge_ui Qt6::Test)
+  target_compile_definitions(${name} PRIVATE TAPFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
