@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "remez/band_spec.h"
+
+// One equiripple specification as the Remez dialog holds and remembers it and as
+// a .fir file stores it. A default-constructed RemezSpec holds the values the
+// remembered specification has when the program starts.
+struct RemezSpec {
+    static constexpr int kBandSlots = 10;
+
+    int filterType = 0;  // index of the "Filter-Type" item: 0 bandpass, 1 differentiator, 2 Hilbert
+    int filterLength = 35;  // taps
+    int gridDensity = 16;   // dense-grid points per extremal
+    int bitWidth = 0;       // 0 to 32; 0 = floating-point taps
+    int bandCount = 0;      // bands in use; 0 at start (the dialog's slider shows 1)
+    // Bands 1 to 10: edges in normalised frequency (0 to 0.5), value, weight.
+    std::array<BandSpec, kBandSlots> bands = ProgramStartBands();
+
+private:
+    static constexpr std::array<BandSpec, kBandSlots> ProgramStartBands() {
+        std::array<BandSpec, kBandSlots> start{};
+        for (BandSpec& band : start) {
+            band.weight = 1.0;
+        }
+        start[0].upperEdge = 0.5;
+        return start;
+    }
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// What the .fir and .wfir specification files share: how a file is cut into
+// lines, which lines carry a key, how numbers are read, and how lines are written.
+// The formats were written and read with the C library's fgets, atol, atof and
+// printf on a platform with a 32-bit long; the routines here read and write the
+// same bytes the same way.
+
+// Reads the next line of a specification file: at most 255 bytes, up to and
+// including the next line feed, so a longer line arrives in several pieces.
+// `line` receives the piece up to its first NUL byte (what the C string routines
+// see of it). Returns false, with `line` empty, when the stream held no more bytes.
+// `in` should be opened in binary mode so that a CR before the line feed is kept.
+bool ReadSpecFileLine(std::istream& in, std::string& line);
+
+// A line of the form "...K#rest": `key` is the byte just before the first "#",
+// `rest` everything after that "#" (including the line feed, if any).
+struct KeyedLine {
+    char key;
+    std::string_view rest;
+};
+
+// Splits a line into key and rest. Returns nothing for a comment (first byte "#")
+// and for a line without "#": both are skipped by the readers.
+std::optional<KeyedLine> SplitKeyedLine(std::string_view line);
+
+// atol as the files were read: skips leading white space, reads an optional sign
+// and the digits after it; 0 when there are none. A value beyond the 32-bit range
+// saturates at its end (that platform's long was 32 bits).
+std::int32_t ReadLeadingInteger(std::string_view text);
+
+// A type code of a file line (1-based) as the dialog's list index (0-based),
+// without overflow at the bottom of the range.
+int IndexFromCode(std::int32_t code);
+
+// A list index back to the type code the files store (index + 1, in 64 bits so
+// that no index overflows).
+long long CodeFromIndex(int index);
+
+// atof as the files were read: skips leading white space and converts the longest
+// decimal number (optional sign, digits with an optional decimal point, optional
+// exponent); 0.0 when there is none. "nan", "inf" and hexadecimal forms are not
+// numbers here. A number too large for a double reads as +-infinity, one too small
+// as +-0.0.
+double ReadLeadingDecimal(std::string_view text);
+
+// printf into `out`, byte for byte (no line-end translation on a binary stream).
+void WriteSpecFileLine(std::ostream& out, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
