@@ -1,0 +1,15 @@
+#pragma once
+
+// Codes of the window-method designer, as the Window dialog's combo boxes and
+// the .wfir file number them.
+enum class WindowFilterType { kLowpass = 1, kHighpass = 2, kBandpass = 3, kBandstop = 4 };
+
+enum class WindowType {
+    kRectangle = 1,
+    kTriangle = 2,
+    kHamming = 3,
+    kGeneralizedHamming = 4,
+    kHanning = 5,
+    kKaiser = 6,
+    kChebyshev = 7,
+};
