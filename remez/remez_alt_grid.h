@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "remez/band_spec.h"
+#include "remez/remez_validation.h"
+
+// The dense frequency grid of the alternate equiripple designer, with the
+// problem already rewritten so that the approximating function is a plain
+// cosine series (the symmetry transformation).
+struct RemezAltGrid {
+    std::vector<double> frequency;  // g normalised frequencies, ascending, within [0, 0.5]
+    std::vector<double> desired;    // g desired values of the cosine series
+    std::vector<double> weight;     // g error weights of the cosine series
+};
+
+// The factor c(f) in front of the cosine series that an amplitude response of
+// this symmetry and length parity is: 1 (symmetric, odd length), cos(pi f)
+// (symmetric, even), sin(2 pi f) (antisymmetric, odd), sin(pi f) (antisymmetric,
+// even). f: normalised frequency, 0 to 0.5.
+double CosineSeriesFactor(bool symmetric, int length, double f);
+
+// Grid step: 0.5 / (gridDensity * r), r = RemezCoefficientCount(type, length).
+double RemezAltGridStep(const RemezParameters& parameters);
+
+// MakeGrid: builds the grid band by band. A band of weight 0.0 is a don't-care
+// band and gets no points; every other band gets trunc(width / step + 0.5)
+// points lower, lower + step, ... (accumulated), the last one moved onto its
+// upper edge. An antisymmetric response raises band 1's lower edge to the step
+// (so that frequency 0 is never used), drops the last point made and, for an odd
+// length, keeps the new last point at or below 0.5 - step.
+//
+// parameters: as accepted by RemezSpecificationError (ranges, ordered finite
+//             edges, weights >= 0); bands: at least parameters.bandCount slots.
+// Returns g points; g may be below r + 1 (the validation refuses such grids).
+RemezAltGrid MakeGrid(const RemezParameters& parameters, std::span<const BandSpec> bands);
