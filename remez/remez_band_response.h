@@ -1,0 +1,18 @@
+#pragma once
+
+#include "remez/band_spec.h"
+
+// The desired response and the error weight of one band at a grid frequency,
+// shared by both equiripple designers.
+//
+// type: RemezFilterType; frequency: normalised, 0 to 0.5 (above 0 for a
+// differentiator band, whose grid never holds frequency 0).
+
+// For a differentiator the band's value is a slope: value x frequency.
+// Every other type: the band's value.
+double DesiredResponse(int type, const BandSpec& band, double frequency);
+
+// For a differentiator band with a value of 0.0001 or more, weight / frequency,
+// so that the error is weighted relative to the rising response; otherwise the
+// band's weight.
+double WeightFunction(int type, const BandSpec& band, double frequency);

@@ -1,0 +1,125 @@
+#include "remez/remez_designer.h"
+
+#include <utility>
+#include <vector>
+
+#include "remez/remez_exchange.h"
+#include "remez/remez_grid.h"
+#include "remez/remez_report.h"
+
+namespace {
+
+// Initial extremals equally spaced along the grid: r + 1 indices in 1..g, the
+// last g.
+std::vector<int> SpreadExtremals(int r, int g) {
+    std::vector<int> extremals(static_cast<size_t>(r) + 1);
+    const double spacing = static_cast<double>(g - 1) / r;
+    for (int j = 1; j <= r; ++j) {
+        extremals[static_cast<size_t>(j - 1)] = static_cast<int>((j - 1) * spacing + 1.0);
+    }
+    extremals[static_cast<size_t>(r)] = g;
+    return extremals;
+}
+
+// H(1..r + 1), 1-based, from the cosine coefficients alpha (readable at 0..r + 2).
+// When r is so small that two assignments address the same H, the later stands.
+std::vector<double> ImpulseHalf(const std::vector<double>& alpha, int r, bool antisymmetric,
+                                bool odd) {
+    std::vector<double> h(static_cast<size_t>(r) + 2, 0.0);
+    const auto H = [&](int j) -> double& { return h[static_cast<size_t>(j)]; };
+    const auto A = [&](int j) { return alpha[static_cast<size_t>(j)]; };
+    const int z = r + 1;
+    if (!antisymmetric && odd) {
+        for (int j = 1; j <= r - 1; ++j) {
+            H(j) = 0.5 * A(z - j);
+        }
+        H(r) = A(1);
+    } else if (!antisymmetric) {
+        H(1) = 0.25 * A(r);
+        for (int j = 2; j <= r - 1; ++j) {
+            H(j) = 0.25 * (A(z - j) + A(r + 2 - j));
+        }
+        H(r) = 0.5 * A(1) + 0.25 * A(2);
+    } else if (odd) {
+        H(1) = 0.25 * A(r);
+        if (r >= 2) {
+            H(2) = 0.25 * A(r - 1);
+        }
+        for (int j = 3; j <= r - 1; ++j) {
+            H(j) = 0.25 * (A(z - j) - A(r + 3 - j));
+        }
+        H(r) = 0.5 * A(1) - 0.25 * A(3);
+        H(z) = 0.0;
+    } else {
+        H(1) = 0.25 * A(r);
+        for (int j = 2; j <= r - 1; ++j) {
+            H(j) = 0.25 * (A(z - j) - A(r + 2 - j));
+        }
+        H(r) = 0.5 * A(1) - 0.25 * A(2);
+    }
+    return h;
+}
+
+}  // namespace
+
+void CRemezDesigner::SetParameters(int type, int length, int bandCount, int gridDensity) {
+    parameters_ = {type, length, bandCount, gridDensity};
+}
+
+void CRemezDesigner::SetBand(int band, double lowerEdge, double upperEdge, double value,
+                             double weight) {
+    if (band < 1 || band > static_cast<int>(bands_.size())) {
+        return;
+    }
+    bands_[static_cast<size_t>(band - 1)] = {lowerEdge, upperEdge, value, weight};
+}
+
+int CRemezDesigner::Validate(int storeMessage) {
+    const std::string error = RemezSpecificationError(
+        parameters_, bands_, [this] { return BuildRemezGrid(parameters_, bands_).PointCount(); });
+    if (error.empty()) {
+        return 1;
+    }
+    if (storeMessage != 0) {
+        errorText_ = error;
+    }
+    return 0;
+}
+
+double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
+    const int n = parameters_.length;
+    StartDesign(bitWidth, n);
+    const bool antisymmetric = parameters_.type != kBandpass;
+    const bool odd = n % 2 == 1;
+    const int r = RemezCoefficientCount(parameters_.type, n);
+
+    RemezGrid grid = BuildRemezGrid(parameters_, bands_);
+    TransformForSymmetry(grid, parameters_.type, n);
+    const int g = grid.PointCount();
+    CRemezExchange exchange(std::move(grid), r, SpreadExtremals(r, g));
+    exchange.RemezExchange(log);
+
+    const std::vector<double> h = ImpulseHalf(exchange.Alpha(), r, antisymmetric, odd);
+    for (int j = 1; j <= r; ++j) {
+        const double tap = h[static_cast<size_t>(j)];
+        taps_[static_cast<size_t>(j - 1)] = QuantizeTap(tap);
+        taps_[static_cast<size_t>(n - j)] = QuantizeTap(antisymmetric ? -tap : tap);
+    }
+    if (antisymmetric && odd) {
+        taps_[static_cast<size_t>(r)] = 0.0;
+    }
+
+    ClassicReport report;
+    report.parameters = parameters_;
+    report.bands = bands_;
+    report.impulseHalf = h;
+    report.coefficientCount = r;
+    report.deviation = exchange.Deviation();
+    for (int j = 1; j <= r + 1; ++j) {
+        report.extremalFrequencies.push_back(exchange.ExtremalFrequency(j));
+    }
+    report.bitWidth = bitWidth;
+    report.taps = std::span<const double>(taps_.data(), static_cast<size_t>(n));
+    WriteClassicReport(log, report);
+    return taps_.data();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "remez/band_spec.h"
+#include "remez/fir_designer.h"
+#include "remez/remez_validation.h"
+
+// The classic equiripple designer: the published McClellan-Parks-Rabiner program
+// (dense grid, Remez exchange, inverse transform of the cosine coefficients), with
+// storage sized per design. Its report lists every exchange pass, the bands with
+// their deviations and the final extremal frequencies.
+class CRemezDesigner : public CFirDesigner {
+public:
+    CRemezDesigner() = default;
+
+    void SetParameters(int type, int length, int bandCount, int gridDensity) override;
+    void SetBand(int band, double lowerEdge, double upperEdge, double value,
+                 double weight) override;
+    int Validate(int storeMessage) override;
+
+    // Requires a specification Validate accepts. Writes the exchange passes, the
+    // report and the coefficients to `log`; returns length + 5 taps.
+    double* Design(DesignLog& log, int bitWidth) override;
+
+private:
+    RemezParameters parameters_;
+    std::array<BandSpec, 10> bands_{};
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "remez/design_log.h"
+#include "remez/remez_grid.h"
+
+// The exchange core of the classic designer: the published McClellan-Parks-Rabiner
+// Remez exchange, with its 1-based arrays, constants and search rules, finding the
+// best weighted Chebyshev approximation on a dense grid by a cosine series of r
+// terms. Storage is sized for the grid it is given; nothing is allocated while it
+// iterates.
+class CRemezExchange {
+public:
+    // grid: the transformed problem (TransformForSymmetry), g = grid.PointCount()
+    //       points with g >= r + 1.
+    // coefficientCount: r >= 1.
+    // initialExtremals: r + 1 strictly increasing grid indices in 1..g, the last g.
+    CRemezExchange(RemezGrid grid, int coefficientCount, const std::vector<int>& initialExtremals);
+
+    // Runs the exchange to convergence, to the failure test, or to the end of the
+    // 25th pass, then computes the cosine coefficients. Writes one deviation line per
+    // pass and any division-by-zero and failure sections to `log`.
+    void RemezExchange(DesignLog& log);
+
+    // After RemezExchange: alpha(1..r), the cosine coefficients (alpha(r + 1) and
+    // alpha(r + 2) are 0 for r <= 3); indices 0..r + 2 are readable.
+    const std::vector<double>& Alpha() const { return alpha_; }
+    // The final deviation, >= 0 (NaN when the exchange broke down).
+    double Deviation() const { return deviation_; }
+    // Exchange passes started, including one stopped by the pass limit.
+    int IterationCount() const { return iterationCount_; }
+    // The grid frequency of extremal j, j = 1..r + 1, of the final set.
+    double ExtremalFrequency(int j) const;
+
+private:
+    // The barycentric coefficient of abscissa k among x(1..n), the product formed in
+    // m interleaved strides; unguarded, so coincident abscissae give infinity.
+    double LagrangeCoefficient(int k, int n, int m) const;
+    // The interpolating polynomial through (x(j), y(j)), j = 1..n, at grid point k.
+    double InterpolateResponse(DesignLog& log, int k, int n);
+    // The same at the abscissa xf = cos(2 pi f), -1..1. A difference to an extremal
+    // abscissa within 1.0e-6 writes the division-by-zero section and is replaced
+    // by 0.0001.
+    double InterpolateAt(DesignLog& log, double xf, int n);
+    // (approximation - desired) x weight at grid point l.
+    double WeightedError(DesignLog& log, int l);
+    void ReportNoConvergence(DesignLog& log);
+
+    // One pass up to the search: abscissae, coefficients, deviation and ordinates.
+    // Returns false when the deviation failed to grow.
+    bool SolveForExtremals(DesignLog& log, double& previousDeviation, int& nu);
+    // Moves the extremals to the local maxima of the error. Returns true when a new
+    // pass is needed, false when the set has converged.
+    bool SearchExtremals(DesignLog& log, int nu);
+    // Recovers alpha(1..r) from the final approximation by sampling it at r equally
+    // spaced points and applying an inverse DFT.
+    void ComputeCoefficients(DesignLog& log);
+
+    RemezGrid grid_;
+    std::vector<double> gridAbscissa_;  // cos(2 pi grid(l)), l = 1..g
+    int r_;
+    int g_;
+    double twoPi_;
+    std::vector<int> extremals_;  // 1..r + 2, position r + 2 the sentinel g + 1
+    std::vector<double> x_;       // abscissae, 1..r + 2
+    std::vector<double> lagrange_;
+    std::vector<double> y_;
+    std::vector<double> alpha_;
+    std::vector<double> a_;  // frequency samples, scratch of the coefficient recovery
+    std::vector<double> p_;
+    std::vector<double> q_;
+    double deviation_ = 0.0;
+    int iterationCount_ = 0;
+};
