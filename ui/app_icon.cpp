@@ -1,0 +1,10 @@
+#include "ui/app_icon.h"
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/tapforge/icon/tapforge-%1.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+class CTemplateDlg;
+
+// One exchange of values between a dialog's members and its controls, in one
+// direction. A dialog's DoDataExchange names each member with its control in a
+// fixed order; the same code serves both directions.
+//
+// Reading stops at the first field that cannot be read: the user is told
+// ("Please enter a number." or "Please enter an integer."), the focus goes
+// into that field with its text selected, and every later call of this
+// exchange does nothing, so the members read before keep their new values and
+// those after keep their old ones. Writing cannot fail.
+class DataExchange {
+public:
+    enum class Direction { kToControls, kFromControls };
+
+    DataExchange(CTemplateDlg& dialog, Direction direction);
+
+    bool FromControls() const { return direction_ == Direction::kFromControls; }
+    // True once a field could not be read; the exchange has stopped.
+    bool Failed() const { return failed_; }
+
+    // Edit field holding a number (15 significant digits when written).
+    void Number(int id, double& value);
+    // Edit field holding an integer.
+    void Integer(int id, int& value);
+    // Slider position; written values outside the slider's range are clamped
+    // to the nearest end.
+    void SliderPosition(int id, int& position);
+    // Index of the selected list item, -1 for none; writing an index outside
+    // the list leaves the list without a selection.
+    void ListIndex(int id, int& index);
+    // Check box state.
+    void Check(int id, bool& checked);
+
+private:
+    bool Skip() const { return failed_; }
+    void Fail(int id, const char* message);
+
+    CTemplateDlg& dialog_;
+    Direction direction_;
+    bool failed_ = false;
+};

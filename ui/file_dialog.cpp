@@ -1,0 +1,79 @@
+#include "ui/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+FileDialogScript* activeScript = nullptr;
+}
+
+QString QtFileFilter(const QString& barSeparatedFilter) {
+    const QStringList parts = barSeparatedFilter.split(QLatin1Char('|'));
+    QStringList entries;
+    // Parts come in pairs (description, patterns); a trailing '|' leaves one
+    // empty part, which pairs with nothing and is dropped.
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns =
+            parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString WithDefaultExtension(const QString& path, const QString& defaultExtension) {
+    QString extension = defaultExtension;
+    if (extension.startsWith(QLatin1Char('.'))) {
+        extension.remove(0, 1);
+    }
+    if (extension.isEmpty() || path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    return path + QLatin1Char('.') + extension;
+}
+
+std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
+    QString typed;
+    if (activeScript != nullptr) {
+        activeScript->Take(request, typed);
+    } else {
+        QFileDialog dialog(parent, QString(), QString(), QtFileFilter(request.filter));
+        const bool save = request.mode == FileDialogRequest::Mode::kSave;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.initialName.isEmpty()) {
+            const QFileInfo initial(request.initialName);
+            dialog.setDirectory(initial.absolutePath());
+            dialog.selectFile(initial.fileName());
+        }
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            typed = dialog.selectedFiles().constFirst();
+        }
+    }
+    if (typed.isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::cleanPath(
+        QFileInfo(WithDefaultExtension(typed, request.defaultExtension)).absoluteFilePath());
+}
+
+FileDialogScript::FileDialogScript() : previous_(activeScript) {
+    activeScript = this;
+}
+
+FileDialogScript::~FileDialogScript() {
+    activeScript = previous_;
+}
+
+bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName) {
+    requests_.push_back(request);
+    if (answers_.empty()) {
+        return false;
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    typedName = answer.typedName;
+    return answer.chosen;
+}

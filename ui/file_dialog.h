@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// What a file dialog is asked for.
+struct FileDialogRequest {
+    enum class Mode { kOpen, kSave };
+    Mode mode = Mode::kOpen;
+    // Filter as "Description|pattern|Description|pattern|", patterns separated
+    // by ';' (for example "Remez Filter (.fir)|*.fir|").
+    QString filter;
+    // Extension with or without its point (".txt"); added to a chosen name that
+    // has none. Empty: nothing is added.
+    QString defaultExtension;
+    // File name or path shown when the dialog opens (may be empty).
+    QString initialName;
+};
+
+// Shows a modal file dialog and returns the chosen file's absolute path, or
+// nothing when the user cancels. Open accepts names of files that do not exist;
+// Save never asks before an existing file would be replaced (the file is only
+// named here, not touched). The working directory of the process is left as it
+// was. While a FileDialogScript exists, its next answer is taken instead and no
+// window appears.
+std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent = nullptr);
+
+// "Remez Filter (.fir)|*.fir|" -> "Remez Filter (.fir) (*.fir)"; several entries
+// are joined with ";;", several patterns of one entry with blanks.
+QString QtFileFilter(const QString& barSeparatedFilter);
+
+// `path` with `defaultExtension` appended when its file name has no extension.
+QString WithDefaultExtension(const QString& path, const QString& defaultExtension);
+
+// Test hook: while an object of this class exists, ChooseFile takes its answers
+// from this queue in order (a path, as if typed into the dialog, or a cancel)
+// and records every request. An empty queue answers with a cancel.
+class FileDialogScript {
+public:
+    FileDialogScript();
+    ~FileDialogScript();
+    FileDialogScript(const FileDialogScript&) = delete;
+    FileDialogScript& operator=(const FileDialogScript&) = delete;
+
+    void Choose(const QString& typedName) { answers_.push_back(Answer{true, typedName}); }
+    void Cancel() { answers_.push_back(Answer{false, QString()}); }
+
+    const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+
+    // Records `request` and takes the next answer: true with the typed name,
+    // or false for a cancel.
+    bool Take(const FileDialogRequest& request, QString& typedName);
+
+private:
+    struct Answer {
+        bool chosen;
+        QString typedName;
+    };
+    std::deque<Answer> answers_;
+    std::vector<FileDialogRequest> requests_;
+    FileDialogScript* previous_;
+};

@@ -1,0 +1,43 @@
+#include "ui/message_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+MessageBoxInterceptor* activeInterceptor = nullptr;
+}
+
+QString ProgramName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void ShowMessage(const QString& text, QWidget* parent) {
+    if (activeInterceptor != nullptr) {
+        activeInterceptor->Record(ProgramName(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+MessageBoxInterceptor::MessageBoxInterceptor() : previous_(activeInterceptor) {
+    activeInterceptor = this;
+}
+
+MessageBoxInterceptor::~MessageBoxInterceptor() {
+    activeInterceptor = previous_;
+}
+
+QStringList MessageBoxInterceptor::Texts() const {
+    QStringList texts;
+    for (const Message& message : messages_) {
+        texts.append(message.text);
+    }
+    return texts;
+}
+
+void MessageBoxInterceptor::Record(const QString& caption, const QString& text) {
+    messages_.push_back(Message{caption, text});
+}

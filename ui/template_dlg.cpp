@@ -1,0 +1,212 @@
+#include "ui/template_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtGlobal>
+
+#include "ui/clip_player.h"
+#include "ui/data_exchange.h"
+#include "ui/dialog_builder.h"
+
+CTemplateDlg::CTemplateDlg(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), templateNumber_(dialogTemplate.number) {
+    controls_ = BuildDialog(*this, dialogTemplate, baseUnits_);
+    for (const auto& [id, control] : controls_) {
+        ConnectNotifications(id, control);
+    }
+}
+
+CTemplateDlg::~CTemplateDlg() = default;
+
+void CTemplateDlg::ConnectNotifications(int id, QWidget* control) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, [this, id] {
+            emit controlClicked(id);
+            if (id == kIdOk) {
+                OnOK();
+            } else if (id == kIdCancel) {
+                OnCancel();
+            } else {
+                OnClicked(id);
+            }
+        });
+    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+        connect(slider, &QSlider::valueChanged, this, [this, id] {
+            if (!writingControls_) {
+                OnSliderMoved(id);
+                emit sliderMoved(id);
+            }
+        });
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, id] {
+            if (!writingControls_) {
+                OnSelectionChanged(id);
+                emit selectionChanged(id);
+            }
+        });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, id] {
+            if (!writingControls_) {
+                OnTextChanged(id);
+                emit textChanged(id);
+            }
+        });
+    }
+}
+
+void CTemplateDlg::Initialise() {
+    if (OnInitDialog()) {
+        FocusFirstControl();
+    }
+}
+
+void CTemplateDlg::FocusFirstControl() {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int CTemplateDlg::DoModal() {
+    Initialise();
+    return exec();
+}
+
+void CTemplateDlg::ShowModeless() {
+    Initialise();
+    show();
+}
+
+void CTemplateDlg::Finish(int result) {
+    done(result);
+}
+
+QWidget* CTemplateDlg::Control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QPushButton* CTemplateDlg::Button(int id) const {
+    return ControlAs<QPushButton>(id);
+}
+QLineEdit* CTemplateDlg::Edit(int id) const {
+    return ControlAs<QLineEdit>(id);
+}
+QComboBox* CTemplateDlg::List(int id) const {
+    return ControlAs<QComboBox>(id);
+}
+QSlider* CTemplateDlg::Slider(int id) const {
+    return ControlAs<QSlider>(id);
+}
+QCheckBox* CTemplateDlg::CheckBox(int id) const {
+    return ControlAs<QCheckBox>(id);
+}
+QLabel* CTemplateDlg::Label(int id) const {
+    return ControlAs<QLabel>(id);
+}
+CClipPlayer* CTemplateDlg::Clip(int id) const {
+    return ControlAs<CClipPlayer>(id);
+}
+
+QString CTemplateDlg::ControlText(int id) const {
+    QWidget* control = Control(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return edit->text();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        return group->title();
+    }
+    return QString();
+}
+
+void CTemplateDlg::SetControlText(int id, const QString& text) {
+    QWidget* control = Control(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+    }
+}
+
+void CTemplateDlg::EnableControl(int id, bool enabled) {
+    if (QWidget* control = Control(id)) {
+        control->setEnabled(enabled);
+    }
+}
+
+void CTemplateDlg::SetSliderRange(int id, int minimum, int maximum) {
+    if (QSlider* slider = Slider(id)) {
+        slider->setRange(minimum, maximum);
+        slider->setPageStep(qMax(1, (maximum - minimum) / 5));
+    }
+}
+
+int CTemplateDlg::SliderPosition(int id) const {
+    const QSlider* slider = Slider(id);
+    return slider != nullptr ? slider->value() : 0;
+}
+
+int CTemplateDlg::ListSelection(int id) const {
+    const QComboBox* list = List(id);
+    return list != nullptr ? list->currentIndex() : -1;
+}
+
+void CTemplateDlg::WriteControls() {
+    const bool nested = writingControls_;
+    writingControls_ = true;
+    DataExchange exchange(*this, DataExchange::Direction::kToControls);
+    DoDataExchange(exchange);
+    writingControls_ = nested;
+}
+
+bool CTemplateDlg::ReadControls() {
+    DataExchange exchange(*this, DataExchange::Direction::kFromControls);
+    DoDataExchange(exchange);
+    return !exchange.Failed();
+}
+
+bool CTemplateDlg::OnInitDialog() {
+    WriteControls();
+    return true;
+}
+
+void CTemplateDlg::DoDataExchange(DataExchange&) {}
+
+void CTemplateDlg::OnOK() {
+    if (ReadControls()) {
+        Finish(kIdOk);
+    }
+}
+
+void CTemplateDlg::OnCancel() {
+    Finish(kIdCancel);
+}
+
+void CTemplateDlg::OnClicked(int) {}
+void CTemplateDlg::OnSliderMoved(int) {}
+void CTemplateDlg::OnSelectionChanged(int) {}
+void CTemplateDlg::OnTextChanged(int) {}
+
+void CTemplateDlg::accept() {
+    OnOK();
+}
+void CTemplateDlg::reject() {
+    OnCancel();
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <map>
+
+#include "ui/dialog_template.h"
+#include "ui/dialog_units.h"
+
+class CClipPlayer;
+class DataExchange;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// Base of every dialog of the program: a dialog built from its table
+// (DialogTemplate), its controls addressed by id, values moved between members
+// and controls by DoDataExchange in both directions.
+//
+// The controls exist as soon as the object is constructed; OnInitDialog runs
+// when the dialog is shown (DoModal or ShowModeless). Buttons, lists, sliders
+// and edits report to the virtual handlers below and to the matching signals,
+// by control id:
+//   - button (or check box) clicked: controlClicked(id), then kIdOk -> OnOK,
+//     kIdCancel -> OnCancel, any other id -> OnClicked(id);
+//   - Enter presses the default push button (or the push button with the focus);
+//     Escape and the close box call OnCancel, also when there is no button
+//     kIdCancel;
+//   - slider position changed (keys, mouse, drag, or code): OnSliderMoved(id);
+//   - list selection changed: OnSelectionChanged(id);
+//   - edit text changed (typing or code): OnTextChanged(id).
+// Changes made by a data exchange towards the controls are not reported, so a
+// handler never sees a half-written dialog.
+class CTemplateDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // Builds the dialog and its controls from `dialogTemplate` (its texts are
+    // copied; the table need not outlive the dialog). `parent` owns the dialog's
+    // window (nullptr: a top-level window of its own).
+    explicit CTemplateDlg(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    ~CTemplateDlg() override;
+
+    // Runs the dialog modally: OnInitDialog, then input until Finish. Returns
+    // the result given to Finish (the id of the button that ended it).
+    int DoModal();
+    // Shows the dialog without blocking (OnInitDialog first) and returns at
+    // once; Finish takes it off the screen again.
+    void ShowModeless();
+    // Ends the dialog with `result` (normally a button id): a modal run returns
+    // it, a modeless dialog is hidden.
+    void Finish(int result);
+
+    int TemplateNumber() const { return templateNumber_; }
+    const DialogBaseUnits& BaseUnits() const { return baseUnits_; }
+
+    // The control with `id`, or nullptr when the table has none.
+    QWidget* Control(int id) const;
+    // The control with `id` if it is of type W, else nullptr.
+    template <class W>
+    W* ControlAs(int id) const {
+        return qobject_cast<W*>(Control(id));
+    }
+    QPushButton* Button(int id) const;
+    QLineEdit* Edit(int id) const;
+    QComboBox* List(int id) const;
+    QSlider* Slider(int id) const;
+    QCheckBox* CheckBox(int id) const;
+    QLabel* Label(int id) const;
+    CClipPlayer* Clip(int id) const;
+
+    // Text of a button, check box, static text, edit or group box.
+    QString ControlText(int id) const;
+    void SetControlText(int id, const QString& text);
+    void EnableControl(int id, bool enabled);
+
+    // Slider range (both ends included); the position is clamped into it. The
+    // page step becomes a fifth of the range (at least 1).
+    void SetSliderRange(int id, int minimum, int maximum);
+    int SliderPosition(int id) const;
+    // Selected item of a list, -1 for none.
+    int ListSelection(int id) const;
+
+    // Runs DoDataExchange towards the controls.
+    void WriteControls();
+    // Runs DoDataExchange from the controls; false when a field could not be
+    // read (the user has been told and the focus is in that field).
+    bool ReadControls();
+
+signals:
+    void controlClicked(int id);
+    void sliderMoved(int id);
+    void selectionChanged(int id);
+    void textChanged(int id);
+
+protected:
+    // Runs before the dialog appears. The default writes the members into the
+    // controls and returns true, which puts the focus on the first control
+    // that takes it; return false after moving the focus yourself.
+    virtual bool OnInitDialog();
+    // Names each member with its control, in a fixed order (see DataExchange).
+    virtual void DoDataExchange(DataExchange& exchange);
+    // Default: ReadControls, and when that succeeds Finish(kIdOk).
+    virtual void OnOK();
+    // Default: Finish(kIdCancel).
+    virtual void OnCancel();
+    virtual void OnClicked(int id);
+    virtual void OnSliderMoved(int id);
+    virtual void OnSelectionChanged(int id);
+    virtual void OnTextChanged(int id);
+
+    // QDialog's accept and reject (Enter without a default button, Escape,
+    // close box) go through OnOK and OnCancel.
+    void accept() override;
+    void reject() override;
+
+private:
+    void Initialise();
+    void FocusFirstControl();
+    void ConnectNotifications(int id, QWidget* control);
+
+    int templateNumber_;
+    DialogBaseUnits baseUnits_;
+    std::map<int, QWidget*> controls_;
+    bool writingControls_ = false;
+};
