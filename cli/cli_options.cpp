@@ -1,0 +1,114 @@
+#include "cli/cli_options.h"
+
+#include <string_view>
+#include <utility>
+
+const char* const kUsageLine =
+    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE\n";
+
+const char* const kHelpDetails =
+    "\n"
+    "Designs the FIR filter of a specification file and writes its design log:\n"
+    "a .fir file with the equiripple (Remez exchange) designer, a .wfir file with the\n"
+    "window-method designer.\n"
+    "\n"
+    "  --log FILE       write the design log to FILE (default: standard output)\n"
+    "  --bitwidth N     integer taps of N bits, 0 to 32 (default 0: floating-point taps)\n"
+    "  --alternate      .fir only: use the alternate equiripple designer\n"
+    "  --window-values  .wfir only: write the window values, one per line, to standard\n"
+    "                   output after the log (alone when --log is given)\n"
+    "  --help           print this help\n"
+    "\n"
+    "Exit status: 0 designed; 1 the designer refused the specification; 2 usage error,\n"
+    "unreadable SPECFILE, unwritable log or a number that is not finite; 3 designed,\n"
+    "but some tap is not a finite number.\n";
+
+namespace {
+
+// "0" to "32" in plain decimal digits; nothing else is a bit width.
+std::optional<int> ParseBitWidth(std::string_view text) {
+    if (text.empty() || text.size() > 2) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value > 32) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
+    ParsedCommandLine parsed;
+    CliOptions& options = parsed.options;
+    std::string error;  // the first problem found
+    const auto fail = [&error](std::string message) {
+        if (error.empty()) {
+            error = std::move(message);
+        }
+    };
+    int specFileCount = 0;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.empty() || argument.front() != '-') {
+            options.specPath = argument;
+            ++specFileCount;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--alternate") {
+            options.alternate = true;
+        } else if (argument == "--window-values") {
+            options.windowValues = true;
+        } else if (argument == "--log" || argument == "--bitwidth") {
+            if (i + 1 == argc) {
+                fail(std::string(argument) + " needs a value");
+                continue;
+            }
+            const std::string_view value = argv[++i];
+            if (argument == "--log") {
+                options.logPath = std::string(value);
+            } else if (const std::optional<int> bitWidth = ParseBitWidth(value)) {
+                options.bitWidth = *bitWidth;
+            } else {
+                fail("--bitwidth must be a whole number from 0 to 32, not \"" + std::string(value) +
+                     "\"");
+            }
+        } else {
+            fail("unknown option " + std::string(argument));
+        }
+    }
+    if (options.help) {
+        return parsed;
+    }
+    if (specFileCount != 1) {
+        fail(specFileCount == 0 ? "no SPECFILE given" : "more than one SPECFILE given");
+    } else if (EndsWith(options.specPath, ".fir")) {
+        options.specKind = SpecKind::kRemez;
+    } else if (EndsWith(options.specPath, ".wfir")) {
+        options.specKind = SpecKind::kWindow;
+    } else {
+        fail("unsupported SPECFILE " + options.specPath + " (expected .fir or .wfir)");
+    }
+    if (options.alternate && options.specKind != SpecKind::kRemez) {
+        fail("--alternate applies to .fir files only");
+    }
+    if (options.windowValues && options.specKind != SpecKind::kWindow) {
+        fail("--window-values applies to .wfir files only");
+    }
+    parsed.error = error;
+    return parsed;
+}

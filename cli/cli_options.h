@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The command line of tapforge-cli:
+//   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE
+//   tapforge-cli --help
+enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
+
+struct CliOptions {
+    bool help = false;
+    std::optional<std::string> logPath;  // none: the log goes to standard output
+    int bitWidth = 0;                    // 0 to 32
+    bool alternate = false;              // .fir only: CRemezAltDesigner
+    bool windowValues = false;           // .wfir only: return-window mode
+    std::string specPath;
+    SpecKind specKind = SpecKind::kRemez;
+};
+
+// Either the options or the reason they are not usable (one line, no line feed).
+struct ParsedCommandLine {
+    CliOptions options;
+    std::string error;  // empty when the options are usable
+};
+
+// argv[1..argc-1]: options in any order, one SPECFILE ending in ".fir" or ".wfir";
+// "--" ends the options. --help wins over everything else.
+ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+// The synopsis line, ending with a line feed; --help prints it followed by the details.
+extern const char* const kUsageLine;
+extern const char* const kHelpDetails;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <fstream>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "remez/design_log.h"
+
+// Exit statuses of tapforge-cli.
+enum ExitStatus {
+    kExitDesigned = 0,
+    kExitRefused = 1,      // Validate refused the specification
+    kExitUsageOrFile = 2,  // usage error, unreadable SPECFILE, unwritable log, non-finite number
+    kExitNotFinite = 3,    // designed, but some returned value is not a finite number
+};
+
+struct CliStreams {
+    std::ostream& out;  // standard output: the log without --log, window values
+    std::ostream& err;  // standard error: every message
+};
+
+// Where the design log goes: the --log file, created or truncated, or standard
+// output. Opened only once the specification has passed Validate, so a refused
+// design leaves an existing log file as it was.
+class LogDestination {
+public:
+    // logPath: the --log file, none for standard output (`standardOutput`).
+    LogDestination(const std::optional<std::string>& logPath, std::ostream& standardOutput);
+
+    // False, with the message on `err`, when the file cannot be opened.
+    bool Open(std::ostream& err);
+    std::ostream& Stream() { return file_.is_open() ? file_ : standardOutput_; }
+    // Flushes and closes; false, with a message on `err`, when a write failed.
+    bool Close(std::ostream& err);
+
+private:
+    const std::optional<std::string>& logPath_;
+    std::ostream& standardOutput_;
+    std::ofstream file_;
+};
+
+// The outcome of RunDesign: the exit status so far and, once designed, the
+// designer's result array (owned by the designer).
+struct DesignRun {
+    ExitStatus status;
+    const double* result = nullptr;
+};
+
+// Validates a designer filled with its specification (message alone on `err` and
+// kExitRefused when refused), opens the log, runs Design with `bitWidth` (0..32)
+// and closes the log. Works for CFirDesigner and CWindowDesigner alike.
+template <class Designer>
+DesignRun RunDesign(Designer& designer, const std::optional<std::string>& logPath, int bitWidth,
+                    CliStreams io) {
+    if (!designer.Validate(true)) {
+        io.err << designer.GetErrorText() << '\n';
+        return {kExitRefused};
+    }
+    LogDestination destination(logPath, io.out);
+    if (!destination.Open(io.err)) {
+        return {kExitUsageOrFile};
+    }
+    DesignLog log(destination.Stream());
+    const double* result = designer.Design(log, bitWidth);
+    if (!destination.Close(io.err)) {
+        return {kExitUsageOrFile, result};
+    }
+    return {kExitDesigned, result};
+}
+
+// kExitDesigned when values[0..count-1] are all finite; otherwise kExitNotFinite
+// with a message on `err` naming the first other value ("Tap 12 of 35 ...", with
+// `what` = "Tap").
+ExitStatus CheckFinite(const double* values, int count, const char* what, std::ostream& err);

@@ -1,0 +1,24 @@
+// tapforge-cli: designs the filter of a .fir or .wfir specification file without a
+// display and writes the design log. Run with --help for the options.
+
+#include <iostream>
+
+#include "cli/cli_options.h"
+#include "cli/design_run.h"
+#include "cli/remez_command.h"
+#include "cli/window_command.h"
+
+int main(int argc, char* argv[]) {
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (parsed.options.help) {
+        std::cout << kUsageLine << kHelpDetails;
+        return kExitDesigned;
+    }
+    if (!parsed.error.empty()) {
+        std::cerr << "tapforge-cli: " << parsed.error << '\n' << kUsageLine;
+        return kExitUsageOrFile;
+    }
+    const CliStreams io{std::cout, std::cerr};
+    return parsed.options.specKind == SpecKind::kRemez ? RunRemezCommand(parsed.options, io)
+                                                       : RunWindowCommand(parsed.options, io);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/non_finite_field.h"
+
+// Reads the specification file at `path` with `read` (ReadFirFile or ReadWfirFile)
+// on top of the program-start specification, which is what the dialog remembers
+// when the program starts. Gives nothing, with the message on `err`, when the file
+// cannot be opened or read ("Could not open File") or holds a number that is not
+// finite ("Please enter a number." with the field's name).
+template <class Spec>
+std::optional<Spec> ReadSpecFile(const std::string& path, void (*read)(std::istream&, Spec&),
+                                 std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    Spec spec;
+    if (in.is_open()) {
+        read(in, spec);
+    }
+    if (!in.is_open() || in.bad()) {  // bad: a read failed, as on a directory
+        err << "Could not open File: " << path << '\n';
+        return std::nullopt;
+    }
+    if (const std::string field = FirstNonFiniteField(spec); !field.empty()) {
+        err << field << ": Please enter a number.\n";
+        return std::nullopt;
+    }
+    return spec;
+}

@@ -1,0 +1,450 @@
+// Runs the built tapforge-cli with argument lists and checks its exit status, its
+// standard output and error, and the log it writes against the engine's own output.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/fir_file.h"
+#include "dialogs/remez_request.h"
+#include "dialogs/wfir_file.h"
+#include "dialogs/window_request.h"
+#include "remez/design_log.h"
+#include "remez/design_notifier.h"
+#include "remez/remez_alt_designer.h"
+#include "remez/remez_designer.h"
+#include "window/window_designer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUsageLine =
+    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE\n";
+
+struct CliRun {
+    int status;  // exit status, -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class NoticeCollector : public DesignNotifier {
+public:
+    void Notify(const std::string& message) override { notices += message; }
+    std::string notices;
+};
+
+// The log the engine writes for a .fir file, designed directly, and the notices
+// the design gave.
+struct EngineDesign {
+    std::string log;
+    std::string notices;
+};
+
+EngineDesign EngineRemezDesign(const fs::path& specFile, bool alternate, int bitWidth) {
+    RemezSpec spec;
+    std::ifstream in(specFile, std::ios::binary);
+    ReadFirFile(in, spec);
+    NoticeCollector notices;
+    CRemezDesigner classic;
+    CRemezAltDesigner alternative(notices);
+    CFirDesigner& designer = alternate ? static_cast<CFirDesigner&>(alternative) : classic;
+    PassSpecToDesigner(spec, designer);
+    EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
+    std::ostringstream log(std::ios::binary);
+    DesignLog designLog(log);
+    designer.Design(designLog, bitWidth);
+    return {log.str(), notices.notices};
+}
+
+std::string EngineRemezLog(const fs::path& specFile, bool alternate, int bitWidth) {
+    return EngineRemezDesign(specFile, alternate, bitWidth).log;
+}
+
+// The log and the first `valueCount` returned values of a .wfir file, designed directly.
+struct EngineWindowDesign {
+    std::string log;
+    std::string values;  // one "%.14E" line per value
+};
+
+EngineWindowDesign DesignWindowDirectly(const fs::path& specFile, int bitWidth, bool returnWindow,
+                                        int valueCount) {
+    WindowSpec spec;
+    std::ifstream in(specFile, std::ios::binary);
+    ReadWfirFile(in, spec);
+    CWindowDesigner designer;
+    PassSpecToDesigner(spec, designer);
+    designer.SetReturnWindow(returnWindow);
+    EXPECT_TRUE(designer.Validate(true)) << designer.GetErrorText();
+    std::ostringstream log(std::ios::binary);
+    DesignLog designLog(log);
+    const double* values = designer.Design(designLog, bitWidth);
+    std::string lines;
+    for (int i = 0; i < valueCount; ++i) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%.14E\n", values[i]);
+        lines += line;
+    }
+    return {log.str(), lines};
+}
+
+// Whether `err` is the message for a value of `count` that is not finite
+// ("Tap 2 of 35 is not a finite number (nan)").
+bool SaysNotFinite(const std::string& err, const std::string& what, int count) {
+    const std::string middle = " of " + std::to_string(count) + " is not a finite number (";
+    return err.rfind(what + " ", 0) == 0 && err.find(middle) != std::string::npos &&
+           err.back() == '\n' && err.find('\n') == err.size() - 1;
+}
+
+class TapforgeCliTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tapforge-cli-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    CliRun Run(const std::vector<std::string>& arguments) const {
+        const std::string outPath = Path("stdout").string();
+        const std::string errPath = Path("stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::vector<char*> argv{const_cast<char*>(TAPFORGE_CLI_PATH)};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int spawnError =
+            posix_spawn(&pid, TAPFORGE_CLI_PATH, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawnError, 0);
+        int waitStatus = 0;
+        waitpid(pid, &waitStatus, 0);
+        const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+        return {status, ReadFile(outPath), ReadFile(errPath)};
+    }
+
+    fs::path dir_;
+};
+
+const fs::path kLowpassFir = fs::path(TAPFORGE_SOURCE_DIR) / "examples" / "lowpass.fir";
+
+TEST_F(TapforgeCliTest, ClassicDesignGoesToStandardOutput) {
+    const CliRun run = Run({kLowpassFir.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, EngineRemezLog(kLowpassFir, false, 0));
+}
+
+struct RemezDesignRow {
+    const char* name;
+    bool alternate;
+    int bitWidth;
+};
+
+class RemezDesignTest : public TapforgeCliTest,
+                        public testing::WithParamInterface<RemezDesignRow> {};
+
+TEST_P(RemezDesignTest, WritesTheEnginesLogToTheLogFile) {
+    const RemezDesignRow& row = GetParam();
+    const fs::path log = Path("design.log");
+    WriteFile(log, "an older and much longer log that the design replaces\n");
+    std::vector<std::string> arguments{"--log", log.string(), "--bitwidth",
+                                       std::to_string(row.bitWidth)};
+    if (row.alternate) {
+        arguments.push_back("--alternate");
+    }
+    arguments.push_back(kLowpassFir.string());
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(log), EngineRemezLog(kLowpassFir, row.alternate, row.bitWidth));
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, RemezDesignTest,
+                         testing::Values(RemezDesignRow{"classic_floating_point", false, 0},
+                                         RemezDesignRow{"classic_16_bits", false, 16},
+                                         RemezDesignRow{"alternate_floating_point", true, 0},
+                                         RemezDesignRow{"alternate_32_bits", true, 32}),
+                         [](const testing::TestParamInfo<RemezDesignRow>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
+    // Ten narrow bands at 512 taps: the alternate exchange runs into its pass limit.
+    std::string tenBands = "T#1\nL#512\nG#16\nB#10\n";
+    for (int band = 1; band <= 10; ++band) {
+        const double lower = 0.051 * (band - 1);
+        tenBands += "Band " + std::to_string(band) + "#  " + std::to_string(lower) + " " +
+                    std::to_string(lower + 0.041) + " " + std::to_string(band % 2) + " 1\n";
+    }
+    const fs::path spec = Path("ten-bands.fir");
+    WriteFile(spec, tenBands);
+    const EngineDesign engine = EngineRemezDesign(spec, true, 0);
+
+    const CliRun run = Run({"--alternate", spec.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, engine.notices);
+    EXPECT_EQ(run.out, engine.log);
+}
+
+TEST_F(TapforgeCliTest, TapsThatAreNotFiniteGiveStatus3WithTheLogWritten) {
+    // Valid, but a band value near the largest double overflows in the design.
+    const fs::path spec = Path("overflow.fir");
+    WriteFile(spec, "B#2\nBand 1#  0 0.2 1e308 1\nBand 2#  0.3 0.5 0 1\n");
+    for (const bool alternate : {false, true}) {
+        SCOPED_TRACE(alternate ? "alternate" : "classic");
+        const fs::path log = Path(alternate ? "alternate.log" : "classic.log");
+        std::vector<std::string> arguments{"--log", log.string(), spec.string()};
+        if (alternate) {
+            arguments.push_back("--alternate");
+        }
+        const CliRun run = Run(arguments);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadFile(log), EngineRemezLog(spec, alternate, 0));
+    }
+}
+
+struct WindowDesignRow {
+    const char* name;
+    std::string specFile;
+    int bitWidth;
+    int finalLength;  // values the designer returns
+};
+
+class WindowDesignTest : public TapforgeCliTest,
+                         public testing::WithParamInterface<WindowDesignRow> {
+protected:
+    fs::path WriteSpec() const {
+        const fs::path spec = Path("design.wfir");
+        WriteFile(spec, GetParam().specFile);
+        return spec;
+    }
+};
+
+TEST_P(WindowDesignTest, WritesTheEnginesLogToTheLogFile) {
+    const fs::path spec = WriteSpec();
+    const fs::path log = Path("design.log");
+    const CliRun run = Run(
+        {spec.string(), "--bitwidth", std::to_string(GetParam().bitWidth), "--log", log.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(log), DesignWindowDirectly(spec, GetParam().bitWidth, false, 0).log);
+}
+
+TEST_P(WindowDesignTest, WindowValuesFollowTheLogOnStandardOutput) {
+    const fs::path spec = WriteSpec();
+    const EngineWindowDesign engine =
+        DesignWindowDirectly(spec, GetParam().bitWidth, true, GetParam().finalLength);
+    const std::vector<std::string> bitWidth{"--bitwidth", std::to_string(GetParam().bitWidth)};
+
+    CliRun run = Run({"--window-values", bitWidth[0], bitWidth[1], spec.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, engine.log + engine.values);
+
+    const fs::path log = Path("design.log");
+    run = Run({"--window-values", bitWidth[0], bitWidth[1], "--log", log.string(), spec.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, engine.values);
+    EXPECT_EQ(ReadFile(log), engine.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specifications, WindowDesignTest,
+    testing::Values(WindowDesignRow{"program_start_rectangle_lowpass", "", 0, 35},
+                    WindowDesignRow{"hamming_lowpass_even_length_raised", "L#34\nW#3\n", 16, 35},
+                    WindowDesignRow{"kaiser_bandstop_even_length_kept", "T#4\nL#34\nW#6\nK#60\n", 0,
+                                    34},
+                    WindowDesignRow{"chebyshev_highpass_beyond_the_slider",
+                                    "T#2\nL#1024\nW#7\nS#0.1\n", 32, 1025}),
+    [](const testing::TestParamInfo<WindowDesignRow>& info) { return info.param.name; });
+
+TEST_F(TapforgeCliTest, WindowValuesThatAreNotFiniteGiveStatus3AndAreStillWritten) {
+    // A Kaiser attenuation near the largest double overflows the window.
+    const fs::path spec = Path("overflow.wfir");
+    WriteFile(spec, "W#6\nK#1e300\n");
+    const fs::path log = Path("design.log");
+    const EngineWindowDesign engine = DesignWindowDirectly(spec, 0, true, 35);
+
+    CliRun run = Run({"--log", log.string(), spec.string()});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
+    EXPECT_EQ(ReadFile(log), engine.log);
+
+    run = Run({"--log", log.string(), "--window-values", spec.string()});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(SaysNotFinite(run.err, "Window value", 35)) << run.err;
+    EXPECT_EQ(run.out, engine.values);
+}
+
+struct RefusedRow {
+    const char* name;
+    const char* specName;
+    std::string specFile;
+    bool alternate;
+    std::string message;
+};
+
+class RefusedDesignTest : public TapforgeCliTest, public testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(RefusedDesignTest, PrintsTheMessageAloneAndLeavesTheLogAlone) {
+    const RefusedRow& row = GetParam();
+    const fs::path spec = Path(row.specName);
+    const fs::path log = Path("design.log");
+    WriteFile(spec, row.specFile);
+    WriteFile(log, "the previous log\n");
+    std::vector<std::string> arguments{"--log", log.string(), spec.string()};
+    if (row.alternate) {
+        arguments.push_back("--alternate");
+    }
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, row.message + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(log), "the previous log\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specifications, RefusedDesignTest,
+    testing::Values(
+        // The program-start specification has no band in use.
+        RefusedRow{"program_start_remez_specification", "a.fir", "", false,
+                   "Number of Bands must be between 1...10"},
+        RefusedRow{"one_band_bandpass", "a.fir", "B#1\n", true,
+                   "Bandpass requires definition of at least two Bands"},
+        RefusedRow{"remez_type_outside_the_list", "a.fir", "T#5\nB#2\n", false,
+                   "Filter-Type must be between 1...3"},
+        RefusedRow{"overlapping_bands", "a.fir", "B#2\nBand 1#  0 0.2 1 1\nBand 2#  0.2 0.5 0 1\n",
+                   true, "High Frequency of Band 1 must be less then Low Frequency of Band 2"},
+        RefusedRow{"window_type_outside_the_list", "a.wfir", "W#8\n", false,
+                   "Window-Type must be between 1...7"},
+        RefusedRow{"window_length_beyond_1024", "a.wfir", "L#1025\n", false,
+                   "Length must be between 3...1024"},
+        RefusedRow{"bandpass_edges_reversed", "a.wfir", "T#3\nO#0.3\nH#0.1\n", false,
+                   "Low Frequency must be between 0...High Frequncy"}),
+    [](const testing::TestParamInfo<RefusedRow>& info) { return info.param.name; });
+
+struct UsageRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string problem;
+};
+
+class UsageErrorTest : public TapforgeCliTest, public testing::WithParamInterface<UsageRow> {};
+
+TEST_P(UsageErrorTest, ExitsWithStatus2AndTheUsage) {
+    const CliRun run = Run(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tapforge-cli: " + GetParam().problem + "\n" + kUsageLine);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrorTest,
+    testing::Values(UsageRow{"no_arguments", {}, "no SPECFILE given"},
+                    UsageRow{"two_spec_files", {"a.fir", "b.fir"}, "more than one SPECFILE given"},
+                    UsageRow{"unknown_option", {"--verbose", "a.fir"}, "unknown option --verbose"},
+                    UsageRow{"bitwidth_above_32",
+                             {"--bitwidth", "33", "a.fir"},
+                             "--bitwidth must be a whole number from 0 to 32, not \"33\""},
+                    UsageRow{"bitwidth_negative",
+                             {"--bitwidth", "-1", "a.fir"},
+                             "--bitwidth must be a whole number from 0 to 32, not \"-1\""},
+                    UsageRow{"bitwidth_not_a_number",
+                             {"--bitwidth", "16x", "a.fir"},
+                             "--bitwidth must be a whole number from 0 to 32, not \"16x\""},
+                    UsageRow{"log_without_file", {"a.fir", "--log"}, "--log needs a value"},
+                    UsageRow{"unsupported_extension",
+                             {"spec.txt"},
+                             "unsupported SPECFILE spec.txt (expected .fir or .wfir)"},
+                    UsageRow{"alternate_for_a_window_design",
+                             {"--alternate", "a.wfir"},
+                             "--alternate applies to .fir files only"},
+                    UsageRow{"window_values_for_an_equiripple_design",
+                             {"--window-values", "a.fir"},
+                             "--window-values applies to .wfir files only"}),
+    [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
+
+TEST_F(TapforgeCliTest, HelpPrintsTheUsageOnStandardOutput) {
+    const CliRun run = Run({"--help", "--bitwidth", "99"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(kUsageLine, 0), 0u);
+    EXPECT_NE(run.out.find("Exit status"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(TapforgeCliTest, UnreadableSpecFileIsAFileError) {
+    const fs::path missing = Path("missing.fir");
+    const fs::path directory = Path("folder.fir");
+    fs::create_directory(directory);
+    for (const fs::path& spec : {missing, directory}) {
+        const CliRun run = Run({spec.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "Could not open File: " + spec.string() + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(TapforgeCliTest, UnwritableLogIsAFileError) {
+    const fs::path log = Path("no-such-folder") / "design.log";
+    const CliRun run = Run({"--log", log.string(), kLowpassFir.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Cannot open Logfile - Change Settings: " + log.string() + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(TapforgeCliTest, NumberTooLargeForADoubleIsRefusedWithItsField) {
+    const fs::path spec = Path("huge.fir");
+    const fs::path log = Path("design.log");
+    // Band 2's weight comes first: the dialog reads all "From" and "To" fields
+    // before any "Weight"; band 1's later weight line is overridden to a finite one.
+    WriteFile(spec, ReadFile(kLowpassFir) + "Band 1#  0 0.2 1 1e999\nBand 2#  0.3 0.5 0 -1e400\n" +
+                        "Band 1#  0 0.2 1 1\n");
+    const CliRun run = Run({"--log", log.string(), spec.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Band 02 Weight: Please enter a number.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(log));
+
+    const fs::path windowSpec = Path("huge.wfir");
+    WriteFile(windowSpec, "C#1e-999\nK#1e999\nS#-1e999\n");
+    const CliRun windowRun = Run({"--log", log.string(), windowSpec.string()});
+    EXPECT_EQ(windowRun.status, 2);
+    EXPECT_EQ(windowRun.err, "Kaiser Attenuation (dB): Please enter a number.\n");
+    EXPECT_FALSE(fs::exists(log));
+}
+
+}  // namespace

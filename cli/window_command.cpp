@@ -1,0 +1,59 @@
+#include "cli/window_command.h"
+
+#include <cstdio>
+#include <optional>
+#include <ostream>
+
+#include "cli/spec_input.h"
+#include "dialogs/wfir_file.h"
+#include "dialogs/window_request.h"
+#include "window/window_designer.h"
+#include "window/window_types.h"
+
+namespace {
+
+// NF, the number of values the designer returns: the length, raised by one for an
+// even lowpass or highpass (a validated specification).
+int FinalLength(const WindowSpec& spec) {
+    const auto filterType = static_cast<WindowFilterType>(spec.filterType + 1);
+    const bool usesCutOff =
+        filterType == WindowFilterType::kLowpass || filterType == WindowFilterType::kHighpass;
+    return spec.filterLength % 2 == 0 && usesCutOff ? spec.filterLength + 1 : spec.filterLength;
+}
+
+// One "%.14E" line per value; false, with a message on `err`, when `out` failed.
+bool WriteWindowValues(const double* values, int count, std::ostream& out, std::ostream& err) {
+    for (int i = 0; i < count; ++i) {
+        char line[40];
+        const int length = std::snprintf(line, sizeof line, "%.14E\n", values[i]);
+        out.write(line, length);
+    }
+    if (!out.flush()) {
+        err << "Could not write the window values to standard output\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
+    const std::optional<WindowSpec> spec = ReadSpecFile(options.specPath, &ReadWfirFile, io.err);
+    if (!spec) {
+        return kExitUsageOrFile;
+    }
+    CWindowDesigner designer;
+    PassSpecToDesigner(*spec, designer);
+    designer.SetReturnWindow(options.windowValues);
+    const DesignRun run = RunDesign(designer, options.logPath, options.bitWidth, io);
+    if (run.status != kExitDesigned) {
+        return run.status;
+    }
+    const int count = FinalLength(*spec);
+    const ExitStatus status =
+        CheckFinite(run.result, count, options.windowValues ? "Window value" : "Tap", io.err);
+    if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
+        return kExitUsageOrFile;
+    }
+    return status;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "dialogs/window_spec.h"
+#include "window/window_designer.h"
+
+// Hands a specification to a freshly constructed window designer the way the
+// design request does: SetParameters with the type codes (list index + 1; a list
+// without a selection, index -1, passes 0) and all seven numbers, whatever the
+// types use. Return-window mode and the bit width are the caller's.
+void PassSpecToDesigner(const WindowSpec& spec, CWindowDesigner& designer);
