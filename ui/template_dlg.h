@@ -4,11 +4,11 @@
 #include <QString>
 #include <map>
 
+#include "ui/data_exchange.h"
 #include "ui/dialog_template.h"
 #include "ui/dialog_units.h"
 
 class CClipPlayer;
-class DataExchange;
 class QCheckBox;
 class QComboBox;
 class QLabel;
