@@ -116,6 +116,10 @@ bool ParseFieldInteger(std::string_view text, int& value) {
 }
 
 std::string FormatFieldNumber(double value) {
+    // Negative zero would show as "-0", which the field could not read back.
+    if (value == 0.0) {
+        value = 0.0;
+    }
     char buffer[64];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);

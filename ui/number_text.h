@@ -25,5 +25,6 @@ bool ParseFieldNumber(std::string_view text, double& value);
 bool ParseFieldInteger(std::string_view text, int& value);
 
 // Writes a number as a field shows it: general format with 15 significant digits
-// and the C locale's point ("0.5", "1", "1e-05", "-2.5e+20"), like printf "%.15g".
+// and the C locale's point ("0.5", "1", "1e-05", "-2.5e+20"), like printf "%.15g",
+// except that negative zero shows as "0" so that the field reads it back.
 std::string FormatFieldNumber(double value);

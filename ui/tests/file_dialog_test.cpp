@@ -1,0 +1,131 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "ui/file_dialog.h"
+#include "ui/tests/widget_test_support.h"
+
+class FileDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseTestEnvironment(settings_); }
+
+    void convertsBarFilters_data();
+    void convertsBarFilters();
+    void addsTheDefaultExtension_data();
+    void addsTheDefaultExtension();
+    void scriptAnswersInOrder();
+    void realDialogShowsTheRequest();
+
+private:
+    QTemporaryDir settings_;
+};
+
+void FileDialogTest::convertsBarFilters_data() {
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("one entry") << "Remez Filter (.fir)|*.fir|"
+                               << "Remez Filter (.fir) (*.fir)";
+    QTest::newRow("without the closing bar") << "Logs|*.txt"
+                                             << "Logs (*.txt)";
+    QTest::newRow("two entries") << "Window Filter (.wfir)|*.wfir|All Files|*.*|"
+                                 << "Window Filter (.wfir) (*.wfir);;All Files (*.*)";
+    QTest::newRow("several patterns") << "Text|*.txt;*.log|"
+                                      << "Text (*.txt *.log)";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void FileDialogTest::convertsBarFilters() {
+    QFETCH(QString, bars);
+    QFETCH(QString, qt);
+    QCOMPARE(QtFileFilter(bars), qt);
+}
+
+void FileDialogTest::addsTheDefaultExtension_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("name without extension") << "/tmp/log"
+                                            << ".txt"
+                                            << "/tmp/log.txt";
+    QTest::newRow("extension given without point") << "/tmp/log"
+                                                   << "txt"
+                                                   << "/tmp/log.txt";
+    QTest::newRow("name with its own extension") << "/tmp/log.dat"
+                                                 << ".txt"
+                                                 << "/tmp/log.dat";
+    QTest::newRow("point only in the folder") << "/tmp/a.b/log"
+                                              << ".txt"
+                                              << "/tmp/a.b/log.txt";
+    QTest::newRow("no default extension") << "/tmp/spec"
+                                          << ""
+                                          << "/tmp/spec";
+}
+
+void FileDialogTest::addsTheDefaultExtension() {
+    QFETCH(QString, path);
+    QFETCH(QString, extension);
+    QFETCH(QString, result);
+    QCOMPARE(WithDefaultExtension(path, extension), result);
+}
+
+void FileDialogTest::scriptAnswersInOrder() {
+    FileDialogScript script;
+    script.Choose(settings_.filePath(QStringLiteral("mylog")));
+    script.Cancel();
+    script.Choose(QStringLiteral("relative.fir"));
+    const FileDialogRequest save{FileDialogRequest::Mode::kSave,
+                                 QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
+                                 QStringLiteral(".txt"), QStringLiteral("FIRDesignLog.txt")};
+    const FileDialogRequest open{FileDialogRequest::Mode::kOpen,
+                                 QStringLiteral("Remez Filter (.fir)|*.fir|"), QString(),
+                                 QString()};
+
+    QCOMPARE(ChooseFile(save), std::optional(settings_.filePath(QStringLiteral("mylog.txt"))));
+    QCOMPARE(ChooseFile(save), std::nullopt);
+    // A typed relative name comes back as a full path.
+    QCOMPARE(ChooseFile(open),
+             std::optional(QDir::current().absoluteFilePath(QStringLiteral("relative.fir"))));
+    // Past the end of the script the user cancels.
+    QCOMPARE(ChooseFile(open), std::nullopt);
+
+    QCOMPARE(script.Requests().size(), std::size_t{4});
+    QCOMPARE(script.Requests()[0].initialName, QStringLiteral("FIRDesignLog.txt"));
+    QCOMPARE(script.Requests()[0].mode, FileDialogRequest::Mode::kSave);
+    QCOMPARE(script.Requests()[2].filter, QStringLiteral("Remez Filter (.fir)|*.fir|"));
+}
+
+// Without a script the user sees a file dialog showing the filter and the
+// initial name; a typed name without extension gets the default one, and the
+// working directory stays where it was.
+void FileDialogTest::realDialogShowsTheRequest() {
+    const QString before = QDir::currentPath();
+    const QString folder = settings_.path();
+    QFileDialog* seen = nullptr;
+    QTimer::singleShot(0, [&] {
+        seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(seen != nullptr);
+        QCOMPARE(seen->nameFilters(),
+                 QStringList{QStringLiteral("FIR Design Logfile (.txt) (*.txt)")});
+        QCOMPARE(seen->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(QDir(seen->directory()).absolutePath(), QDir(folder).absolutePath());
+        auto* name = seen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        QCOMPARE(name->text(), QStringLiteral("old.txt"));
+        name->setText(QStringLiteral("chosen"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const FileDialogRequest request{FileDialogRequest::Mode::kSave,
+                                    QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
+                                    QStringLiteral(".txt"), folder + QStringLiteral("/old.txt")};
+    const std::optional<QString> chosen = ChooseFile(request);
+    QVERIFY(seen != nullptr);
+    QCOMPARE(chosen, std::optional(QDir(folder).absoluteFilePath(QStringLiteral("chosen.txt"))));
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
+#include "file_dialog_test.moc"
