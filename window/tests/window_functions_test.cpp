@@ -13,6 +13,10 @@ struct WindowRow {
     std::vector<double> expected;
 };
 
+void PrintTo(const WindowRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ClosedFormWindow : public testing::TestWithParam<WindowRow> {};
 
 TEST_P(ClosedFormWindow, HalfArrayValues) {

@@ -82,6 +82,10 @@ std::vector<double> TrailerCoefficients(const std::string& log) {
     return coefficients;
 }
 
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WindowGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(WindowGolden, LogMatchesStoredFileAndTapsMatchScipy) {
