@@ -9,7 +9,9 @@ double TapQuantizer::QuantizeTap(double x) const {
     if (bitWidth_ <= 0) {
         return x;
     }
-    return std::trunc(x * tapScale_);
+    // + 0.0 turns the -0.0 of a small negative tap into 0.0: an integer tap has no
+    // sign of zero, and the report prints it as a double.
+    return std::trunc(x * tapScale_) + 0.0;
 }
 
 std::int64_t QuantizedTapAsInteger(double quantizedTap) {
