@@ -61,8 +61,8 @@ void CWindowDesigner::SetParameters(int filterType, int length, int windowType,
 
 bool CWindowDesigner::Validate(bool storeMessage) {
     const char* message = nullptr;
-    const bool cutOffFilter = filterType_ == 1 || filterType_ == 2;
-    const bool bandFilter = filterType_ == 3 || filterType_ == 4;
+    const bool cutOffFilter = UsesCutOff(static_cast<WindowFilterType>(filterType_));
+    const bool bandFilter = !cutOffFilter;
     // Comparisons are written so that a NaN from a file breaks the rule.
     if (filterType_ < 1 || filterType_ > 4) {
         message = "Filter-Type must be between 1...4";
@@ -76,7 +76,7 @@ bool CWindowDesigner::Validate(bool storeMessage) {
         message = "Low Frequency must be between 0...High Frequncy";
     } else if (bandFilter && !(highFrequency_ > lowFrequency_ && highFrequency_ <= 0.5)) {
         message = "High Frequency must be between Low Frequency...0.5";
-    } else if (windowType_ == 7 &&
+    } else if (static_cast<WindowType>(windowType_) == WindowType::kChebyshev &&
                !(chebyshevTransitionWidth_ >= 0.02 && chebyshevTransitionWidth_ <= 0.47)) {
         message = "Transition Width must be between 0.02...0.47";
     }
@@ -100,7 +100,8 @@ double* CWindowDesigner::Design(DesignLog& log, int bitWidth) {
                                           ? ChebyshevParameters(length_, chebyshevTransitionWidth_)
                                           : ChebyshevValues{0.0, 0.0};
 
-    // A symmetric filter of even length has a zero at 0.5, useless for a highpass.
+    // An even symmetric filter has a zero at 0.5, useless for a highpass, and no
+    // centre tap for the unit impulse that turns a lowpass into one.
     int length = length_;
     if (length % 2 == 0 && UsesCutOff(filterType)) {
         log.Write(";ORDER MUST BE ODD FOR HIGHPASS OR LOWPASS FILTERS\r\n");
@@ -112,71 +113,14 @@ double* CWindowDesigner::Design(DesignLog& log, int bitWidth) {
     std::vector<double> g =
         IdealPrototype(shape, filterType, cutOffFrequency_, lowFrequency_, highFrequency_);
 
-    std::vector<double> window;
-    switch (windowType) {
-        case WindowType::kRectangle:
-            log.Printf(";RECTANGULAR WINDOW: LENGTH = %d\r\n;\r\n", length);
-            window.assign(static_cast<size_t>(shape.half), 1.0);
-            break;
-        case WindowType::kTriangle:
-            window = TriangularWindow(shape);
-            log.Printf(";TRIANGULAR WINDOW: LENGTH = %d\r\n;\r\n", length);
-            break;
-        case WindowType::kHamming:
-            window = HammingWindow(shape, kHammingAlpha);
-            log.Printf(";HAMMING WINDOW: LENGTH = %d\r\n", length);
-            log.Printf(";ALPHA = %f\r\n;\r\n", kHammingAlpha);
-            break;
-        case WindowType::kGeneralizedHamming:
-            window = HammingWindow(shape, hammingAlpha_);
-            log.Printf(";GENERALIZED HAMMING WINDOW: LENGTH = %d\r\n;\r\n", length);
-            log.Printf(";ALPHA = %f\r\n;\r\n", hammingAlpha_);
-            break;
-        case WindowType::kHanning:
-            // Two samples longer, so that the zero end points fall outside the filter.
-            window = HammingWindow(HalfArrayShape(length + 2), kHanningAlpha);
-            window.resize(static_cast<size_t>(shape.half));
-            log.Printf(";HANNING WINDOW: LENGTH = %d\r\n;\r\n", length);
-            log.Printf(";ALPHA = %f\r\n;\r\n", kHanningAlpha);
-            break;
-        case WindowType::kKaiser: {
-            const double beta = KaiserBeta(kaiserAttenuationDb_);
-            window = KaiserWindow(shape, beta);
-            log.Printf(";KAISER WINDOW: LENGTH = %d\r\n", length);
-            log.Printf(";ATTENUATION = %f BETA = %f\r\n;\r\n", kaiserAttenuationDb_, beta);
-            break;
-        }
-        case WindowType::kChebyshev:
-            window = ChebyshevWindow(shape, chebyshev.x0);
-            log.Printf(";CHEBYSHEV WINDOW: LENGTH = %d\r\n", length);
-            log.Printf(";RIPPLE = %f TRANSITION WIDTH = %f\r\n;\r\n", chebyshev.ripple,
-                       chebyshevTransitionWidth_);
-            break;
-    }
+    const std::vector<double> window = ComputeWindow(log, shape, chebyshev);
     for (int i = 0; i < shape.half; ++i) {
         g[static_cast<size_t>(i)] *= window[static_cast<size_t>(i)];
     }
 
     log.Write(";********* WINDOW VALUES **********\r\n");
     WriteHalfArrayListing(log, ";W(%3d) = %13E = W(%3d)\r\n", shape, window);
-    switch (filterType) {
-        case WindowFilterType::kLowpass:
-            log.Write(";\r\n;\r\n;***** LOWPASS FILTER DESIGN *****\r\n");
-            log.Printf(";\r\n;IDEAL LOWPASS CUTOFF = %f\r\n;\r\n", cutOffFrequency_);
-            break;
-        case WindowFilterType::kHighpass:
-            log.Write(";\r\n;\r\n;***** HIGHPASS FILTER DESIGN *****\r\n");
-            log.Printf(";\r\n;IDEAL HIGHPASS CUTOFF = %f\r\n;\r\n", cutOffFrequency_);
-            break;
-        case WindowFilterType::kBandpass:
-        case WindowFilterType::kBandstop:
-            log.Write(filterType == WindowFilterType::kBandpass
-                          ? ";\r\n;\r\n;***** BANDPASS FILTER DESIGN *****\r\n"
-                          : ";\r\n;\r\n;***** BANDSTOP FILTER DESIGN *****\r\n");
-            log.Write(";\r\n;IDEAL CUTOFF FREQUENCIES:\r\n");
-            log.Printf(";LOW = %f / HIGH = %f\r\n;\r\n", lowFrequency_, highFrequency_);
-            break;
-    }
+    WriteFilterLines(log);
 
     // Highpass and bandstop: a unit impulse at the centre minus the windowed
     // prototype (for an even bandstop the value nearest the centre takes its place).
@@ -206,4 +150,66 @@ double* CWindowDesigner::Design(DesignLog& log, int bitWidth) {
         std::copy(fullWindow.begin(), fullWindow.end(), taps_.begin());
     }
     return taps_.data();
+}
+
+std::vector<double> CWindowDesigner::ComputeWindow(DesignLog& log, const HalfArrayShape& shape,
+                                                   const ChebyshevValues& chebyshev) const {
+    switch (static_cast<WindowType>(windowType_)) {
+        case WindowType::kRectangle:
+            log.Printf(";RECTANGULAR WINDOW: LENGTH = %d\r\n;\r\n", shape.length);
+            return std::vector<double>(static_cast<size_t>(shape.half), 1.0);
+        case WindowType::kTriangle:
+            log.Printf(";TRIANGULAR WINDOW: LENGTH = %d\r\n;\r\n", shape.length);
+            return TriangularWindow(shape);
+        case WindowType::kHamming:
+            log.Printf(";HAMMING WINDOW: LENGTH = %d\r\n", shape.length);
+            log.Printf(";ALPHA = %f\r\n;\r\n", kHammingAlpha);
+            return HammingWindow(shape, kHammingAlpha);
+        case WindowType::kGeneralizedHamming:
+            log.Printf(";GENERALIZED HAMMING WINDOW: LENGTH = %d\r\n;\r\n", shape.length);
+            log.Printf(";ALPHA = %f\r\n;\r\n", hammingAlpha_);
+            return HammingWindow(shape, hammingAlpha_);
+        case WindowType::kHanning: {
+            log.Printf(";HANNING WINDOW: LENGTH = %d\r\n;\r\n", shape.length);
+            log.Printf(";ALPHA = %f\r\n;\r\n", kHanningAlpha);
+            // Two samples longer, so that the zero end points fall outside the filter.
+            std::vector<double> window =
+                HammingWindow(HalfArrayShape(shape.length + 2), kHanningAlpha);
+            window.resize(static_cast<size_t>(shape.half));
+            return window;
+        }
+        case WindowType::kKaiser: {
+            const double beta = KaiserBeta(kaiserAttenuationDb_);
+            log.Printf(";KAISER WINDOW: LENGTH = %d\r\n", shape.length);
+            log.Printf(";ATTENUATION = %f BETA = %f\r\n;\r\n", kaiserAttenuationDb_, beta);
+            return KaiserWindow(shape, beta);
+        }
+        case WindowType::kChebyshev:
+            log.Printf(";CHEBYSHEV WINDOW: LENGTH = %d\r\n", shape.length);
+            log.Printf(";RIPPLE = %f TRANSITION WIDTH = %f\r\n;\r\n", chebyshev.ripple,
+                       chebyshevTransitionWidth_);
+            return ChebyshevWindow(shape, chebyshev.x0);
+    }
+    return {};  // not reached: Validate admits window types 1 to 7 only
+}
+
+void CWindowDesigner::WriteFilterLines(DesignLog& log) const {
+    switch (static_cast<WindowFilterType>(filterType_)) {
+        case WindowFilterType::kLowpass:
+            log.Write(";\r\n;\r\n;***** LOWPASS FILTER DESIGN *****\r\n");
+            log.Printf(";\r\n;IDEAL LOWPASS CUTOFF = %f\r\n;\r\n", cutOffFrequency_);
+            return;
+        case WindowFilterType::kHighpass:
+            log.Write(";\r\n;\r\n;***** HIGHPASS FILTER DESIGN *****\r\n");
+            log.Printf(";\r\n;IDEAL HIGHPASS CUTOFF = %f\r\n;\r\n", cutOffFrequency_);
+            return;
+        case WindowFilterType::kBandpass:
+            log.Write(";\r\n;\r\n;***** BANDPASS FILTER DESIGN *****\r\n");
+            break;
+        case WindowFilterType::kBandstop:
+            log.Write(";\r\n;\r\n;***** BANDSTOP FILTER DESIGN *****\r\n");
+            break;
+    }
+    log.Write(";\r\n;IDEAL CUTOFF FREQUENCIES:\r\n");
+    log.Printf(";LOW = %f / HIGH = %f\r\n;\r\n", lowFrequency_, highFrequency_);
 }

@@ -5,6 +5,8 @@
 
 #include "remez/design_log.h"
 #include "remez/tap_quantizer.h"
+#include "window/chebyshev_window.h"
+#include "window/half_array.h"
 
 // The window-method designer: a lowpass, highpass, bandpass or bandstop FIR
 // filter from the ideal impulse response times one of seven windows, with the
@@ -53,6 +55,13 @@ public:
     double* Design(DesignLog& log, int bitWidth);
 
 private:
+    // The window for the final length as a half-array, its header lines written to `log`.
+    std::vector<double> ComputeWindow(DesignLog& log, const HalfArrayShape& shape,
+                                      const ChebyshevValues& chebyshev) const;
+
+    // The filter type's heading and its ideal cut-off frequencies.
+    void WriteFilterLines(DesignLog& log) const;
+
     std::string errorText_;
     int filterType_ = 0;
     int length_ = 0;

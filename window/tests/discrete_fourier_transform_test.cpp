@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,7 +61,10 @@ TEST_P(DiscreteFourierTransformLength, MatchesTheDefinitionToRounding) {
 
 INSTANTIATE_TEST_SUITE_P(AwkwardSizes, DiscreteFourierTransformLength,
                          testing::Values(1, 2, 3, 4, 5, 7, 16, 35, 97, 128, 511, 560, 1024, 1025,
-                                         2048));
+                                         2048),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "length_" + std::to_string(info.param);
+                         });
 
 // One object serves repeated transforms: a second run must not see the first one's work.
 TEST(DiscreteFourierTransform, RepeatedTransformsAreIndependent) {
