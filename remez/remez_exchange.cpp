@@ -42,6 +42,9 @@ CRemezExchange::CRemezExchange(RemezGrid grid, int coefficientCount,
       lagrange_(static_cast<size_t>(r_) + 3, 0.0),
       y_(static_cast<size_t>(r_) + 3, 0.0),
       alpha_(static_cast<size_t>(r_) + 3, 0.0),
+      error_(static_cast<size_t>(g_) + 1, 0.0),
+      errorPass_(static_cast<size_t>(g_) + 1, 0),
+      quotient_(2 * (static_cast<size_t>(r_) + 2), 0.0),
       a_(static_cast<size_t>(r_) + 3, 0.0),
       p_(static_cast<size_t>(r_) + 3, 0.0),
       q_(static_cast<size_t>(r_) + 3, 0.0) {
@@ -60,17 +63,29 @@ double CRemezExchange::ExtremalFrequency(int j) const {
     return grid_.frequency[static_cast<size_t>(extremals_[static_cast<size_t>(j)])];
 }
 
-double CRemezExchange::LagrangeCoefficient(int k, int n, int m) const {
-    const double q = x_[static_cast<size_t>(k)];
-    double d = 1.0;
+void CRemezExchange::LagrangeCoefficient(int k, int n, int m) {
+    // Each product is a chain of dependent multiplications; kLagrangeLanes of them
+    // run side by side, each over the same j in the same order.
+    const int count = std::min(kLagrangeLanes, n - k + 1);
+    const double* x = x_.data();
+    double q[kLagrangeLanes];
+    double d[kLagrangeLanes];
+    for (int i = 0; i < kLagrangeLanes; ++i) {
+        q[i] = x[k + std::min(i, count - 1)];
+        d[i] = 1.0;
+    }
     for (int l = 1; l <= m; ++l) {
         for (int j = l; j <= n; j += m) {
-            if (j != k) {
-                d = 2.0 * d * (q - x_[static_cast<size_t>(j)]);
+            for (int i = 0; i < kLagrangeLanes; ++i) {
+                if (j != k + i) {
+                    d[i] = 2.0 * d[i] * (q[i] - x[j]);
+                }
             }
         }
     }
-    return 1.0 / d;
+    for (int i = 0; i < count; ++i) {
+        lagrange_[static_cast<size_t>(k + i)] = 1.0 / d[i];
+    }
 }
 
 double CRemezExchange::InterpolateResponse(DesignLog& log, int k, int n) {
@@ -93,9 +108,73 @@ double CRemezExchange::InterpolateAt(DesignLog& log, double xf, int n) {
     return p / d;
 }
 
-double CRemezExchange::WeightedError(DesignLog& log, int l) {
+double CRemezExchange::WeightedError(DesignLog& log, int l, int next) {
     const size_t at = static_cast<size_t>(l);
-    return (InterpolateResponse(log, l, r_ + 1) - grid_.desired[at]) * grid_.weight[at];
+    if (errorPass_[at] != iterationCount_) {
+        const bool withNext =
+            next >= 1 && next <= g_ && errorPass_[static_cast<size_t>(next)] != iterationCount_;
+        const size_t second = withNext ? static_cast<size_t>(next) : at;
+        double response[2];
+        bool nearExtremal[2];
+        InterpolatePair(gridAbscissa_[at], gridAbscissa_[second], response, nearExtremal);
+        if (withNext) {
+            CacheError(next, response[1], nearExtremal[1]);
+        }
+        if (!CacheError(l, response[0], nearExtremal[0])) {
+            // The logging evaluation, every time the point is asked for.
+            return (InterpolateResponse(log, l, r_ + 1) - grid_.desired[at]) * grid_.weight[at];
+        }
+    }
+    return error_[at];
+}
+
+bool CRemezExchange::CacheError(int l, double response, bool nearExtremal) {
+    if (nearExtremal) {
+        return false;
+    }
+    const size_t at = static_cast<size_t>(l);
+    error_[at] = (response - grid_.desired[at]) * grid_.weight[at];
+    errorPass_[at] = iterationCount_;
+    return true;
+}
+
+void CRemezExchange::InterpolatePair(double xf0, double xf1, double (&response)[2],
+                                     bool (&nearExtremal)[2]) {
+    // Two lanes, one per abscissa; packed so that both divisions of an extremal
+    // issue as one instruction.
+    using Pair = double __attribute__((vector_size(16)));
+    const int n = r_ + 1;
+    const double* x = x_.data();
+    const double* lagrange = lagrange_.data();
+    const double* y = y_.data();
+    Pair* quotient = reinterpret_cast<Pair*>(quotient_.data());
+
+    // The divisions, independent of each other.
+    const Pair xf = {xf0, xf1};
+    // The smallest |difference| of each lane; a NaN difference never counts as near.
+    Pair smallest = {kNearZero, kNearZero};
+    for (int j = 1; j <= n; ++j) {
+        const Pair c = xf - x[j];
+        const Pair magnitude = c < 0.0 ? -c : c;
+        smallest = magnitude < smallest ? magnitude : smallest;
+        quotient[j] = lagrange[j] / c;
+    }
+    // The sums, in the order InterpolateAt forms them.
+    double p0 = 0.0;
+    double d0 = 0.0;
+    double p1 = 0.0;
+    double d1 = 0.0;
+    for (int j = 1; j <= n; ++j) {
+        const Pair c = quotient[j];
+        d0 = d0 + c[0];
+        p0 = p0 + c[0] * y[j];
+        d1 = d1 + c[1];
+        p1 = p1 + c[1] * y[j];
+    }
+    response[0] = p0 / d0;
+    response[1] = p1 / d1;
+    nearExtremal[0] = smallest[0] < kNearZero;
+    nearExtremal[1] = smallest[1] < kNearZero;
 }
 
 void CRemezExchange::ReportNoConvergence(DesignLog& log) {
@@ -135,8 +214,8 @@ bool CRemezExchange::SolveForExtremals(DesignLog& log, double& previousDeviation
             gridAbscissa_[static_cast<size_t>(extremals_[static_cast<size_t>(j)])];
     }
     const int m = (r_ - 1) / 15 + 1;
-    for (int j = 1; j <= nz; ++j) {
-        lagrange_[static_cast<size_t>(j)] = LagrangeCoefficient(j, nz, m);
+    for (int k = 1; k <= nz; k += kLagrangeLanes) {
+        LagrangeCoefficient(k, nz, m);
     }
 
     // The deviation of the best approximation on the current extremal set.
@@ -198,10 +277,11 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
     int knz = ext[at(nz)];  // highest last extremal seen
     int s1 = 0;
 
-    // s * e(l) when it beats best strictly, stored in `value`.
+    // s * e(point) when it beats best strictly, stored in `value`. `next` is the
+    // point the search will most likely ask for next.
     double value = 0.0;
-    const auto beats = [&](int point) {
-        value = s * WeightedError(log, point);
+    const auto beats = [&](int point, int next) {
+        value = s * WeightedError(log, point, next);
         return value - best > 0.0;
     };
 
@@ -223,7 +303,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
                     y1 = best;
                 }
                 best = deviation_;
-                if (l < hi && beats(l)) {
+                if (l < hi && beats(l, l - 2)) {
                     best = value;
                     step = Step::B;
                 } else {
@@ -235,7 +315,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
             case Step::B:  // Climb while the error grows; the extremal moves up.
                 for (;;) {
                     ++l;
-                    if (l >= hi || !beats(l)) {
+                    if (l >= hi || !beats(l, l + 1)) {
                         break;
                     }
                     best = value;
@@ -251,7 +331,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
                 --l;
                 if (l <= lo) {
                     step = Step::D;
-                } else if (beats(l)) {
+                } else if (beats(l, l - 1)) {
                     best = value;
                     step = Step::C2;
                 } else if (changes > 0) {
@@ -262,7 +342,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
             case Step::C2:  // Descend while the error grows; the extremal moves down.
                 for (;;) {
                     --l;
-                    if (l <= lo || !beats(l)) {
+                    if (l <= lo || !beats(l, l - 1)) {
                         break;
                     }
                     best = value;
@@ -290,7 +370,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
                     if (l >= hi) {
                         break;
                     }
-                    if (beats(l)) {
+                    if (beats(l, l + 1)) {
                         best = value;
                         step = Step::B;
                         break;
@@ -324,7 +404,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
                         endFlag = 6;
                         break;
                     }
-                    if (beats(l)) {
+                    if (beats(l, l + 1)) {
                         // The climb stores the point in position r + 2.
                         best = value;
                         j = nzz;
@@ -357,7 +437,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
                     if (l <= lo) {
                         break;
                     }
-                    if (beats(l)) {
+                    if (beats(l, l - 1)) {
                         // The descent stores the point in position r + 2.
                         j = nzz;
                         best = value;

@@ -34,17 +34,31 @@ public:
     double ExtremalFrequency(int j) const;
 
 private:
-    // The barycentric coefficient of abscissa k among x(1..n), the product formed in
-    // m interleaved strides; unguarded, so coincident abscissae give infinity.
-    double LagrangeCoefficient(int k, int n, int m) const;
+    // λ(k) .. λ(k + kLagrangeLanes - 1) (those up to n): the barycentric coefficient
+    // of each abscissa among x(1..n), 1 / prod 2 (x(k) - x(j)) over j != k, the
+    // product formed in m interleaved strides; unguarded, so coincident abscissae
+    // give infinity.
+    void LagrangeCoefficient(int k, int n, int m);
+    static constexpr int kLagrangeLanes = 8;
     // The interpolating polynomial through (x(j), y(j)), j = 1..n, at grid point k.
     double InterpolateResponse(DesignLog& log, int k, int n);
     // The same at the abscissa xf = cos(2 pi f), -1..1. A difference to an extremal
     // abscissa within 1.0e-6 writes the division-by-zero section and is replaced
     // by 0.0001.
     double InterpolateAt(DesignLog& log, double xf, int n);
-    // (approximation - desired) x weight at grid point l.
-    double WeightedError(DesignLog& log, int l);
+    // e(l) = (approximation - desired) x weight at grid point l, 1..g. The errors
+    // of a pass are kept, and grid point `next` (ignored outside 1..g) is evaluated
+    // beside l, since the search mostly asks for a neighbour next. A point near an
+    // extremal abscissa is never kept: each evaluation writes its sections again.
+    double WeightedError(DesignLog& log, int l, int next);
+    // Keeps e(l) from the approximation's value there unless the point lies near an
+    // extremal abscissa; returns whether it was kept.
+    bool CacheError(int l, double response, bool nearExtremal);
+    // The sums of InterpolateAt, bit for bit, at two abscissae at once, the
+    // divisions formed apart from the sums so that they run side by side.
+    // nearExtremal[i]: a difference fell within 1.0e-6 and response[i] is to be
+    // discarded (InterpolateAt writes the log section and substitutes the difference).
+    void InterpolatePair(double xf0, double xf1, double (&response)[2], bool (&nearExtremal)[2]);
     void ReportNoConvergence(DesignLog& log);
 
     // One pass up to the search: abscissae, coefficients, deviation and ordinates.
@@ -67,7 +81,10 @@ private:
     std::vector<double> lagrange_;
     std::vector<double> y_;
     std::vector<double> alpha_;
-    std::vector<double> a_;  // frequency samples, scratch of the coefficient recovery
+    std::vector<double> error_;  // e(l) of the pass errorPass_[l], l = 1..g
+    std::vector<int> errorPass_;
+    std::vector<double> quotient_;  // scratch of InterpolatePair, 2 x (r + 2), 16-byte aligned
+    std::vector<double> a_;         // frequency samples, scratch of the coefficient recovery
     std::vector<double> p_;
     std::vector<double> q_;
     double deviation_ = 0.0;

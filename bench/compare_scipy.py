@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Times our designers against scipy.signal on the same specifications.
+
+Run with Debian's python3-scipy after building the benchmarks:
+    /usr/bin/python3 bench/compare_scipy.py [--build-dir build/release] [--rounds 7]
+
+Each round runs every case once: our benchmark program for each of our columns
+(Google Benchmark, one benchmark per run), then scipy in this process, so both
+sides see the same machine load. The table shows the median over the rounds of
+the time per design and of our time / scipy's. Times are CPU times of the
+designing process unless --clock wall is given.
+
+A table of cases is a list of Case rows; add another table (window designs:
+scipy.signal.firwin + freqz against window_benchmark) by appending to TABLES.
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import time
+import warnings
+
+import scipy.signal
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+class Case:
+    """name: the row label; ours: {column: (program, benchmark name)};
+    reference: a function designing the same filter with scipy."""
+
+    def __init__(self, name, ours, reference):
+        self.name = name
+        self.ours = ours
+        self.reference = reference
+
+
+def remez(length, bands, ftype="bandpass", density=16):
+    """scipy's equiripple design of (low, high, value, weight) bands, at our pass limit."""
+    edges = [edge for band in bands for edge in band[:2]]
+    values = [band[2] for band in bands]
+    weights = [band[3] for band in bands]
+
+    def design():
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")
+            scipy.signal.remez(length, edges, values, weight=weights, type=ftype, fs=1.0,
+                               maxiter=25, grid_density=density)
+    return design
+
+
+def remez_case(name, reference):
+    return Case(name, {"classic": ("remez_benchmark", "BM_Classic/" + name),
+                       "alternate": ("remez_benchmark", "BM_Alternate/" + name)}, reference)
+
+
+TEN_BANDS = [(b * 0.051, b * 0.051 + 0.041, 1.0 if b % 2 == 0 else 0.0, 1.0) for b in range(10)]
+
+# The same specifications as bench/remez_benchmark.cpp.
+REMEZ_CASES = [
+    remez_case("B1", remez(35, [(0.0, 0.2, 1, 1), (0.3, 0.5, 0, 1)])),
+    remez_case("B2", remez(101, [(0.0, 0.1, 0, 10), (0.15, 0.2, 1, 1), (0.25, 0.3, 0, 10),
+                                 (0.35, 0.5, 1, 1)])),
+    remez_case("B3", remez(512, TEN_BANDS)),
+    remez_case("B4", remez(512, TEN_BANDS, density=64)),
+    remez_case("B5", remez(255, [(0.02, 0.48, 1, 1)], "hilbert")),
+    remez_case("B6", remez(64, [(0.0, 0.45, 1, 1)], "differentiator", density=32)),
+]
+
+TABLES = [("equiripple (scipy.signal.remez)", REMEZ_CASES)]
+
+
+def time_ours(build_dir, program, benchmark, clock):
+    out = subprocess.run(
+        [os.path.join(build_dir, "bench", program), "--benchmark_filter=^%s$" % benchmark,
+         "--benchmark_format=json", "--benchmark_min_time=0.2"],
+        check=True, capture_output=True, text=True).stdout
+    result = json.loads(out)["benchmarks"][0]
+    seconds = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[result["time_unit"]]
+    return result["cpu_time" if clock == "cpu" else "real_time"] * seconds
+
+
+def time_scipy(design, clock, min_seconds=0.2):
+    now = time.process_time if clock == "cpu" else time.perf_counter
+    design()  # warm-up
+    count = 0
+    start = now()
+    while now() - start < min_seconds:
+        design()
+        count += 1
+    return (now() - start) / count
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build-dir", default=os.path.join(REPO, "build", "release"))
+    parser.add_argument("--rounds", type=int, default=7)
+    parser.add_argument("--clock", choices=["cpu", "wall"], default="cpu")
+    args = parser.parse_args()
+
+    for title, cases in TABLES:
+        columns = list(cases[0].ours)
+        times = {(case.name, column): [] for case in cases for column in columns + ["scipy"]}
+        ratios = {(case.name, column): [] for case in cases for column in columns}
+        for _ in range(args.rounds):
+            for case in cases:
+                reference = time_scipy(case.reference, args.clock)
+                times[(case.name, "scipy")].append(reference)
+                for column, (program, benchmark) in case.ours.items():
+                    ours = time_ours(args.build_dir, program, benchmark, args.clock)
+                    times[(case.name, column)].append(ours)
+                    ratios[(case.name, column)].append(ours / reference)
+
+        print("%s, %s time per design in ms, medians of %d rounds" % (title, args.clock,
+                                                                    args.rounds))
+        header = ["case"] + columns + ["scipy"] + ["%s/scipy" % c for c in columns]
+        print("| " + " | ".join(header) + " |")
+        print("|" + "---|" * len(header))
+        for case in cases:
+            row = [case.name]
+            row += ["%.3f" % (1e3 * statistics.median(times[(case.name, c)]))
+                    for c in columns + ["scipy"]]
+            row += ["%.2f" % statistics.median(ratios[(case.name, c)]) for c in columns]
+            print("| " + " | ".join(row) + " |")
+        print()
+
+
+if __name__ == "__main__":
+    main()
