@@ -1,7 +1,5 @@
 #include "remez/remez_alt_designer.h"
 
-#include <span>
-
 #include "remez/remez_alt_exchange.h"
 #include "remez/remez_alt_grid.h"
 #include "remez/remez_alt_report.h"
@@ -23,8 +21,7 @@ void CRemezAltDesigner::SetBand(int band, double lowerEdge, double upperEdge, do
 
 int CRemezAltDesigner::Validate(int storeMessage) {
     std::string error = RemezSpecificationError(parameters_, bands_, [this] {
-        const std::vector<double>& grid = MakeGrid(parameters_, bands_).frequency;
-        return static_cast<int>(grid.size());
+        return static_cast<int>(MakeGrid(parameters_, bands_).frequency.size());
     });
     if (error.empty()) {
         return 1;

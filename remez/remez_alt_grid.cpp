@@ -13,10 +13,6 @@ namespace {
 // symmetry and length parity put in front of that series.
 void TransformForSymmetry(const RemezParameters& parameters, RemezAltGrid& grid) {
     const bool symmetric = parameters.type == kBandpass;
-    const bool odd = parameters.length % 2 == 1;
-    if (symmetric && odd) {
-        return;
-    }
     for (size_t j = 0; j < grid.frequency.size(); ++j) {
         const double c = CosineSeriesFactor(symmetric, parameters.length, grid.frequency[j]);
         grid.desired[j] /= c;

@@ -24,14 +24,18 @@ double CosineSeriesFactor(bool symmetric, int length, double f);
 // Grid step: 0.5 / (gridDensity * r), r = RemezCoefficientCount(type, length).
 double RemezAltGridStep(const RemezParameters& parameters);
 
-// MakeGrid: builds the grid band by band. A band of weight 0.0 is a don't-care
+// MakeGrid: builds the grid band by band, with DesiredResponse and WeightFunction
+// (shared with the classic designer) at every point, then rewrites it for the
+// response's symmetry (CosineSeriesFactor). A band of weight 0.0 is a don't-care
 // band and gets no points; every other band gets trunc(width / step + 0.5)
 // points lower, lower + step, ... (accumulated), the last one moved onto its
 // upper edge. An antisymmetric response raises band 1's lower edge to the step
-// (so that frequency 0 is never used), drops the last point made and, for an odd
-// length, keeps the new last point at or below 0.5 - step.
+// (so that frequency 0 is never used) and drops the last point made. Where the
+// series factor vanishes at 0.5 (even symmetric, odd antisymmetric) the last
+// point is kept at or below 0.5 - step.
 //
-// parameters: as accepted by RemezSpecificationError (ranges, ordered finite
-//             edges, weights >= 0); bands: at least parameters.bandCount slots.
+// parameters: as accepted by RemezSpecificationError up to its grid rule (ranges,
+//             ordered finite edges, weights >= 0); bands: at least
+//             parameters.bandCount slots.
 // Returns g points; g may be below r + 1 (the validation refuses such grids).
 RemezAltGrid MakeGrid(const RemezParameters& parameters, std::span<const BandSpec> bands);
