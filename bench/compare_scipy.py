@@ -15,6 +15,7 @@ scipy.signal.firwin + freqz against window_benchmark) by appending to TABLES.
 """
 import argparse
 import json
+import math
 import os
 import statistics
 import subprocess
@@ -68,7 +69,40 @@ REMEZ_CASES = [
     remez_case("B6", remez(64, [(0.0, 0.45, 1, 1)], "differentiator", density=32)),
 ]
 
-TABLES = [("equiripple (scipy.signal.remez)", REMEZ_CASES)]
+
+
+def firwin(length, cutoff, window, pass_zero=True):
+    """scipy's window design (cut-offs in our normalised frequency) and its response on 2048 points."""
+    nyquist_cutoff = [2 * f for f in cutoff] if isinstance(cutoff, list) else 2 * cutoff
+
+    def design():
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")  # chebwin's remark on low attenuations
+            taps = scipy.signal.firwin(length, nyquist_cutoff, window=window, pass_zero=pass_zero,
+                                       scale=False)
+        scipy.signal.freqz(taps, worN=2048)
+    return design
+
+
+def chebyshev_attenuation_db(length, transition_width):
+    """Sidelobe attenuation of our Chebyshev window of this length and transition width."""
+    return 20 * math.log10(math.cosh((length - 1) * math.acosh(1 / math.cos(math.pi * transition_width))))
+
+
+def window_case(name, benchmark, reference):
+    return Case(name, {"window": ("window_benchmark", benchmark)}, reference)
+
+
+# The same specifications as bench/window_benchmark.cpp; beta 5.65326 is our Kaiser beta for 60 dB.
+WINDOW_CASES = [
+    window_case("W1", "BM_W1_KaiserLowpass1023", firwin(1023, 0.25, ("kaiser", 0.1102 * (60 - 8.7)))),
+    window_case("W2", "BM_W2_ChebyshevBandpass511",
+                firwin(511, [0.1, 0.3], ("chebwin", chebyshev_attenuation_db(511, 0.05)), False)),
+    window_case("W3", "BM_W3_HammingLowpass35", firwin(35, 0.25, "hamming")),
+]
+
+TABLES = [("equiripple (scipy.signal.remez)", REMEZ_CASES),
+          ("window method (scipy.signal.firwin + freqz on 2048 points)", WINDOW_CASES)]
 
 
 def time_ours(build_dir, program, benchmark, clock):
