@@ -44,7 +44,6 @@ CRemezExchange::CRemezExchange(RemezGrid grid, int coefficientCount,
       alpha_(static_cast<size_t>(r_) + 3, 0.0),
       error_(static_cast<size_t>(g_) + 1, 0.0),
       errorPass_(static_cast<size_t>(g_) + 1, 0),
-      quotient_(2 * (static_cast<size_t>(r_) + 2), 0.0),
       a_(static_cast<size_t>(r_) + 3, 0.0),
       p_(static_cast<size_t>(r_) + 3, 0.0),
       q_(static_cast<size_t>(r_) + 3, 0.0) {
@@ -140,39 +139,30 @@ bool CRemezExchange::CacheError(int l, double response, bool nearExtremal) {
 
 void CRemezExchange::InterpolatePair(double xf0, double xf1, double (&response)[2],
                                      bool (&nearExtremal)[2]) {
-    // Two lanes, one per abscissa; packed so that both divisions of an extremal
-    // issue as one instruction.
+    // Two lanes, one per abscissa, so that both divisions by the differences to an
+    // extremal issue as one instruction.
     using Pair = double __attribute__((vector_size(16)));
     const int n = r_ + 1;
     const double* x = x_.data();
     const double* lagrange = lagrange_.data();
     const double* y = y_.data();
-    Pair* quotient = reinterpret_cast<Pair*>(quotient_.data());
-
-    // The divisions, independent of each other.
+    // Each lane sums exactly as InterpolateAt does; the divisions do not depend on
+    // the sums, so they run ahead of them.
     const Pair xf = {xf0, xf1};
     // The smallest |difference| of each lane; a NaN difference never counts as near.
     Pair smallest = {kNearZero, kNearZero};
+    Pair p = {0.0, 0.0};
+    Pair d = {0.0, 0.0};
     for (int j = 1; j <= n; ++j) {
         const Pair c = xf - x[j];
         const Pair magnitude = c < 0.0 ? -c : c;
         smallest = magnitude < smallest ? magnitude : smallest;
-        quotient[j] = lagrange[j] / c;
+        const Pair q = lagrange[j] / c;
+        d = d + q;
+        p = p + q * y[j];
     }
-    // The sums, in the order InterpolateAt forms them.
-    double p0 = 0.0;
-    double d0 = 0.0;
-    double p1 = 0.0;
-    double d1 = 0.0;
-    for (int j = 1; j <= n; ++j) {
-        const Pair c = quotient[j];
-        d0 = d0 + c[0];
-        p0 = p0 + c[0] * y[j];
-        d1 = d1 + c[1];
-        p1 = p1 + c[1] * y[j];
-    }
-    response[0] = p0 / d0;
-    response[1] = p1 / d1;
+    response[0] = p[0] / d[0];
+    response[1] = p[1] / d[1];
     nearExtremal[0] = smallest[0] < kNearZero;
     nearExtremal[1] = smallest[1] < kNearZero;
 }

@@ -54,8 +54,8 @@ private:
     // Keeps e(l) from the approximation's value there unless the point lies near an
     // extremal abscissa; returns whether it was kept.
     bool CacheError(int l, double response, bool nearExtremal);
-    // The sums of InterpolateAt, bit for bit, at two abscissae at once, the
-    // divisions formed apart from the sums so that they run side by side.
+    // The sums of InterpolateAt, bit for bit, at two abscissae at once; the
+    // divisions do not wait for the sums, so the divider stays busy.
     // nearExtremal[i]: a difference fell within 1.0e-6 and response[i] is to be
     // discarded (InterpolateAt writes the log section and substitutes the difference).
     void InterpolatePair(double xf0, double xf1, double (&response)[2], bool (&nearExtremal)[2]);
@@ -83,8 +83,7 @@ private:
     std::vector<double> alpha_;
     std::vector<double> error_;  // e(l) of the pass errorPass_[l], l = 1..g
     std::vector<int> errorPass_;
-    std::vector<double> quotient_;  // scratch of InterpolatePair, 2 x (r + 2), 16-byte aligned
-    std::vector<double> a_;         // frequency samples, scratch of the coefficient recovery
+    std::vector<double> a_;  // frequency samples, scratch of the coefficient recovery
     std::vector<double> p_;
     std::vector<double> q_;
     double deviation_ = 0.0;
