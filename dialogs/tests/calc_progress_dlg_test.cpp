@@ -1,0 +1,74 @@
+#include "dialogs/calc_progress_dlg.h"
+
+#include "res/calc_progress_dialog_template.h"
+#include "ui/clip_player.h"
+#include "ui/dialog_units.h"
+#include "ui/tests/widget_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+class CalcProgressDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void builtFromTemplate137();
+    void animationLoopsThroughAllFrames();
+    void takesNoInput();
+};
+
+void CalcProgressDlgTest::builtFromTemplate137() {
+    CCalcProgressDlg dialog;
+    QCOMPARE(dialog.TemplateNumber(), 137);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tapforge"));
+    const DialogBaseUnits& units = dialog.BaseUnits();
+    QCOMPARE(dialog.size(), DialogUnitsToPixels(0, 0, 186, 73, units).size());
+
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front()->text(), QStringLiteral("Calculating Filter Taps"));
+    QCOMPARE(labels.front()->geometry(), DialogUnitsToPixels(16, 43, 155, 14, units));
+
+    CClipPlayer* clip = dialog.Clip(kCalcProgressClipId);
+    QVERIFY(clip != nullptr);
+    QCOMPARE(clip->pos(), DialogUnitsToPixels(79, 14, 20, 20, units).topLeft());
+    QVERIFY(!clip->IsPlaying());
+}
+
+void CalcProgressDlgTest::animationLoopsThroughAllFrames() {
+    CCalcProgressDlg dialog;
+    dialog.ShowModeless();
+    QVERIFY(dialog.isVisible());
+    dialog.StartAnimation();
+    CClipPlayer* clip = dialog.Clip(kCalcProgressClipId);
+    QCOMPARE(clip->FrameCount(), 8);
+
+    QSet<int> framesSeen;
+    int wraps = 0;
+    int previous = clip->CurrentFrame();
+    connect(clip, &CClipPlayer::frameShown, this, [&](int frame) {
+        framesSeen.insert(frame);
+        wraps += frame < previous ? 1 : 0;
+        previous = frame;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(wraps >= 2, 5000);  // 8 frames at 15 per second: ~0.5 s a loop
+    QCOMPARE(framesSeen.size(), 8);
+
+    dialog.Finish(kIdOk);
+    QVERIFY(!dialog.isVisible());
+}
+
+void CalcProgressDlgTest::takesNoInput() {
+    CCalcProgressDlg dialog;
+    dialog.ShowModeless();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    dialog.Finish(kIdOk);
+}
+
+TAPFORGE_WIDGET_TEST_MAIN(CalcProgressDlgTest)
+
+#include "calc_progress_dlg_test.moc"
