@@ -1,0 +1,13 @@
+// Tapforge, the desktop program: designs linear-phase FIR filters.
+#include "app/designer_app.h"
+#include "ui/font_aliases.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    UseFontAliases();
+    QApplication application(argc, argv);
+    CDesignerApp designerApp;
+    designerApp.InitInstance();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/template_dlg.h"
+
+// The launcher (template 102): "Quit", "&Help", "Settings", and the buttons
+// that open the two design dialogs. It hides itself while a dialog opened from
+// it runs, so at most one of them is on the screen at a time. Its context menu
+// holds "&About Tapforge...", the entry desktops without a window menu lack.
+class CMainDlg : public CTemplateDlg {
+    Q_OBJECT
+
+public:
+    CMainDlg();
+    // Releases the help viewer: the help goes with the launcher.
+    ~CMainDlg() override;
+
+    // Runs the About box modally.
+    void ShowAbout();
+
+protected:
+    bool OnInitDialog() override;
+    void OnClicked(int id) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Hides the launcher, runs `dialog` modally, then shows the launcher again.
+    void RunHidden(CTemplateDlg& dialog);
+};
+
+// Text of the About entry in the launcher's menu.
+inline constexpr const char* kAboutMenuText = "&About Tapforge...";
