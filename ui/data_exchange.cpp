@@ -20,12 +20,25 @@ std::string FieldText(const QLineEdit& edit) {
 
 }  // namespace
 
+template <class W>
+W* DataExchange::Target(int id) const {
+    if (failed_) {
+        return nullptr;
+    }
+    W* control = dialog_.ControlAs<W>(id);
+    if (control == nullptr) {
+        qWarning("Dialog %d has no %s with id %d to exchange", dialog_.TemplateNumber(),
+                 W::staticMetaObject.className(), id);
+    }
+    return control;
+}
+
 DataExchange::DataExchange(CTemplateDlg& dialog, Direction direction)
     : dialog_(dialog), direction_(direction) {}
 
 void DataExchange::Number(int id, double& value) {
-    QLineEdit* edit = dialog_.Edit(id);
-    if (Skip() || edit == nullptr) {
+    QLineEdit* edit = Target<QLineEdit>(id);
+    if (edit == nullptr) {
         return;
     }
     if (!FromControls()) {
@@ -36,8 +49,8 @@ void DataExchange::Number(int id, double& value) {
 }
 
 void DataExchange::Integer(int id, int& value) {
-    QLineEdit* edit = dialog_.Edit(id);
-    if (Skip() || edit == nullptr) {
+    QLineEdit* edit = Target<QLineEdit>(id);
+    if (edit == nullptr) {
         return;
     }
     if (!FromControls()) {
@@ -47,9 +60,20 @@ void DataExchange::Integer(int id, int& value) {
     }
 }
 
+void DataExchange::Text(int id, QString& text) {
+    if (Target<QWidget>(id) == nullptr) {
+        return;
+    }
+    if (FromControls()) {
+        text = dialog_.ControlText(id);
+    } else {
+        dialog_.SetControlText(id, text);
+    }
+}
+
 void DataExchange::SliderPosition(int id, int& position) {
-    QSlider* slider = dialog_.Slider(id);
-    if (Skip() || slider == nullptr) {
+    QSlider* slider = Target<QSlider>(id);
+    if (slider == nullptr) {
         return;
     }
     if (FromControls()) {
@@ -60,8 +84,8 @@ void DataExchange::SliderPosition(int id, int& position) {
 }
 
 void DataExchange::ListIndex(int id, int& index) {
-    QComboBox* list = dialog_.List(id);
-    if (Skip() || list == nullptr) {
+    QComboBox* list = Target<QComboBox>(id);
+    if (list == nullptr) {
         return;
     }
     if (FromControls()) {
@@ -72,8 +96,8 @@ void DataExchange::ListIndex(int id, int& index) {
 }
 
 void DataExchange::Check(int id, bool& checked) {
-    QCheckBox* box = dialog_.CheckBox(id);
-    if (Skip() || box == nullptr) {
+    QCheckBox* box = Target<QCheckBox>(id);
+    if (box == nullptr) {
         return;
     }
     if (FromControls()) {

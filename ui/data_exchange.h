@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CTemplateDlg;
 
 // One exchange of values between a dialog's members and its controls, in one
@@ -25,6 +27,8 @@ public:
     void Number(int id, double& value);
     // Edit field holding an integer.
     void Integer(int id, int& value);
+    // Text of an edit field or text box, as it stands.
+    void Text(int id, QString& text);
     // Slider position; written values outside the slider's range are clamped
     // to the nearest end.
     void SliderPosition(int id, int& position);
@@ -35,7 +39,11 @@ public:
     void Check(int id, bool& checked);
 
 private:
-    bool Skip() const { return failed_; }
+    // The control `id` as a W, or nullptr when the exchange has stopped or the
+    // dialog has no such control (a fault of the dialog's table, reported as a
+    // warning).
+    template <class W>
+    W* Target(int id) const;
     void Fail(int id, const char* message);
 
     CTemplateDlg& dialog_;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 
@@ -58,8 +59,17 @@ QWidget* MakeControl(const ControlTemplate& row, const QRect& place, QWidget* pa
             button->setDefault(row.kind == ControlKind::kDefaultPushButton);
             return button;
         }
-        case ControlKind::kEdit:
-            return new QLineEdit(parent);
+        case ControlKind::kEdit: {
+            auto* edit = new QLineEdit(parent);
+            edit->setReadOnly(row.style & kReadOnly);
+            return edit;
+        }
+        case ControlKind::kMultiLineEdit: {
+            auto* box = new QPlainTextEdit(parent);
+            box->setLineWrapMode(QPlainTextEdit::NoWrap);
+            box->setReadOnly(row.style & kReadOnly);
+            return box;
+        }
         case ControlKind::kTextLeft:
         case ControlKind::kTextCentre:
         case ControlKind::kTextRight:

@@ -20,6 +20,7 @@ enum class ControlKind {
     kPushButton,
     kDefaultPushButton,  // pressed by Enter unless another button has the focus
     kEdit,               // one-line edit with a border, scrolls horizontally
+    kMultiLineEdit,      // text box with a border and scroll bars; lines are not wrapped
     kTextLeft,           // static texts; they wrap at word breaks
     kTextCentre,
     kTextRight,
@@ -39,6 +40,7 @@ enum ControlStyle : unsigned {
     kThinBorder = 1u << 2,        // thin plain frame (animation)
     kTickEveryStep = 1u << 3,     // slider with a tick mark at every step
     kDisabled = 1u << 4,          // created disabled
+    kReadOnly = 1u << 5,          // edit or text box the user cannot change
 };
 
 struct ControlTemplate {

@@ -41,7 +41,7 @@ void UseFontAliases() {
     const QByteArray previous = qgetenv("FONTCONFIG_FILE");
     const QString system =
         previous.isEmpty() ? QStringLiteral("fonts.conf") : QString::fromLocal8Bit(previous);
-    const QString wrapper = folder.filePath(QStringLiteral("fonts.conf"));
+    const QString wrapper = folder.filePath(QStringLiteral("tapforge-fontconfig.conf"));
     QFile file(wrapper);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return;

@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QtGlobal>
@@ -99,6 +101,9 @@ QPushButton* CTemplateDlg::Button(int id) const {
 QLineEdit* CTemplateDlg::Edit(int id) const {
     return ControlAs<QLineEdit>(id);
 }
+QPlainTextEdit* CTemplateDlg::TextBox(int id) const {
+    return ControlAs<QPlainTextEdit>(id);
+}
 QComboBox* CTemplateDlg::List(int id) const {
     return ControlAs<QComboBox>(id);
 }
@@ -126,6 +131,9 @@ QString CTemplateDlg::ControlText(int id) const {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         return edit->text();
     }
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        return box->toPlainText();
+    }
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
         return group->title();
     }
@@ -140,6 +148,8 @@ void CTemplateDlg::SetControlText(int id, const QString& text) {
         label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        box->setPlainText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(text);
     }
@@ -203,6 +213,23 @@ void CTemplateDlg::OnClicked(int) {}
 void CTemplateDlg::OnSliderMoved(int) {}
 void CTemplateDlg::OnSelectionChanged(int) {}
 void CTemplateDlg::OnTextChanged(int) {}
+
+void CTemplateDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        // Enter presses the default push button; a dialog without one takes
+        // Enter as OK.
+        for (const QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible()) {
+                QDialog::keyPressEvent(event);
+                return;
+            }
+        }
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void CTemplateDlg::accept() {
     OnOK();

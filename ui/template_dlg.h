@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 
@@ -26,9 +27,9 @@ class QSlider;
 // by control id:
 //   - button (or check box) clicked: controlClicked(id), then kIdOk -> OnOK,
 //     kIdCancel -> OnCancel, any other id -> OnClicked(id);
-//   - Enter presses the default push button (or the push button with the focus);
-//     Escape and the close box call OnCancel, also when there is no button
-//     kIdCancel;
+//   - Enter presses the default push button (or the push button with the focus),
+//     or calls OnOK in a dialog without a default button; Escape and the close
+//     box call OnCancel, also when there is no button kIdCancel;
 //   - slider position changed (keys, mouse, drag, or code): OnSliderMoved(id);
 //   - list selection changed: OnSelectionChanged(id);
 //   - edit text changed (typing or code): OnTextChanged(id).
@@ -66,13 +67,14 @@ public:
     }
     QPushButton* Button(int id) const;
     QLineEdit* Edit(int id) const;
+    QPlainTextEdit* TextBox(int id) const;
     QComboBox* List(int id) const;
     QSlider* Slider(int id) const;
     QCheckBox* CheckBox(int id) const;
     QLabel* Label(int id) const;
     CClipPlayer* Clip(int id) const;
 
-    // Text of a button, check box, static text, edit or group box.
+    // Text of a button, check box, static text, edit, text box or group box.
     QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
     void EnableControl(int id, bool enabled);
@@ -116,6 +118,7 @@ protected:
     // close box) go through OnOK and OnCancel.
     void accept() override;
     void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Initialise();

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -39,6 +40,23 @@ constexpr ControlTemplate kSampleControls[] = {
 };
 constexpr DialogTemplate kSampleDialog{500,       "Sample",       160, 121, "MS Sans Serif", 8,
                                        kCloseBox, kSampleControls};
+
+constexpr int kTextBoxId = 40;
+constexpr ControlTemplate kViewerControls[] = {
+    {kTextBoxId, ControlKind::kMultiLineEdit, "", 7, 7, 310, 193, kReadOnly},
+};
+constexpr DialogTemplate kViewerDialog{145,           "Viewer", 324,       207,
+                                       "Courier New", 8,        kCloseBox, kViewerControls};
+
+// A dialog without buttons whose one member is the text of its text box.
+class ViewerDlg : public CTemplateDlg {
+public:
+    ViewerDlg() : CTemplateDlg(kViewerDialog) {}
+    QString text;
+
+protected:
+    void DoDataExchange(DataExchange& exchange) override { exchange.Text(kTextBoxId, text); }
+};
 
 // Counts what reaches the handlers.
 class SampleDlg : public CTemplateDlg {
@@ -80,6 +98,7 @@ private slots:
     void keysAndCloseBoxEndTheDialog();
     void otherButtonsReachTheirHandler();
     void exchangeWritesAreNotReportedAsChanges();
+    void dialogWithoutButtonsTakesEnterAsOk();
 
 private:
     QTemporaryDir settings_;
@@ -243,6 +262,23 @@ void TemplateDlgTest::exchangeWritesAreNotReportedAsChanges() {
     dialog.List(kListId)->setCurrentIndex(2);
     QTest::keyClicks(dialog.Edit(kEditId), "1");
     QCOMPARE(dialog.notified, (QList<int>{kSliderId, kListId, kEditId}));
+}
+
+void TemplateDlgTest::dialogWithoutButtonsTakesEnterAsOk() {
+    ViewerDlg dialog;
+    QCOMPARE(QFontInfo(dialog.font()).family(), QStringLiteral("Liberation Mono"));
+    QPlainTextEdit* box = dialog.TextBox(kTextBoxId);
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    dialog.text = QStringLiteral("; report\n1.5E-01");
+    QTimer::singleShot(0, &dialog, [&] {
+        QCOMPARE(box->toPlainText(), dialog.text);
+        dialog.text.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.DoModal(), kIdOk);
+    // OK read the text box back into the member.
+    QCOMPARE(dialog.text, QStringLiteral("; report\n1.5E-01"));
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(TemplateDlgTest)

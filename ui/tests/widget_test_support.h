@@ -25,7 +25,6 @@ inline void UseTestEnvironment(const QTemporaryDir& folder) {
     int main(int argc, char** argv) {            \
         UseFontAliases();                        \
         QApplication app(argc, argv);            \
-        app.setAttribute(Qt::AA_Use96Dpi, true); \
         TestClass test;                          \
         return QTest::qExec(&test, argc, argv);  \
     }
