@@ -169,6 +169,10 @@ struct RemezDesignRow {
     int bitWidth;
 };
 
+void PrintTo(const RemezDesignRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class RemezDesignTest : public TapforgeCliTest,
                         public testing::WithParamInterface<RemezDesignRow> {};
 
@@ -241,6 +245,10 @@ struct WindowDesignRow {
     int bitWidth;
     int finalLength;  // values the designer returns
 };
+
+void PrintTo(const WindowDesignRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class WindowDesignTest : public TapforgeCliTest,
                          public testing::WithParamInterface<WindowDesignRow> {
@@ -318,6 +326,10 @@ struct RefusedRow {
     std::string message;
 };
 
+void PrintTo(const RefusedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class RefusedDesignTest : public TapforgeCliTest, public testing::WithParamInterface<RefusedRow> {};
 
 TEST_P(RefusedDesignTest, PrintsTheMessageAloneAndLeavesTheLogAlone) {
@@ -362,6 +374,10 @@ struct UsageRow {
     std::vector<std::string> arguments;
     std::string problem;
 };
+
+void PrintTo(const UsageRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UsageErrorTest : public TapforgeCliTest, public testing::WithParamInterface<UsageRow> {};
 
@@ -424,6 +440,15 @@ TEST_F(TapforgeCliTest, UnwritableLogIsAFileError) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Cannot open Logfile - Change Settings: " + log.string() + "\n");
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(TapforgeCliTest, LogThatCannotBeWrittenIsAFileError) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "needs /dev/full, a file whose every write fails";
+    }
+    const CliRun run = Run({"--log", "/dev/full", kLowpassFir.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Could not write the design log to /dev/full\n");
 }
 
 TEST_F(TapforgeCliTest, NumberTooLargeForADoubleIsRefusedWithItsField) {

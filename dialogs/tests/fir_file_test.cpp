@@ -99,6 +99,10 @@ struct FirRuleRow {
     std::function<void(RemezSpec&)> change;  // applied to the program-start spec
 };
 
+void PrintTo(const FirRuleRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class FirLineRulesTest : public testing::TestWithParam<FirRuleRow> {};
 
 TEST_P(FirLineRulesTest, ChangesExactlyWhatTheLinesSet) {

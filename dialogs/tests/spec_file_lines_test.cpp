@@ -57,6 +57,10 @@ struct KeyedLineRow {
     std::string rest;
 };
 
+void PrintTo(const KeyedLineRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SplitKeyedLineTest : public testing::TestWithParam<KeyedLineRow> {};
 
 TEST_P(SplitKeyedLineTest, FindsKeyAndRest) {
@@ -86,6 +90,10 @@ struct IntegerRow {
     std::string text;
     std::int32_t value;
 };
+
+void PrintTo(const IntegerRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ReadLeadingIntegerTest : public testing::TestWithParam<IntegerRow> {};
 
@@ -121,6 +129,10 @@ struct DecimalRow {
     std::string text;
     double value;
 };
+
+void PrintTo(const DecimalRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ReadLeadingDecimalTest : public testing::TestWithParam<DecimalRow> {};
 

@@ -79,6 +79,10 @@ struct WfirRuleRow {
     std::function<void(WindowSpec&)> change;  // applied to the program-start spec
 };
 
+void PrintTo(const WfirRuleRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class WfirLineRulesTest : public testing::TestWithParam<WfirRuleRow> {};
 
 TEST_P(WfirLineRulesTest, ChangesExactlyWhatTheLinesSet) {
