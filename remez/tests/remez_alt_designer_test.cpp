@@ -132,6 +132,10 @@ struct ReportCase {
     const char* golden;
 };
 
+void PrintTo(const ReportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RemezAltReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(RemezAltReport, MatchesTheGoldenReport) {
@@ -171,6 +175,10 @@ struct ScipyCase {
     const char* golden;
     double tolerance;
 };
+
+void PrintTo(const ScipyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RemezAltAgreesWithScipy : public testing::TestWithParam<ScipyCase> {};
 
@@ -281,6 +289,10 @@ struct GridCase {
     RemezParameters parameters;
     std::vector<BandSpec> bands;
 };
+
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RemezAltGridShape : public testing::TestWithParam<GridCase> {};
 
