@@ -43,7 +43,7 @@ std::vector<double> AmplitudeResponse(const HalfArrayShape& shape, const std::ve
 BandMeasurement MeasureBand(const std::vector<double>& a, double desired, double lowerFrequency,
                             double upperFrequency) {
     const int gridSize = static_cast<int>(a.size());
-    // Grid points are numbered from 1 here as in the published procedure:
+    // Grid points are numbered from 1 in this routine (the index rules of A to E count so):
     // point k lies at f(k) = (k - 1) / (2 NR). Point 0, left of zero frequency,
     // mirrors point 2: the response is even in frequency.
     const auto amplitude = [&a](int k) { return a[static_cast<size_t>(k == 0 ? 1 : k - 1)]; };

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The window exactly as its published procedure writes it: NF frequency
+// The window computed literally: NF frequency
 // samples scaled by the ripple, then a plain double sum per value. The oracle
 // for the fast transform, wherever its cosh stays finite.
 std::vector<double> LiteralChebyshevWindow(int length, double x0, double ripple) {
