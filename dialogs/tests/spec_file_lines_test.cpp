@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalRow{"white_space_sign_exponent", " \t-1.5e2x", -150.0},
         DecimalRow{"capital_exponent_with_sign", "1.5E-03  ", 0.0015},
         DecimalRow{"leading_point", "+.5", 0.5}, DecimalRow{"trailing_point", "5.", 5.0},
-        DecimalRow{"point_alone_is_zero", ".", 0.0},
+        DecimalRow{"point_then_exponent", "1.e5", 1e5}, DecimalRow{"point_alone_is_zero", ".", 0.0},
         DecimalRow{"exponent_alone_is_zero", "e5", 0.0},
         DecimalRow{"exponent_without_digits_ignored", "1e", 1.0},
         DecimalRow{"exponent_sign_without_digits_ignored", "2E+ 3", 2.0},
