@@ -85,6 +85,22 @@ TEST(ChebyshevWindow, LongWideWindowStaysFinite) {
     }
 }
 
+// For even lengths the sample at F = 0.5 has X = -1 exactly, which rounding can
+// put a hair below -1; the literal cosh(acosh(X)) branch then yields NaN
+// (NF = 4, transition width 0.255 is such a case). The window must stay
+// continuous there.
+TEST(ChebyshevWindow, SampleAtHalfTheSamplingRateStaysInsideTheArcCosine) {
+    const double x0 = ChebyshevParameters(4, 0.255).x0;
+    const double x = (x0 + 1.0) / 2.0 * std::cos(std::numbers::pi) + (x0 - 1.0) / 2.0;
+    ASSERT_LT(x, -1.0) << "the corner this test is about no longer arises";
+    const std::vector<double> w = ChebyshevWindow(HalfArrayShape(4), x0);
+    const std::vector<double> nearby =
+        ChebyshevWindow(HalfArrayShape(4), ChebyshevParameters(4, 0.255 + 1e-9).x0);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0], 1.0);
+    EXPECT_NEAR(w[1], nearby[1], 1e-7);
+}
+
 // The fast window against the literal sums on awkward lengths (odd, even,
 // prime, powers of two and their neighbours), random transition widths.
 TEST(ChebyshevWindow, EqualsTheLiteralSumsToRounding) {
