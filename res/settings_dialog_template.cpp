@@ -12,7 +12,10 @@ const ControlTemplate kControls[] = {
      "The log-path specifies the path and filename of the logfile that is written during each "
      "filter design. The logfile can be used by third party programs for the convolution of the "
      "designed filter with audio, video or other signals.",
-     7, 20, 233, 28},
+     // The template's 7, 20, 233 x 28 holds three and a half lines; in Liberation
+     // Sans the text takes four, so the box starts higher and ends where the path
+     // field begins.
+     7, 16, 233, 36},
 };
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "app/settings_store.h"
 #include "app/tests/dialog_layout.h"
 #include "app/tests/temporary_settings.h"
-#include "ui/tests/widget_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/tests/widget_test_support.h"
 
 #include <QDir>
 #include <QProcess>
@@ -69,7 +69,7 @@ void SettingsDlgTest::builtFromTemplate146_data() {
         << "The log-path specifies the path and filename of the logfile that is written during "
            "each filter design. The logfile can be used by third party programs for the "
            "convolution of the designed filter with audio, video or other signals."
-        << QRect(7, 20, 233, 28);
+        << QRect(7, 16, 233, 36);  // moved up from 7, 20, 233 x 28: room for a fourth line
 }
 
 void SettingsDlgTest::builtFromTemplate146() {
