@@ -20,7 +20,13 @@ QTextBrowser* Viewer() {
     if (viewer.isNull()) {
         viewer = new QTextBrowser;
         viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->setWindowTitle(QCoreApplication::translate("Help", "%1 Help").arg(ProgramName()));
+        viewer->setWindowTitle(ProgramName());
+        // The document's own title names the window once it is loaded.
+        QObject::connect(viewer, &QTextBrowser::sourceChanged, viewer, [browser = viewer.data()] {
+            if (!browser->documentTitle().isEmpty()) {
+                browser->setWindowTitle(browser->documentTitle());
+            }
+        });
         viewer->setWindowIcon(ApplicationIcon());
         viewer->setOpenExternalLinks(true);
         viewer->resize(640, 560);

@@ -39,21 +39,21 @@ void CTemplateDlg::ConnectNotifications(int id, QWidget* control) {
         });
     } else if (auto* slider = qobject_cast<QSlider*>(control)) {
         connect(slider, &QSlider::valueChanged, this, [this, id] {
-            if (!writingControls_) {
+            if (!quiet_) {
                 OnSliderMoved(id);
                 emit sliderMoved(id);
             }
         });
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, id] {
-            if (!writingControls_) {
+            if (!quiet_) {
                 OnSelectionChanged(id);
                 emit selectionChanged(id);
             }
         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         connect(edit, &QLineEdit::textChanged, this, [this, id] {
-            if (!writingControls_) {
+            if (!quiet_) {
                 OnTextChanged(id);
                 emit textChanged(id);
             }
@@ -163,6 +163,7 @@ void CTemplateDlg::EnableControl(int id, bool enabled) {
 
 void CTemplateDlg::SetSliderRange(int id, int minimum, int maximum) {
     if (QSlider* slider = Slider(id)) {
+        const QuietChanges quiet(*this);
         slider->setRange(minimum, maximum);
         slider->setPageStep(qMax(1, (maximum - minimum) / 5));
     }
@@ -179,11 +180,9 @@ int CTemplateDlg::ListSelection(int id) const {
 }
 
 void CTemplateDlg::WriteControls() {
-    const bool nested = writingControls_;
-    writingControls_ = true;
+    const QuietChanges quiet(*this);
     DataExchange exchange(*this, DataExchange::Direction::kToControls);
     DoDataExchange(exchange);
-    writingControls_ = nested;
 }
 
 bool CTemplateDlg::ReadControls() {

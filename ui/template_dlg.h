@@ -33,8 +33,9 @@ class QSlider;
 //   - slider position changed (keys, mouse, drag, or code): OnSliderMoved(id);
 //   - list selection changed: OnSelectionChanged(id);
 //   - edit text changed (typing or code): OnTextChanged(id).
-// Changes made by a data exchange towards the controls are not reported, so a
-// handler never sees a half-written dialog.
+// Changes made by the dialog itself (a data exchange towards the controls,
+// SetSliderRange) are not reported, so a handler never sees a half-written
+// dialog.
 class CTemplateDlg : public QDialog {
     Q_OBJECT
 
@@ -128,5 +129,20 @@ private:
     int templateNumber_;
     DialogBaseUnits baseUnits_;
     std::map<int, QWidget*> controls_;
-    bool writingControls_ = false;
+    // While an object of this class exists, control changes are not reported.
+    class QuietChanges {
+    public:
+        explicit QuietChanges(CTemplateDlg& dialog) : dialog_(dialog), outer_(dialog.quiet_) {
+            dialog.quiet_ = true;
+        }
+        ~QuietChanges() { dialog_.quiet_ = outer_; }
+        QuietChanges(const QuietChanges&) = delete;
+        QuietChanges& operator=(const QuietChanges&) = delete;
+
+    private:
+        CTemplateDlg& dialog_;
+        bool outer_;
+    };
+
+    bool quiet_ = false;
 };

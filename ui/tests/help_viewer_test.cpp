@@ -11,7 +11,7 @@ namespace {
 // A help document with one long section per context, so that each section
 // starts further down than the one before.
 QByteArray SampleDocument() {
-    QByteArray html("<html><body>");
+    QByteArray html("<html><head><title>Sample Help</title></head><body>");
     for (int context : {100, 3, 4, 5}) {
         html += "<h2><a name=\"context-" + QByteArray::number(context) + "\"></a>Section " +
                 QByteArray::number(context) + "</h2>";
@@ -94,6 +94,7 @@ void HelpViewerTest::eachContextOpensItsSection() {
         QCOMPARE(shown.fragment(), HelpAnchor(context));
         const QList<QTextBrowser*> viewers = OpenViewers();
         QCOMPARE(viewers.size(), 1);
+        QCOMPARE(viewers.front()->windowTitle(), QStringLiteral("Sample Help"));
         QVERIFY(viewers.front()->toPlainText().contains(QStringLiteral("Section 5")));
         const int scroll = viewers.front()->verticalScrollBar()->value();
         QVERIFY2(scroll > previousScroll, qPrintable(QStringLiteral("context %1").arg(context)));

@@ -21,10 +21,10 @@ inline void UseTestEnvironment(const QTemporaryDir& folder) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
-#define TAPFORGE_WIDGET_TEST_MAIN(TestClass)     \
-    int main(int argc, char** argv) {            \
-        UseFontAliases();                        \
-        QApplication app(argc, argv);            \
-        TestClass test;                          \
-        return QTest::qExec(&test, argc, argv);  \
+#define TAPFORGE_WIDGET_TEST_MAIN(TestClass)    \
+    int main(int argc, char** argv) {           \
+        UseFontAliases();                       \
+        QApplication app(argc, argv);           \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }
