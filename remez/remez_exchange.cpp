@@ -293,6 +293,7 @@ bool CRemezExchange::SearchExtremals(DesignLog& log, int nu) {
                     y1 = best;
                 }
                 best = deviation_;
+                // Unless l beats it, step C looks next at extremal(j) - 1 = l - 2.
                 if (l < hi && beats(l, l - 2)) {
                     best = value;
                     step = Step::B;
