@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -126,12 +127,6 @@ std::string ExchangeLines(const std::string& log) {
     return log.substr(0, log.find(";\r\r\n;\r\r\n"));
 }
 
-std::vector<ReferenceDesign> AllReferenceDesigns() {
-    std::vector<ReferenceDesign> designs = LoadReference();
-    EXPECT_FALSE(designs.empty());
-    return designs;
-}
-
 std::string NameOf(const testing::TestParamInfo<ReferenceDesign>& info) {
     return info.param.spec.name;
 }
@@ -157,8 +152,7 @@ TEST_P(ClassicAgainstScipy, SameFilter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, ClassicAgainstScipy, testing::ValuesIn(AllReferenceDesigns()),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Designs, ClassicAgainstScipy, testing::ValuesIn(LoadReference()), NameOf);
 
 struct GoldenReport {
     const char* file;    // in golden/
