@@ -16,11 +16,12 @@ namespace {
 
 // A key that exists without a value of its own is kept alive by this entry.
 // In the registry it is the key's default value, which every key has anyway.
-const QString kKeyMarker = QStringLiteral(".");
+constexpr const char* kKeyMarker = ".";
 
 // Opens the whole per-user store afresh, so every operation sees the disk as
 // it is now. Writes go through a temporary file renamed over the old one.
-std::unique_ptr<QSettings> OpenStore(RegistryRoot /*root: the only one is CurrentUser*/) {
+// CurrentUser is the only root there is.
+std::unique_ptr<QSettings> OpenStore(RegistryRoot /*root*/) {
 #ifdef Q_OS_WIN
     auto store =
         std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
@@ -231,7 +232,7 @@ int CRegistryKey::CreateKey(RegistryRoot root, const std::string& subKey) {
     if (KeyExists(*store, path)) {
         return 1;
     }
-    store->setValue(ValuePath(subKey, kKeyMarker.toStdString()), QString());
+    store->setValue(ValuePath(subKey, kKeyMarker), QString());
     store->sync();
     return StoreError(*store) == registry_error::kSuccess ? 1 : 0;
 }

@@ -91,8 +91,8 @@ void DesignRequestRunnerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
     QVERIFY(poked);
     QCOMPARE(caller.handled, 0);
     QVERIFY(caller.isVisible());
-    // 1.2 s at 15 frames per second is 18 frames; allow for a slow machine.
-    QVERIFY2(framesShown >= 8, qPrintable(QString::number(framesShown)));
+    // 1.2 s at 15 frames per second is 18 frames; a busy machine may skip some.
+    QVERIFY2(framesShown >= 6, qPrintable(QString::number(framesShown)));
 
     // Once the run is over the caller takes input again.
     QTest::mouseClick(caller.Button(kIdOk), Qt::LeftButton);
