@@ -122,13 +122,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Initialise();
-    void FocusFirstControl();
-    void ConnectNotifications(int id, QWidget* control);
-
-    int templateNumber_;
-    DialogBaseUnits baseUnits_;
-    std::map<int, QWidget*> controls_;
     // While an object of this class exists, control changes are not reported.
     class QuietChanges {
     public:
@@ -144,5 +137,12 @@ private:
         bool outer_;
     };
 
+    void Initialise();
+    void FocusFirstControl();
+    void ConnectNotifications(int id, QWidget* control);
+
+    int templateNumber_;
+    DialogBaseUnits baseUnits_;
+    std::map<int, QWidget*> controls_;
     bool quiet_ = false;
 };
