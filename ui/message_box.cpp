@@ -40,4 +40,7 @@ QStringList MessageBoxInterceptor::Texts() const {
 
 void MessageBoxInterceptor::Record(const QString& caption, const QString& text) {
     messages_.push_back(Message{caption, text});
+    if (responder_) {
+        responder_(messages_.back());
+    }
 }

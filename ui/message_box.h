@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -17,8 +19,9 @@ QString ProgramName();
 void ShowMessage(const QString& text, QWidget* parent = nullptr);
 
 // Test hook: while an object of this class exists, every ShowMessage is
-// answered with OK at once and recorded here. Interceptors nest; the newest
-// one answers.
+// recorded here and answered with OK at once, after the responder (if any) has
+// seen it while the caller still waits, as a user would read the box before
+// pressing OK. Interceptors nest; the newest one answers.
 class MessageBoxInterceptor {
 public:
     struct Message {
@@ -37,9 +40,15 @@ public:
     QStringList Texts() const;
     void Clear() { messages_.clear(); }
 
+    // Called for every message before it is answered.
+    void SetResponder(std::function<void(const Message&)> responder) {
+        responder_ = std::move(responder);
+    }
+
     void Record(const QString& caption, const QString& text);
 
 private:
     std::vector<Message> messages_;
+    std::function<void(const Message&)> responder_;
     MessageBoxInterceptor* previous_;
 };

@@ -14,6 +14,7 @@ private slots:
     void captionIsTheProgramFileName();
     void boxIsModalWithOkAndExclamation();
     void interceptorAnswersAtOnce();
+    void responderSeesTheMessageBeforeTheAnswer();
     void newestInterceptorAnswers();
 
 private:
@@ -49,6 +50,20 @@ void MessageBoxTest::interceptorAnswersAtOnce() {
     QCOMPARE(messages.Messages().back().caption, ProgramName());
     messages.Clear();
     QVERIFY(messages.Texts().isEmpty());
+}
+
+// The responder sees each message while the caller still waits for the answer.
+void MessageBoxTest::responderSeesTheMessageBeforeTheAnswer() {
+    MessageBoxInterceptor messages;
+    bool answered = false;
+    QString seen;
+    messages.SetResponder([&](const MessageBoxInterceptor::Message& message) {
+        QVERIFY(!answered);
+        seen = message.text;
+    });
+    ShowMessage(QStringLiteral("Failed to launch help."));
+    answered = true;
+    QCOMPARE(seen, QStringLiteral("Failed to launch help."));
 }
 
 void MessageBoxTest::newestInterceptorAnswers() {
