@@ -5,8 +5,8 @@
 #include "app/settings_dlg.h"
 #include "app/tests/dialog_layout.h"
 #include "app/tests/temporary_settings.h"
-#include "ui/tests/widget_test_support.h"
 #include "ui/help_viewer.h"
+#include "ui/tests/widget_test_support.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -28,7 +28,12 @@ void WhenModalOpens(std::function<void(QWidget*)> action) {
     });
 }
 
+// How the user leaves the launcher.
+enum class WayOut { QuitButton, EnterKey, EscapeKey, CloseBox };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(WayOut)
 
 class MainDlgTest : public QObject {
     Q_OBJECT
@@ -102,29 +107,30 @@ void MainDlgTest::windowAndTabOrder() {
 }
 
 void MainDlgTest::quitEscapeAndCloseBoxEndIt_data() {
-    QTest::addColumn<int>("way");
-    QTest::newRow("Quit") << 0;
-    QTest::newRow("Enter presses Quit") << 1;
-    QTest::newRow("Escape") << 2;
-    QTest::newRow("close box") << 3;
+    QTest::addColumn<WayOut>("way");
+    QTest::newRow("Quit") << WayOut::QuitButton;
+    QTest::newRow("Enter presses Quit") << WayOut::EnterKey;
+    QTest::newRow("Escape") << WayOut::EscapeKey;
+    QTest::newRow("close box") << WayOut::CloseBox;
 }
 
 void MainDlgTest::quitEscapeAndCloseBoxEndIt() {
-    QFETCH(int, way);
+    QFETCH(WayOut, way);
     CMainDlg dialog;
     QTimer::singleShot(0, &dialog, [&] {
         switch (way) {
-            case 0:
+            case WayOut::QuitButton:
                 QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
                 break;
-            case 1:
+            case WayOut::EnterKey:
                 QTest::keyClick(&dialog, Qt::Key_Return);
                 break;
-            case 2:
+            case WayOut::EscapeKey:
                 QTest::keyClick(&dialog, Qt::Key_Escape);
                 break;
-            default:
+            case WayOut::CloseBox:
                 dialog.close();
+                break;
         }
     });
     QTimer failsafe;

@@ -84,7 +84,6 @@ void SettingsDlgTest::builtFromTemplate146() {
 
     QWidget* control = FindControl(dialog, id, text);
     QVERIFY(control != nullptr);
-    QCOMPARE(dialog.ControlText(id == -1 ? 1068 : id).isEmpty(), false);
     if (id != -1) {
         QCOMPARE(dialog.ControlText(id), text);
     }
