@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ui/font_aliases.h"
+#include "ui/number_locale.h"
 
 // Points the per-user settings of this process into `folder` and makes the C
 // locale the default; call from initTestCase.
@@ -25,6 +26,7 @@ inline void UseTestEnvironment(const QTemporaryDir& folder) {
     int main(int argc, char** argv) {           \
         UseFontAliases();                       \
         QApplication app(argc, argv);           \
+        KeepCNumberFormatting();                \
         TestClass test;                         \
         return QTest::qExec(&test, argc, argv); \
     }
