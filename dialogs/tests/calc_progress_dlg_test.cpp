@@ -52,8 +52,9 @@ void CalcProgressDlgTest::animationLoopsThroughAllFrames() {
         wraps += frame < previous ? 1 : 0;
         previous = frame;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(wraps >= 2, 5000);  // 8 frames at 15 per second: ~0.5 s a loop
-    QCOMPARE(framesSeen.size(), 8);
+    // 8 frames at 15 per second make a loop of about 0.5 s; a busy machine makes the
+    // player skip frames, so the wait lasts until every frame has had its turn.
+    QTRY_VERIFY_WITH_TIMEOUT(wraps >= 2 && framesSeen.size() == 8, 10000);
 
     dialog.Finish(kIdOk);
     QVERIFY(!dialog.isVisible());
