@@ -42,9 +42,14 @@ protected:
     void OnCancel() override { ++handled; }
 };
 
-// Stands in for a long design: keeps the worker busy, then answers.
-int SlowAnswer(std::chrono::milliseconds duration) {
-    std::this_thread::sleep_for(duration);
+// Stands in for a long design: keeps the worker busy until `done` holds (or a
+// generous deadline passes, so a broken runner fails instead of hanging), then answers.
+template <typename Done>
+int SlowAnswer(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
     return 42;
 }
 
@@ -66,11 +71,11 @@ void DesignRequestRunnerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
     progress.ShowModeless();
     progress.StartAnimation();
     CClipPlayer* clip = progress.Clip(kCalcProgressClipId);
-    int framesShown = 0;
+    std::atomic<int> framesShown = 0;
     connect(clip, &CClipPlayer::frameShown, this, [&] { ++framesShown; });
 
     // Mid-run, on the user interface thread: the user clicks, types and closes.
-    bool poked = false;
+    std::atomic<bool> poked = false;
     QTimer::singleShot(300, this, [&] {
         QTest::mouseClick(caller.Button(kIdOk), Qt::LeftButton);
         QTest::keyClick(&caller, Qt::Key_Return);
@@ -83,7 +88,9 @@ void DesignRequestRunnerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
     QThread* computedOn = nullptr;
     const int answer = runner.Run([&] {
         computedOn = QThread::currentThread();
-        return SlowAnswer(1200ms);
+        // The run lasts until the user has poked the caller and the clip has moved
+        // on by several frames, which only happens while the UI thread is free.
+        return SlowAnswer([&] { return poked && framesShown >= 6; });
     });
 
     QCOMPARE(answer, 42);
@@ -91,7 +98,6 @@ void DesignRequestRunnerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
     QVERIFY(poked);
     QCOMPARE(caller.handled, 0);
     QVERIFY(caller.isVisible());
-    // 1.2 s at 15 frames per second is 18 frames; a busy machine may skip some.
     QVERIFY2(framesShown >= 6, qPrintable(QString::number(framesShown)));
 
     // Once the run is over the caller takes input again.
