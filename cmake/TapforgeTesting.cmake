@@ -4,9 +4,12 @@ find_package(GTest REQUIRED)
 
 # tapforge_add_gtest(<name> <sources>...) : an engine test, one CTest entry per test case.
 # Tests read their fixtures through TAPFORGE_SOURCE_DIR.
+add_library(tapforge_test_support STATIC ${PROJECT_SOURCE_DIR}/test_support/design_log_text.cpp)
+target_include_directories(tapforge_test_support PUBLIC ${PROJECT_SOURCE_DIR})
+
 function(tapforge_add_gtest name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE tapforge_engine GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE tapforge_engine tapforge_test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TAPFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")

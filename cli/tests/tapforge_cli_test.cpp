@@ -21,6 +21,7 @@
 #include "remez/design_notifier.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
+#include "test_support/design_log_text.h"
 #include "window/window_designer.h"
 
 extern char** environ;
@@ -37,11 +38,6 @@ struct CliRun {
     std::string out;
     std::string err;
 };
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -148,7 +144,7 @@ protected:
         int waitStatus = 0;
         waitpid(pid, &waitStatus, 0);
         const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-        return {status, ReadFile(outPath), ReadFile(errPath)};
+        return {status, ReadFileBytes(outPath), ReadFileBytes(errPath)};
     }
 
     fs::path dir_;
@@ -190,7 +186,7 @@ TEST_P(RemezDesignTest, WritesTheEnginesLogToTheLogFile) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFile(log), EngineRemezLog(kLowpassFir, row.alternate, row.bitWidth));
+    EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(kLowpassFir, row.alternate, row.bitWidth));
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, RemezDesignTest,
@@ -235,7 +231,7 @@ TEST_F(TapforgeCliTest, TapsThatAreNotFiniteGiveStatus3WithTheLogWritten) {
         EXPECT_EQ(run.status, 3);
         EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(ReadFile(log), EngineRemezLog(spec, alternate, 0));
+        EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(spec, alternate, 0));
     }
 }
 
@@ -268,7 +264,7 @@ TEST_P(WindowDesignTest, WritesTheEnginesLogToTheLogFile) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFile(log), DesignWindowDirectly(spec, GetParam().bitWidth, false, 0).log);
+    EXPECT_EQ(ReadFileBytes(log), DesignWindowDirectly(spec, GetParam().bitWidth, false, 0).log);
 }
 
 TEST_P(WindowDesignTest, WindowValuesFollowTheLogOnStandardOutput) {
@@ -287,7 +283,7 @@ TEST_P(WindowDesignTest, WindowValuesFollowTheLogOnStandardOutput) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, engine.values);
-    EXPECT_EQ(ReadFile(log), engine.log);
+    EXPECT_EQ(ReadFileBytes(log), engine.log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,7 +306,7 @@ TEST_F(TapforgeCliTest, WindowValuesThatAreNotFiniteGiveStatus3AndAreStillWritte
     CliRun run = Run({"--log", log.string(), spec.string()});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
-    EXPECT_EQ(ReadFile(log), engine.log);
+    EXPECT_EQ(ReadFileBytes(log), engine.log);
 
     run = Run({"--log", log.string(), "--window-values", spec.string()});
     EXPECT_EQ(run.status, 3);
@@ -346,7 +342,7 @@ TEST_P(RefusedDesignTest, PrintsTheMessageAloneAndLeavesTheLogAlone) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, row.message + "\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFile(log), "the previous log\n");
+    EXPECT_EQ(ReadFileBytes(log), "the previous log\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -456,7 +452,7 @@ TEST_F(TapforgeCliTest, NumberTooLargeForADoubleIsRefusedWithItsField) {
     const fs::path log = Path("design.log");
     // Band 2's weight comes first: the dialog reads all "From" and "To" fields
     // before any "Weight"; band 1's later weight line is overridden to a finite one.
-    WriteFile(spec, ReadFile(kLowpassFir) + "Band 1#  0 0.2 1 1e999\nBand 2#  0.3 0.5 0 -1e400\n" +
+    WriteFile(spec, ReadFileBytes(kLowpassFir) + "Band 1#  0 0.2 1 1e999\nBand 2#  0.3 0.5 0 -1e400\n" +
                         "Band 1#  0 0.2 1 1\n");
     const CliRun run = Run({"--log", log.string(), spec.string()});
     EXPECT_EQ(run.status, 2);

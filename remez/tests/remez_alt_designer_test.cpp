@@ -14,6 +14,7 @@
 #include "remez/remez_alt_exchange.h"
 #include "remez/remez_alt_grid.h"
 #include "remez/remez_designer.h"
+#include "test_support/design_log_text.h"
 
 namespace {
 
@@ -61,17 +62,9 @@ std::string GoldenPath(const std::string& name) {
     return std::string(TAPFORGE_SOURCE_DIR) + "/remez/tests/golden/" + name;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Taps of a golden file: one per line after the "#" line naming the call.
 std::vector<double> ReadTaps(const std::string& name) {
-    std::istringstream in(ReadFile(GoldenPath(name)));
+    std::istringstream in(ReadFileBytes(GoldenPath(name)));
     std::vector<double> taps;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line[0] != '#') {
@@ -140,7 +133,7 @@ class RemezAltReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(RemezAltReport, MatchesTheGoldenReport) {
     const ReportCase& c = GetParam();
-    const std::vector<std::string> expected = SplitLines(ReadFile(GoldenPath(c.golden)));
+    const std::vector<std::string> expected = SplitLines(ReadFileBytes(GoldenPath(c.golden)));
     const std::vector<std::string> actual =
         SplitLines(RunAlternate(c.specification, c.bitWidth).log);
     ASSERT_EQ(actual.size(), expected.size());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "remez/band_spec.h"
+#include "test_support/design_log_text.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ const char kFailureSection[] =
     "; * BUT SHOULD BE VERIFIED WITH AN FFT *\r\n"
     "; **************************************\r\n;";
 const char kDivisionSection[] = "; DIVISION BY ZERO ERROR - POSSIBLE REASON:\r\n";
-const char kSeparator[] = ";###############################################\r\n;\r\n";
 
 struct Specification {
     std::string name;
@@ -104,24 +104,6 @@ Result DesignClassic(const Specification& spec, int bitWidth) {
     return {out.str(), std::vector<double>(taps, taps + spec.length + 5)};
 }
 
-int CountOf(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-// The coefficient lines after the separator.
-std::vector<std::string> CoefficientLines(const std::string& log) {
-    std::vector<std::string> lines;
-    std::istringstream in(log.substr(log.find(kSeparator) + sizeof kSeparator - 1));
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // What ends the exchange: the log up to the report head.
 std::string ExchangeLines(const std::string& log) {
     return log.substr(0, log.find(";\r\r\n;\r\r\n"));
@@ -140,8 +122,8 @@ TEST_P(ClassicAgainstScipy, SameFilter) {
     const Result result = DesignClassic(reference.spec, 0);
     if (reference.taps.empty()) {
         const std::string exchange = ExchangeLines(result.log);
-        EXPECT_EQ(CountOf(exchange, ";DEVIATION = "), reference.failureIteration);
-        EXPECT_EQ(CountOf(exchange, kFailureSection), 1);
+        EXPECT_EQ(CountOccurrences(exchange, ";DEVIATION = "), reference.failureIteration);
+        EXPECT_EQ(CountOccurrences(exchange, kFailureSection), 1);
         EXPECT_GT(exchange.find(kFailureSection), exchange.rfind(";DEVIATION = "));
         return;
     }
@@ -166,10 +148,8 @@ class ClassicReportFile : public testing::TestWithParam<GoldenReport> {};
 TEST_P(ClassicReportFile, MatchesGoldenFileAndScipy) {
     const GoldenReport& golden = GetParam();
     const ReferenceDesign& reference = Reference(golden.design);
-    std::ifstream in(kGoldenDir + golden.file, std::ios::binary);
-    ASSERT_TRUE(in) << golden.file;
-    const std::string expected((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    const std::string expected = ReadFileBytes(kGoldenDir + golden.file);
+    ASSERT_FALSE(expected.empty()) << golden.file;
 
     const Result result = DesignClassic(reference.spec, golden.bitWidth);
     EXPECT_EQ(result.log, expected);
@@ -209,9 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // scipy stops this one with an error, so only the pass count is checked against it.
 TEST(ClassicReportFile, DeviationFailureMatchesGoldenFile) {
-    std::ifstream in(kGoldenDir + "classic_differentiator146_failure.log", std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    const std::string expected = ReadFileBytes(kGoldenDir + "classic_differentiator146_failure.log");
+    ASSERT_FALSE(expected.empty());
     EXPECT_EQ(DesignClassic(Reference("differentiator146_failure").spec, 0).log, expected);
 }
 
@@ -219,7 +198,7 @@ TEST(ClassicReportFile, DeviationFailureMatchesGoldenFile) {
 TEST(ClassicExchange, PassLimitWritesTheFailureSection) {
     const std::string exchange =
         ExchangeLines(DesignClassic(Reference("multiband69_pass_limit").spec, 0).log);
-    EXPECT_EQ(CountOf(exchange, ";DEVIATION = "), 25);
+    EXPECT_EQ(CountOccurrences(exchange, ";DEVIATION = "), 25);
     EXPECT_EQ(exchange.substr(exchange.size() - (sizeof kFailureSection - 1)), kFailureSection);
 }
 
@@ -232,8 +211,8 @@ TEST(ClassicExchange, TenBandLength512EndsWithTheFailureSection) {
     }
     const Result result = DesignClassic(spec, 0);
     const std::string exchange = ExchangeLines(result.log);
-    EXPECT_EQ(CountOf(exchange, kFailureSection), 1);
-    EXPECT_GT(CountOf(exchange, kDivisionSection), 0);
+    EXPECT_EQ(CountOccurrences(exchange, kFailureSection), 1);
+    EXPECT_GT(CountOccurrences(exchange, kDivisionSection), 0);
     for (int i = 0; i < spec.length; ++i) {
         EXPECT_TRUE(std::isfinite(result.taps[static_cast<size_t>(i)]));
     }

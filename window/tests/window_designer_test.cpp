@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support/design_log_text.h"
 #include "window/window_types.h"
 
 namespace {
@@ -154,14 +155,6 @@ Designed DesignOf(const Spec& spec, int bitWidth = 0, bool returnWindow = false)
     return {out.str(), std::vector<double>(taps, taps + spec.length + 5)};
 }
 
-int CountOf(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 Spec Rectangle3(int filterType) {
     Spec s;
     s.filterType = filterType;
@@ -220,8 +213,8 @@ TEST(WindowDesign, EvenLowpassIsRaisedToOddLength) {
                           ";--> BEING INCREASED BY 1\r\n;\r\n;HAMMING WINDOW: LENGTH = 35\r\n",
                           0),
               0u);
-    EXPECT_EQ(CountOf(d.log, ";W("), 18);
-    EXPECT_EQ(CountOf(d.log, ";H("), 18);
+    EXPECT_EQ(CountOccurrences(d.log, ";W("), 18);
+    EXPECT_EQ(CountOccurrences(d.log, ";H("), 18);
     EXPECT_NE(d.result[34], 0.0);  // the 35th tap: entry `length` of the result
     EXPECT_EQ(d.result[34], d.result[0]);
     EXPECT_EQ(std::vector<double>(d.result.begin() + 35, d.result.end()),
@@ -234,7 +227,7 @@ TEST(WindowDesign, EvenBandpassKeepsItsLength) {
     s.length = 34;
     const Designed d = DesignOf(s);
     EXPECT_EQ(d.log.find(";ORDER MUST BE ODD"), std::string::npos);
-    EXPECT_EQ(CountOf(d.log, ";W("), 17);
+    EXPECT_EQ(CountOccurrences(d.log, ";W("), 17);
     EXPECT_NE(d.log.find(";H(  1) = "), std::string::npos);
     EXPECT_NE(d.log.find(" = H( 34)\r\n"), std::string::npos);
     EXPECT_NE(d.log.find(";H( 17) = "), std::string::npos);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "remez/design_log.h"
+#include "test_support/design_log_text.h"
 #include "window/window_designer.h"
 
 namespace {
@@ -53,11 +54,6 @@ std::string GoldenPath(const std::string& file) {
     return std::string(TAPFORGE_SOURCE_DIR) + "/window/tests/golden/" + file;
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<double> ReadNumbers(const std::string& path) {
     std::ifstream in(path);
     std::vector<double> numbers;
@@ -67,17 +63,10 @@ std::vector<double> ReadNumbers(const std::string& path) {
     return numbers;
 }
 
-// The coefficient lines: everything after the line of 47 '#' and the ';' line below it.
 std::vector<double> TrailerCoefficients(const std::string& log) {
-    const std::string separator = ";###############################################\r\n;\r\n";
-    const size_t start = log.find(separator);
-    if (start == std::string::npos) {
-        return {};
-    }
-    std::istringstream lines(log.substr(start + separator.size()));
     std::vector<double> coefficients;
-    for (double value; lines >> value;) {
-        coefficients.push_back(value);
+    for (const std::string& line : CoefficientLines(log)) {
+        coefficients.push_back(std::stod(line));
     }
     return coefficients;
 }
@@ -99,7 +88,7 @@ TEST_P(WindowGolden, LogMatchesStoredFileAndTapsMatchScipy) {
     DesignLog log(out);
     const double* result = designer.Design(log, c.bitWidth);
 
-    const std::string golden = ReadBytes(GoldenPath(std::string(c.name) + ".log"));
+    const std::string golden = ReadFileBytes(GoldenPath(std::string(c.name) + ".log"));
     ASSERT_FALSE(golden.empty()) << "missing golden file " << c.name << ".log";
     EXPECT_EQ(out.str(), golden);
 
