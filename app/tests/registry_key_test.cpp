@@ -3,7 +3,6 @@
 #include "app/tests/temporary_settings.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
@@ -25,15 +24,6 @@ enum class Stored { NoKey, EmptyKey, String, List, Bytes };
 void StoreRaw(const QString& name, const QVariant& value) {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, "Mossgate", "Tapforge");
     store.setValue("SOFTWARE/Mossgate/Tapforge/GlobalSettings/" + name, value);
-}
-
-QString ProbeOutput(const QStringList& arguments) {
-    QProcess probe;
-    probe.start(QStringLiteral(SETTINGS_PROBE_PATH), arguments);
-    if (!probe.waitForFinished(10000)) {
-        return QStringLiteral("probe did not finish");
-    }
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
 ino_t FileIdentity(const QString& path) {
@@ -181,10 +171,10 @@ void RegistryKeyTest::createKeyCreatesTheWholePathAndKeepsValues() {
 
 void RegistryKeyTest::emptyKeySurvivesARestart() {
     const QString subKey = QString::fromStdString(kKey);
-    QCOMPARE(ProbeOutput({"open", subKey}), QStringLiteral("0"));
+    QCOMPARE(AskAFreshStart({"open", subKey}), QStringLiteral("0"));
     QCOMPARE(CRegistryKey::CreateKey(RegistryRoot::CurrentUser, kKey), 1);
-    QCOMPARE(ProbeOutput({"open", subKey}), QStringLiteral("1"));
-    QCOMPARE(ProbeOutput({"open", "SOFTWARE\\Mossgate\\Tapforge"}), QStringLiteral("1"));
+    QCOMPARE(AskAFreshStart({"open", subKey}), QStringLiteral("1"));
+    QCOMPARE(AskAFreshStart({"open", "SOFTWARE\\Mossgate\\Tapforge"}), QStringLiteral("1"));
 }
 
 void RegistryKeyTest::stringsRoundTrip_data() {

@@ -9,26 +9,12 @@
 #include "ui/tests/widget_test_support.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QString LogPathAfterRestart() {
-    QProcess probe;
-    probe.start(QStringLiteral(SETTINGS_PROBE_PATH), {QStringLiteral("log-path")});
-    if (!probe.waitForFinished(10000)) {
-        return QStringLiteral("probe did not finish");
-    }
-    return QString::fromUtf8(probe.readAllStandardOutput()).chopped(1);  // the line's '\n'
-}
-
-}  // namespace
 
 class SettingsDlgTest : public QObject {
     Q_OBJECT
@@ -131,7 +117,7 @@ void SettingsDlgTest::logPathChoice() {
     QCOMPARE(dialog.ControlText(1068), expected);
     QCOMPARE(app_->LogFilePath(), expected);
     QCOMPARE(ReadSetting(kLogFileNameSetting), expected);
-    QCOMPARE(LogPathAfterRestart(), expected);
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), expected);
     QCOMPARE(QDir::currentPath(), workingDirectory);
     QVERIFY2(!QFile::exists(expected) || cancel, "the log file is only named, not created");
     dialog.Finish(1);

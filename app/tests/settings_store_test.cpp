@@ -4,24 +4,10 @@
 #include "app/tests/temporary_settings.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 #include <array>
 #include <memory>
-
-namespace {
-
-QString LogPathAfterRestart() {
-    QProcess probe;
-    probe.start(QStringLiteral(SETTINGS_PROBE_PATH), {QStringLiteral("log-path")});
-    if (!probe.waitForFinished(10000)) {
-        return QStringLiteral("probe did not finish");
-    }
-    return QString::fromUtf8(probe.readAllStandardOutput()).chopped(1);  // the line's '\n'
-}
-
-}  // namespace
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -64,12 +50,12 @@ void SettingsStoreTest::firstWriteCreatesTheKeyAndAStartReadsItBack() {
     QCOMPARE(WriteSetting(kLogFileNameSetting, "/tmp/designs/log.txt"),
              SettingWriteResult::Written);
     QCOMPARE(ReadSetting(kLogFileNameSetting), QStringLiteral("/tmp/designs/log.txt"));
-    QCOMPARE(LogPathAfterRestart(), QStringLiteral("/tmp/designs/log.txt"));
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), QStringLiteral("/tmp/designs/log.txt"));
     // The other settings live under keys of their own.
     QCOMPARE(ReadSetting(kRemezFilterFileSetting), QString());
 
     QCOMPARE(WriteSetting(kLogFileNameSetting, "second.txt"), SettingWriteResult::Written);
-    QCOMPARE(LogPathAfterRestart(), QStringLiteral("second.txt"));
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), QStringLiteral("second.txt"));
 }
 
 void SettingsStoreTest::lengthLimits_data() {

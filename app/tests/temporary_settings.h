@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Points the per-user settings store of this process, and of the processes it
@@ -25,3 +27,14 @@ public:
 private:
     QTemporaryDir folder_;
 };
+
+// What a fresh start of the program finds in the store: runs the settings probe
+// (a second process) with `arguments` and returns the line it prints.
+inline QString AskAFreshStart(const QStringList& arguments) {
+    QProcess probe;
+    probe.start(QStringLiteral(SETTINGS_PROBE_PATH), arguments);
+    if (!probe.waitForFinished(10000)) {
+        return QStringLiteral("probe did not finish");
+    }
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
