@@ -1,7 +1,6 @@
 #include "remez/remez_alt_grid.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "remez/fir_designer.h"
 #include "remez/remez_band_response.h"
@@ -21,14 +20,6 @@ void TransformForSymmetry(const RemezParameters& parameters, RemezAltGrid& grid)
 }
 
 }  // namespace
-
-double CosineSeriesFactor(bool symmetric, int length, double f) {
-    constexpr double pi = std::numbers::pi;
-    if (length % 2 == 1) {
-        return symmetric ? 1.0 : std::sin(2.0 * pi * f);
-    }
-    return symmetric ? std::cos(pi * f) : std::sin(pi * f);
-}
 
 double RemezAltGridStep(const RemezParameters& parameters) {
     return 0.5 /

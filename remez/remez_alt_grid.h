@@ -15,12 +15,6 @@ struct RemezAltGrid {
     std::vector<double> weight;     // g error weights of the cosine series
 };
 
-// The factor c(f) in front of the cosine series that an amplitude response of
-// this symmetry and length parity is: 1 (symmetric, odd length), cos(pi f)
-// (symmetric, even), sin(2 pi f) (antisymmetric, odd), sin(pi f) (antisymmetric,
-// even). f: normalised frequency, 0 to 0.5.
-double CosineSeriesFactor(bool symmetric, int length, double f);
-
 // Grid step: 0.5 / (gridDensity * r), r = RemezCoefficientCount(type, length).
 double RemezAltGridStep(const RemezParameters& parameters);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "remez/remez_band_response.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;

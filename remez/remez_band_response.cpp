@@ -1,5 +1,8 @@
 #include "remez/remez_band_response.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "remez/fir_designer.h"
 
 namespace {
@@ -18,4 +21,12 @@ double WeightFunction(int type, const BandSpec& band, double frequency) {
         return band.weight;
     }
     return band.weight / frequency;
+}
+
+double CosineSeriesFactor(bool symmetric, int length, double f) {
+    constexpr double pi = std::numbers::pi;
+    if (length % 2 == 1) {
+        return symmetric ? 1.0 : std::sin(2.0 * pi * f);
+    }
+    return symmetric ? std::cos(pi * f) : std::sin(pi * f);
 }

@@ -16,3 +16,9 @@ double DesiredResponse(int type, const BandSpec& band, double frequency);
 // so that the error is weighted relative to the rising response; otherwise the
 // band's weight.
 double WeightFunction(int type, const BandSpec& band, double frequency);
+
+// The factor c(f) in front of the cosine series that an amplitude response of
+// this symmetry and length parity is: 1 (symmetric, odd length), cos(pi f)
+// (symmetric, even), sin(2 pi f) (antisymmetric, odd), sin(pi f) (antisymmetric,
+// even). f: normalised frequency, 0 to 0.5.
+double CosineSeriesFactor(bool symmetric, int length, double f);

@@ -68,17 +68,9 @@ void TransformForSymmetry(RemezGrid& grid, int type, int length) {
     if (!antisymmetric && odd) {
         return;
     }
-    const double pi = 4.0 * std::atan(1.0);
     for (int j = 1; j <= grid.PointCount(); ++j) {
         const double f = grid.frequency[static_cast<size_t>(j)];
-        double c;
-        if (!antisymmetric) {
-            c = std::cos(pi * f);
-        } else if (!odd) {
-            c = std::sin(pi * f);
-        } else {
-            c = std::sin((pi + pi) * f);
-        }
+        const double c = CosineSeriesFactor(!antisymmetric, length, f);
         grid.desired[static_cast<size_t>(j)] /= c;
         grid.weight[static_cast<size_t>(j)] *= c;
     }
