@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/non_finite_field.h"
+#include "dialogs/spec_fields.h"
 
 // Reads the specification file at `path` with `read` (ReadFirFile or ReadWfirFile)
 // on top of the program-start specification, which is what the dialog remembers
