@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class CTemplateDlg;
+
+// What the display dialog is asked to show after a request: `count` points of two
+// parallel arrays (real and imaginary parts), with the display kinds, y scales
+// and x-axis mode of the display dialog's setters.
+struct DesignResult {
+    const double* re;
+    const double* im;
+    int count;
+    int display1, y1Log;  // DisplayKind of channel 1, 1 = decibels
+    int display2, y2Log;
+    int globalMode;  // 0 frequency, 2 undefined (a plain sequence)
+};
+
+// What a design dialog needs from the program above it: the settings it reads
+// and writes, and the display of a result. The application provides the real
+// ones; tests provide their own.
+class DesignDialogHost {
+public:
+    virtual ~DesignDialogHost() = default;
+
+    // The design log file's path as the application holds it now; relative
+    // paths are resolved against the working directory.
+    virtual QString LogFilePath() const = 0;
+
+    // The dialog's last chosen specification file; empty when none is stored
+    // or it cannot be read.
+    virtual QString LoadDefaultFileName() const = 0;
+    // Stores `path` as the dialog's last chosen specification file; false when
+    // the key that holds it could not be created.
+    virtual bool StoreDefaultFileName(const QString& path) = 0;
+
+    // Shows `result` in the display dialog, modally, with `caller` off the
+    // screen meanwhile, and returns once the display dialog has closed. The
+    // arrays need to live only until then.
+    virtual void ShowResult(CTemplateDlg& caller, const DesignResult& result) = 0;
+};

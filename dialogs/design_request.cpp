@@ -1,0 +1,80 @@
+#include "dialogs/design_request.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+#include "dialogs/calc_progress_dlg.h"
+#include "dialogs/design_dialog_host.h"
+#include "dialogs/design_request_runner.h"
+#include "display/fft.h"
+#include "remez/design_log.h"
+#include "remez/replacing_file.h"
+#include "ui/message_box.h"
+
+namespace {
+
+// The response is sampled at k / 2048 of the sampling rate; bins 0 to 1023
+// cover 0 up to just below half of it.
+constexpr int kTransformPoints = 2048;
+constexpr int kTransformOrder = 11;
+constexpr int kShownBins = kTransformPoints / 2;
+
+// The display dialog's codes: DisplayKind, y scale, GlobalMode.
+constexpr int kAbsolute = 0;
+constexpr int kPhase = 3;
+constexpr int kNone = 5;
+constexpr int kLinear = 0;
+constexpr int kDecibels = 1;
+constexpr int kFrequencyDomain = 0;
+constexpr int kUndefined = 2;
+
+}  // namespace
+
+void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignRequestRunner& runner,
+                         const std::function<const double*(DesignLog&)>& design, int length,
+                         DesignResultKind kind) {
+    ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
+    const bool logOpened = logFile.Open();
+    if (!logOpened) {
+        ShowMessage(QString::fromLatin1(kCannotOpenLogMessage), &dialog);
+    }
+    DesignLog log(logOpened ? logFile.Stream() : std::cout);
+
+    CCalcProgressDlg progress;
+    progress.ShowModeless();
+    progress.StartAnimation();
+
+    const bool response = kind == DesignResultKind::kResponse;
+    const int copied = length + 1;
+    std::vector<double> re(response ? kTransformPoints : copied, 0.0);
+    std::vector<double> im(re.size(), 0.0);
+    bool finite = true;
+    CFft fft(runner);
+    runner.Run([&] {
+        const double* values = design(log);
+        std::copy_n(values, copied, re.begin());
+        finite = std::all_of(re.begin(), re.begin() + copied, [](double v) { return std::isfinite(v); });
+        if (response) {
+            fft.Transform(re.data(), im.data(), kTransformPoints, kTransformOrder, 0);
+        }
+    });
+    const bool logWritten = !logOpened || logFile.Commit();
+    progress.Finish(kIdOk);
+
+    if (!logWritten) {
+        ShowMessage(QString::fromLatin1(kCannotWriteLogMessage), &dialog);
+    }
+    if (!finite) {
+        ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
+    }
+    const DesignResult result =
+        response ? DesignResult{re.data(), im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
+                                kLinear, kFrequencyDomain}
+                 : DesignResult{re.data(), im.data(), length, kAbsolute, kLinear, kNone, kLinear,
+                                kUndefined};
+    host.ShowResult(dialog, result);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+class CTemplateDlg;
+class DesignDialogHost;
+class DesignLog;
+class DesignRequestRunner;
+
+// What a request shows: the filter's frequency response (the taps transformed),
+// or the values themselves as a sequence (the Window dialog's window request).
+enum class DesignResultKind { kResponse, kSequence };
+
+// The steps of a design request after the designer has accepted the
+// specification, the same for every request of both design dialogs:
+//   - the design log is opened at the host's log file path; when it cannot be,
+//     "Cannot open Logfile - Change Settings" and the report goes to standard
+//     output (where nobody sees it) while the request goes on;
+//   - with the progress window up and `dialog` taking no input, `design` runs on
+//     the runner's worker thread and returns the designer's array (at least
+//     length + 1 values, owned by the designer, which must live until this
+//     returns); its first length + 1 values are copied, and for a response
+//     transformed by a 2048-point FFT;
+//   - the log replaces the old one only once it is complete; a failed write
+//     leaves the old one and says "Could not write Logfile - Change Settings";
+//   - values that are not all finite numbers are reported before the display;
+//   - the host shows the result: 1024 bins of the response (magnitude in dB
+//     and phase, frequency mode), or the first `length` values (magnitude,
+//     linear, mode "Undefined").
+// `length`: the dialog's filter length L, 3 to 512.
+void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignRequestRunner& runner,
+                         const std::function<const double*(DesignLog&)>& design, int length,
+                         DesignResultKind kind);
+
+// Messages of a request.
+inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Change Settings";
+inline constexpr const char* kCannotWriteLogMessage = "Could not write Logfile - Change Settings";
+inline constexpr const char* kNotFiniteMessage =
+    "The design produced taps that are not finite numbers; see the design log.";

@@ -1,0 +1,60 @@
+#pragma once
+
+// A stand-in for the application above the design dialogs: settings in members,
+// and every result the dialogs ask to show recorded instead of displayed.
+
+#include <QString>
+
+#include <complex>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "dialogs/design_dialog_host.h"
+#include "test_support/design_log_text.h"
+#include "ui/template_dlg.h"
+
+class RecordingHost : public DesignDialogHost {
+public:
+    struct Shown {
+        std::vector<double> re, im;
+        DesignResult codes;  // the arrays in it are gone once ShowResult returned
+    };
+
+    QString logPath;
+    QString defaultFileName;
+    bool keyCreatable = true;  // false: storing the default file name fails
+    std::vector<Shown> shown;
+
+    QString LogFilePath() const override { return logPath; }
+    QString LoadDefaultFileName() const override { return defaultFileName; }
+    bool StoreDefaultFileName(const QString& path) override {
+        if (!keyCreatable) {
+            return false;
+        }
+        defaultFileName = path;
+        return true;
+    }
+    void ShowResult(CTemplateDlg&, const DesignResult& result) override {
+        shown.push_back({std::vector<double>(result.re, result.re + result.count),
+                         std::vector<double>(result.im, result.im + result.count), result});
+    }
+};
+
+// The taps a design log ends with, one per coefficient line.
+inline std::vector<double> LoggedTaps(const std::string& log) {
+    std::vector<double> taps;
+    for (const std::string& line : CoefficientLines(log)) {
+        taps.push_back(std::stod(line));
+    }
+    return taps;
+}
+
+// Bin k of the 2048-point DFT of `taps`, summed directly.
+inline std::complex<double> DirectDftBin(const std::vector<double>& taps, int k) {
+    std::complex<double> sum;
+    for (std::size_t n = 0; n < taps.size(); ++n) {
+        sum += taps[n] * std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(n) * k / 2048.0);
+    }
+    return sum;
+}

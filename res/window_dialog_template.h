@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/dialog_template.h"
+
+// Template 130: the "Window FIR" dialog. The ids of its seven number fields are
+// in kWindowNumberFields (dialogs/spec_fields.h).
+inline constexpr int kWindowHelpButtonId = 3;
+inline constexpr int kWindowLoadButtonId = 5;
+inline constexpr int kWindowSaveButtonId = 6;
+inline constexpr int kWindowWindowButtonId = 7;
+inline constexpr int kWindowFilterTypeListId = 1004;
+inline constexpr int kWindowWindowTypeListId = 1005;
+inline constexpr int kWindowFilterLengthSliderId = 1006;
+inline constexpr int kWindowBitWidthSliderId = 1007;
+inline constexpr int kWindowFilterLengthLabelId = 1060;
+inline constexpr int kWindowBitWidthLabelId = 1059;
+
+extern const DialogTemplate kWindowDialogTemplate;
