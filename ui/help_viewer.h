@@ -11,6 +11,10 @@ class QWidget;
 // per help context. A section starts at an anchor named HelpAnchor(context),
 // written in the document as <a name="context-100"></a>.
 
+// The section every help request not tied to a dialog of its own opens: the
+// launcher's and the application's.
+inline constexpr int kApplicationHelpContext = 100;
+
 // Absolute path of the help document of the running program.
 QString HelpDocumentPath();
 
