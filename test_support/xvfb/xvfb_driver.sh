@@ -14,6 +14,7 @@
 #   click_units "$w" 95 114 7 51 77 14   # click the centre of a control at x, y, w, h
 #                                        #   dialog units of a 95 x 114 unit dialog
 #   send_keys "$w" Escape                # focus the window, then press keys (xdotool names)
+#   move_window "$w" 700 0               # move it out of the way of the others
 #   close_window "$w"                    # the close box (WM_DELETE_WINDOW)
 #   wait_gone "$w"                       # until the window is unmapped or destroyed
 #   scroll "$w" 100 100 5                # mouse wheel: 5 clicks down over x, y
@@ -139,6 +140,12 @@ scroll() {
     local button=5 clicks=$4
     [ "$clicks" -ge 0 ] || { button=4; clicks=$((-clicks)); }
     xdotool mousemove --window "$1" "$2" "$3" click --repeat "$clicks" --delay 30 "$button"
+}
+
+# move_window WINDOW X Y: puts the window's top left at X, Y of the screen
+# (Xvfb has no window manager to keep windows from covering each other).
+move_window() {
+    xdotool windowmove --sync "$1" "$2" "$3" >/dev/null
 }
 
 close_window() {
