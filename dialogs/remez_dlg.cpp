@@ -13,7 +13,6 @@
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "res/remez_dialog_template.h"
-#include "ui/help_viewer.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -30,7 +29,9 @@ constexpr LabelledSlider kSliders[] = {
 }  // namespace
 
 CRemezDlg::CRemezDlg(DesignDialogHost& host, QWidget* parent)
-    : CTemplateDlg(kRemezDialogTemplate, parent), host_(host), spec_(RememberedSpec()) {}
+    : CTemplateDlg(kRemezDialogTemplate, parent), host_(host), spec_(RememberedSpec()) {
+    SetHelpContext(kRemezHelpContext);
+}
 
 RemezSpec& CRemezDlg::RememberedSpec() {
     static RemezSpec remembered;
@@ -81,7 +82,7 @@ void CRemezDlg::OnSliderMoved(int id) {
 void CRemezDlg::OnClicked(int id) {
     switch (id) {
         case kRemezHelpButtonId:
-            ShowHelp(kRemezHelpContext, this);
+            OnHelp();
             break;
         case kRemezLoadButtonId:
             Load();

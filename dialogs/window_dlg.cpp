@@ -9,7 +9,6 @@
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
 #include "res/window_dialog_template.h"
-#include "ui/help_viewer.h"
 #include "ui/message_box.h"
 #include "window/window_designer.h"
 
@@ -44,7 +43,9 @@ constexpr int kFirstWindowParameterField = 3;
 }  // namespace
 
 CWindowDlg::CWindowDlg(DesignDialogHost& host, QWidget* parent)
-    : CTemplateDlg(kWindowDialogTemplate, parent), host_(host), spec_(RememberedSpec()) {}
+    : CTemplateDlg(kWindowDialogTemplate, parent), host_(host), spec_(RememberedSpec()) {
+    SetHelpContext(kWindowHelpContext);
+}
 
 WindowSpec& CWindowDlg::RememberedSpec() {
     static WindowSpec remembered;
@@ -103,7 +104,7 @@ void CWindowDlg::OnSelectionChanged(int) {
 void CWindowDlg::OnClicked(int id) {
     switch (id) {
         case kWindowHelpButtonId:
-            ShowHelp(kWindowHelpContext, this);
+            OnHelp();
             break;
         case kWindowLoadButtonId:
             Load();

@@ -292,8 +292,10 @@ void RemezDlgTest::helpOpensContext3() {
     HelpRequestRecorder help;
     CRemezDlg dialog(host_);
     Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.Button(kRemezHelpButtonId)->click();
-    QCOMPARE(help.Contexts(), std::vector<int>{3});
+    QTest::keyClick(dialog.Edit(RemezBandFieldId(0, 0)), Qt::Key_F1);
+    QCOMPARE(help.Contexts(), (std::vector<int>{3, 3}));  // the button, then F1
     dialog.Finish(kIdCancel);
 }
 

@@ -282,8 +282,10 @@ void WindowDlgTest::helpOpensContext4() {
     HelpRequestRecorder help;
     CWindowDlg dialog(host_);
     dialog.ShowModeless();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.Button(kWindowHelpButtonId)->click();
-    QCOMPARE(help.Contexts(), std::vector<int>{4});
+    QTest::keyClick(dialog.Edit(kCutOff), Qt::Key_F1);
+    QCOMPARE(help.Contexts(), (std::vector<int>{4, 4}));  // the button, then F1
     dialog.Finish(kIdCancel);
 }
 
