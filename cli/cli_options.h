@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The command line of tapforge-cli:
 //   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE
+//   tapforge-cli --minimum-length --target BAND=VALUE ... [--save-spec FILE] [options] SPECFILE
 //   tapforge-cli --help
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
@@ -14,6 +16,10 @@ struct CliOptions {
     int bitWidth = 0;                    // 0 to 32
     bool alternate = false;              // .fir only: CRemezAltDesigner
     bool windowValues = false;           // .wfir only: return-window mode
+    std::optional<std::string> exportPath;  // coefficients in the format of its extension
+    bool minimumLength = false;             // .fir only: search the shortest length
+    std::vector<std::string> targets;       // --target texts "BAND=VALUE", as given
+    std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };

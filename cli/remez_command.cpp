@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "cli/stream_notifier.h"
 #include "dialogs/fir_file.h"
@@ -27,5 +28,9 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    return CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    const ExitStatus status = CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    if (status != kExitDesigned || !options.exportPath) {
+        return status;
+    }
+    return ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
 }

@@ -19,12 +19,6 @@ constexpr int kLongest = 512;
 // The heading the classic exchange writes when it stops without converging.
 constexpr const char* kNoConvergenceHeading = "FAILURE TO CONVERGE";
 
-// The band's desire as the designer weighs its error (see WeightFunction).
-BandDesire DesireOf(int type, const BandSpec& band) {
-    constexpr double kSlopeThreshold = 0.0001f;
-    return {band.value, type == kDifferentiator && band.value >= kSlopeThreshold};
-}
-
 // A value as a .fir file stores it ("%G": 6 significant digits).
 double AsStored(double value) {
     char text[32];
@@ -56,6 +50,12 @@ LengthTrial DesignAndMeasure(const RemezParameters& parameters,
 }
 
 }  // namespace
+
+BandDesire EquirippleBandDesire(int type, const BandSpec& band) {
+    // The designer's threshold, a single-precision 0.0001 compared in double.
+    constexpr double kSlopeThreshold = 0.0001f;
+    return {band.value, type == kDifferentiator && band.value >= kSlopeThreshold};
+}
 
 std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets) {
     double smallest = INFINITY;
@@ -123,7 +123,7 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         if (request.targets[i]) {
             const BandSpec& band = result.bands[i];
             result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
-                                          DesireOf(parameters.type, band), *request.targets[i]});
+                                          EquirippleBandDesire(parameters.type, band), *request.targets[i]});
         }
     }
     const std::optional<int> estimate = EquirippleLengthEstimate(request);

@@ -34,6 +34,11 @@ struct EquirippleLengthResult {
     LengthSearchOutcome search;
 };
 
+// What a band asks of the response as the classic designer weighs its error:
+// the slope, relative (|A(f) - slope f| / f), for a differentiator band of slope
+// 0.0001 or more (see WeightFunction); the value otherwise. type: RemezFilterType.
+BandDesire EquirippleBandDesire(int type, const BandSpec& band);
+
 // Weights from targets as described in EquirippleLengthResult::bands.
 std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets);
 
