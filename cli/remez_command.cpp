@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/response_output.h"
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "cli/stream_notifier.h"
 #include "dialogs/fir_file.h"
@@ -30,5 +31,11 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     }
     const ExitStatus finite = CheckFinite(run.result, spec->filterLength, "Tap", io.err);
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
-    return files != kExitDesigned ? files : finite;
+    if (files != kExitDesigned) {
+        return files;
+    }
+    if (finite != kExitDesigned || !options.exportPath) {
+        return finite;
+    }
+    return ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/response_output.h"
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
@@ -57,5 +58,12 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
-    return files != kExitDesigned ? files : status;
+    if (files != kExitDesigned) {
+        return files;
+    }
+    if (status == kExitDesigned && options.exportPath) {
+        return ExportWindowDesign(*options.exportPath, *spec, run.result, count, options.bitWidth,
+                                  io.err);
+    }
+    return status;
 }
