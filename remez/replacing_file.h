@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// A file that other programs only ever see whole: the design log (whose end
+// another program reads the coefficients from), specification files, exported
+// coefficients and pictures.
+//
+// The new content goes to a temporary file in the target's folder, which is
+// renamed over the target once it is complete and flushed. A reader therefore
+// sees the old file or the new one, never a mix of two writers or a truncated
+// file, and a writer stopped half-way leaves the old file as it was.
+// - A symbolic link is followed: the file it names is replaced, the link stays.
+// - A target that a rename cannot replace (a device such as /dev/null, a pipe),
+//   or one in a folder where no temporary file can be made, is written directly,
+//   as an ordinary truncating write would.
+// - A replaced file keeps its permission bits; a new one gets the usual
+//   0666 less the process's umask.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::string path);
+    // Removes the temporary file of a write that was never committed.
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Opens the file to write to. False when nothing can be opened (a missing
+    // folder, a directory as the target, no permission); the target is untouched.
+    bool Open();
+
+    // The binary stream to write to once Open has succeeded: bytes reach the file
+    // unchanged ("\r\n" stays "\r\n").
+    std::ostream& Stream() { return stream_; }
+
+    // Flushes and closes the stream and puts the new content in place. False when
+    // a write, the close or the rename failed: the target then keeps its old
+    // content (unless it was written directly, see above).
+    bool Commit();
+
+    const std::string& Path() const { return path_; }
+
+private:
+    void DiscardTemporary();
+
+    std::string path_;                   // as the caller gave it, for messages
+    std::filesystem::path temporary_;    // empty when writing the target directly
+    std::filesystem::path target_;       // path_ with symbolic links followed
+    std::ofstream stream_;
+};
