@@ -98,10 +98,7 @@ private:
     void PushSettings();
     // Invalidates the whole plot window and repaints it at once.
     void RepaintPlot();
-    // Writes a corrected member back into its edit without reporting it.
-    void WriteBack();
     void DestroyPlotWindow();
-    void OpenLogViewer();
 
     LumenSettings settings_;
     const double* re_ = nullptr;
