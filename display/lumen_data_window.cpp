@@ -39,12 +39,21 @@ void CLumenDataWindow::Refresh() {
     repaint();
 }
 
+QSize CLumenDataWindow::sizeHint() const {
+    return {800, 600};
+}
+
 PlotGeometry CLumenDataWindow::Geometry() const {
     const QRect outer = frameGeometry();
     return {outer.width(), outer.height(), width(), height()};
 }
 
 void CLumenDataWindow::paintEvent(QPaintEvent*) {
+    // The desktop may ask for a picture before the dialog has handed over any
+    // data; the window then shows its background only.
+    if (display_.PointCount() == 0) {
+        return;
+    }
     QPainter painter(this);
     PainterCanvas canvas(painter);
     PaintLumenPlot(display_, canvas, Geometry());

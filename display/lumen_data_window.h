@@ -44,6 +44,10 @@ public:
     // the file cannot be written.
     void SavePictureAs();
 
+    // The size the window opens at, unless its owner sets one: 800 x 600, as
+    // the command line's pictures (the desktop keeps it within the screen).
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
