@@ -53,7 +53,7 @@ private slots:
         QTRY_VERIFY(viewer.isNull());  // a closed viewer is freed
     }
 
-    void isReadOnlyAndFixedPitch() {
+    void isReadOnlyButSelectableAndFixedPitch() {
         QPointer<CLogViewDlg> viewer = OpenLogViewer(WriteLog("; 12\r\n"), nullptr);
         QPlainTextEdit* text = viewer->TextBox(kLogViewTextId);
         QVERIFY(text->isReadOnly());
@@ -61,6 +61,11 @@ private slots:
         QTest::keyClicks(text, "typed");
         QTest::keyClick(text, Qt::Key_Backspace);
         QCOMPARE(text->toPlainText(), QStringLiteral("; 12\n"));
+        // The keyboard moves the caret and selects, so the text can be copied.
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), 5);
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().selectedText(), QStringLiteral("; 12\u2029"));
         QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
         const QFontInfo font(text->font());
         QVERIFY(font.fixedPitch());
