@@ -4,7 +4,8 @@
 #include <utility>
 
 const char* const kUsageLine =
-    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE\n";
+    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
+    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] SPECFILE\n";
 
 const char* const kHelpDetails =
     "\n"
@@ -17,6 +18,13 @@ const char* const kHelpDetails =
     "  --alternate      .fir only: use the alternate equiripple designer\n"
     "  --window-values  .wfir only: write the window values, one per line, to standard\n"
     "                   output after the log (alone when --log is given)\n"
+    "  --plot FILE.svg  draw the plot the display shows first after the design as an\n"
+    "                   SVG picture: magnitude in dB and phase over the 1024 bins up\n"
+    "                   to half the sampling rate; with --window-values the window\n"
+    "  --plot-size WxH  the picture's width and height in pixels (default 800x600;\n"
+    "                   W 100 to 10000, H 150 to 10000)\n"
+    "  --response FILE.csv  write those 1024 bins as CSV: bin, frequency (bin / 2048),\n"
+    "                   real, imaginary, magnitude, magnitude_db, phase (radians)\n"
     "  --help           print this help\n"
     "\n"
     "Exit status: 0 designed; 1 the designer refused the specification; 2 usage error,\n"
@@ -41,6 +49,28 @@ std::optional<int> ParseBitWidth(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// "WxH" with W in 100..10000 and H in 150..10000, plain decimal digits.
+bool ParsePlotSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    const auto parse = [](std::string_view digits, int low, int& value) {
+        if (digits.empty() || digits.size() > 5) {
+            return false;
+        }
+        value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            value = value * 10 + (c - '0');
+        }
+        return value >= low && value <= 10000;
+    };
+    return parse(text.substr(0, x), 100, width) && parse(text.substr(x + 1), 150, height);
 }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
@@ -73,7 +103,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             options.alternate = true;
         } else if (argument == "--window-values") {
             options.windowValues = true;
-        } else if (argument == "--log" || argument == "--bitwidth") {
+        } else if (argument == "--log" || argument == "--bitwidth" || argument == "--plot" ||
+                   argument == "--plot-size" || argument == "--response") {
             if (i + 1 == argc) {
                 fail(std::string(argument) + " needs a value");
                 continue;
@@ -81,6 +112,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             const std::string_view value = argv[++i];
             if (argument == "--log") {
                 options.logPath = std::string(value);
+            } else if (argument == "--plot") {
+                options.plotPath = std::string(value);
+            } else if (argument == "--response") {
+                options.responsePath = std::string(value);
+            } else if (argument == "--plot-size") {
+                if (!ParsePlotSize(value, options.plotWidth, options.plotHeight)) {
+                    fail("--plot-size must be WxH with W from 100 to 10000 and H from 150 to "
+                         "10000, not \"" + std::string(value) + "\"");
+                }
             } else if (const std::optional<int> bitWidth = ParseBitWidth(value)) {
                 options.bitWidth = *bitWidth;
             } else {
@@ -108,6 +148,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     }
     if (options.windowValues && options.specKind != SpecKind::kWindow) {
         fail("--window-values applies to .wfir files only");
+    }
+    if (options.windowValues && options.responsePath) {
+        fail("--response needs the taps' response, not --window-values");
     }
     parsed.error = error;
     return parsed;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/response_output.h"
 #include "cli/spec_input.h"
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
@@ -55,5 +56,6 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
     }
-    return status;
+    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
+    return files != kExitDesigned ? files : status;
 }
