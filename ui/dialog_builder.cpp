@@ -68,6 +68,12 @@ QWidget* MakeControl(const ControlTemplate& row, const QRect& place, QWidget* pa
             auto* box = new QPlainTextEdit(parent);
             box->setLineWrapMode(QPlainTextEdit::NoWrap);
             box->setReadOnly(row.style & kReadOnly);
+            if (row.style & kReadOnly) {
+                // A read-only text can still be read with the keyboard: the
+                // caret moves, and text is selected and copied, as by mouse.
+                box->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+            }
             return box;
         }
         case ControlKind::kTextLeft:
