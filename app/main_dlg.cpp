@@ -1,8 +1,11 @@
 #include "app/main_dlg.h"
 
 #include "app/about_dlg.h"
+#include "app/design_host.h"
 #include "app/designer_app.h"
 #include "app/settings_dlg.h"
+#include "dialogs/remez_dlg.h"
+#include "dialogs/window_dlg.h"
 #include "res/main_dialog_template.h"
 #include "ui/app_icon.h"
 #include "ui/help_viewer.h"
@@ -19,19 +22,23 @@ CMainDlg::~CMainDlg() {
     CloseHelp();
 }
 
-bool CMainDlg::OnInitDialog() {
-    // The design dialogs are not part of the program yet; their buttons stay
-    // visible in their places but cannot be pressed.
-    EnableControl(kMainRemezButtonId, false);
-    EnableControl(kMainWindowButtonId, false);
-    return CTemplateDlg::OnInitDialog();
-}
-
 void CMainDlg::OnClicked(int id) {
     switch (id) {
         case kMainHelpButtonId:
             CDesignerApp::Instance().WinHelp();
             break;
+        case kMainRemezButtonId: {
+            CAppDesignHost host(kRemezFilterFileSetting);
+            CRemezDlg remez(host);
+            RunChildModal(remez);
+            break;
+        }
+        case kMainWindowButtonId: {
+            CAppDesignHost host(kWindowFilterFileSetting);
+            CWindowDlg window(host);
+            RunChildModal(window);
+            break;
+        }
         case kMainSettingsButtonId: {
             CSettingsDlg settings;
             RunChildModal(settings);

@@ -18,7 +18,6 @@ public:
     void ShowAbout();
 
 protected:
-    bool OnInitDialog() override;
     void OnClicked(int id) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 };

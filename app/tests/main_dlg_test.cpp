@@ -49,8 +49,8 @@ private slots:
     void windowAndTabOrder();
     void quitEscapeAndCloseBoxEndIt_data();
     void quitEscapeAndCloseBoxEndIt();
-    void hiddenWhileSettingsRuns_data();
-    void hiddenWhileSettingsRuns();
+    void hiddenWhileADialogRuns_data();
+    void hiddenWhileADialogRuns();
     void helpButtonAndF1OpenContext100();
     void contextMenuOpensAbout();
 
@@ -68,8 +68,8 @@ void MainDlgTest::builtFromTemplate102_data() {
     QTest::newRow("Help") << 57670 << "&Help" << QRect(7, 35, 77, 14) << true;
     QTest::newRow("Settings") << 1065 << "Settings" << QRect(7, 51, 77, 14) << true;
     // No design dialog exists yet: its button is there but cannot be pressed.
-    QTest::newRow("Remez FIR") << 1000 << "Remez FIR" << QRect(7, 80, 77, 14) << false;
-    QTest::newRow("Window FIR") << 1001 << "Window FIR" << QRect(7, 96, 77, 14) << false;
+    QTest::newRow("Remez FIR") << 1000 << "Remez FIR" << QRect(7, 80, 77, 14) << true;
+    QTest::newRow("Window FIR") << 1001 << "Window FIR" << QRect(7, 96, 77, 14) << true;
 }
 
 void MainDlgTest::builtFromTemplate102() {
@@ -140,36 +140,42 @@ void MainDlgTest::quitEscapeAndCloseBoxEndIt() {
     QVERIFY(!dialog.isVisible());
 }
 
-void MainDlgTest::hiddenWhileSettingsRuns_data() {
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::newRow("Settings closed with OK") << false;
-    QTest::newRow("Settings closed with the close box") << true;
+void MainDlgTest::hiddenWhileADialogRuns_data() {
+    QTest::addColumn<int>("buttonId");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("closingButtonId");  // -1: the close box
+    QTest::newRow("Settings closed with OK") << 1065 << "Settings" << 1;
+    QTest::newRow("Settings closed with the close box") << 1065 << "Settings" << -1;
+    QTest::newRow("Remez FIR closed with Cancel") << 1000 << "Remez FIR" << 2;
+    QTest::newRow("Window FIR closed with the close box") << 1001 << "Window FIR" << -1;
 }
 
-void MainDlgTest::hiddenWhileSettingsRuns() {
-    QFETCH(bool, byCloseBox);
+void MainDlgTest::hiddenWhileADialogRuns() {
+    QFETCH(int, buttonId);
+    QFETCH(QString, caption);
+    QFETCH(int, closingButtonId);
     CMainDlg dialog;
     dialog.ShowModeless();
     const QPoint place = dialog.pos();
 
-    bool sawSettings = false;
+    QString opened;
     bool launcherVisibleMeanwhile = true;
     WhenModalOpens([&](QWidget* modal) {
-        auto* settings = qobject_cast<CSettingsDlg*>(modal);
-        sawSettings = settings != nullptr;
-        launcherVisibleMeanwhile = dialog.isVisible();
-        if (settings == nullptr) {
+        auto* child = qobject_cast<CTemplateDlg*>(modal);
+        if (child == nullptr) {
             return;
         }
-        if (byCloseBox) {
-            settings->close();
+        opened = child->windowTitle();
+        launcherVisibleMeanwhile = dialog.isVisible();
+        if (closingButtonId == -1) {
+            child->close();
         } else {
-            QTest::mouseClick(settings->Button(1), Qt::LeftButton);
+            QTest::mouseClick(child->Button(closingButtonId), Qt::LeftButton);
         }
     });
-    QTest::mouseClick(dialog.Button(1065), Qt::LeftButton);
+    QTest::mouseClick(dialog.Button(buttonId), Qt::LeftButton);
 
-    QVERIFY(sawSettings);
+    QCOMPARE(opened, caption);
     QVERIFY(!launcherVisibleMeanwhile);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.pos(), place);

@@ -1,0 +1,27 @@
+#include "app/design_host.h"
+
+#include "app/designer_app.h"
+#include "display/lumen_dlg.h"
+
+QString CAppDesignHost::LogFilePath() const {
+    return CDesignerApp::Instance().LogFilePath();
+}
+
+QString CAppDesignHost::LoadDefaultFileName() const {
+    return ReadSetting(filterFile_);
+}
+
+bool CAppDesignHost::StoreDefaultFileName(const QString& path) {
+    const SettingWriteResult result = WriteSetting(filterFile_, path);
+    return result != SettingWriteResult::KeyNotCreated && result != SettingWriteResult::NotStored;
+}
+
+void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {
+    CLumenDlg display;
+    display.SetData(result.re, result.im, result.count);
+    display.SetLogFilePath(LogFilePath());
+    display.SetDisplay1(result.display1, result.y1Log);
+    display.SetDisplay2(result.display2, result.y2Log);
+    display.SetGlobalMode(result.globalMode);
+    caller.RunChildModal(display);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/settings_store.h"
+#include "dialogs/design_dialog_host.h"
+
+// What the application gives a design dialog: the log file path it holds, the
+// dialog's last specification file in the settings store, and the display
+// dialog for its results.
+class CAppDesignHost : public DesignDialogHost {
+public:
+    // `filterFile`: kRemezFilterFileSetting or kWindowFilterFileSetting.
+    explicit CAppDesignHost(const SettingLocation& filterFile) : filterFile_(filterFile) {}
+
+    QString LogFilePath() const override;
+    QString LoadDefaultFileName() const override;
+    bool StoreDefaultFileName(const QString& path) override;
+    // Runs a CLumenDlg on the result with `caller` hidden meanwhile.
+    void ShowResult(CTemplateDlg& caller, const DesignResult& result) override;
+
+private:
+    const SettingLocation& filterFile_;
+};
