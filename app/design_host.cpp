@@ -16,12 +16,16 @@ bool CAppDesignHost::StoreDefaultFileName(const QString& path) {
     return result != SettingWriteResult::KeyNotCreated && result != SettingWriteResult::NotStored;
 }
 
-void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {
-    CLumenDlg display;
+void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& result) const {
     display.SetData(result.re, result.im, result.count);
     display.SetLogFilePath(LogFilePath());
     display.SetDisplay1(result.display1, result.y1Log);
     display.SetDisplay2(result.display2, result.y2Log);
     display.SetGlobalMode(result.globalMode);
+}
+
+void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {
+    CLumenDlg display;
+    PrepareDisplay(display, result);
     caller.RunChildModal(display);
 }

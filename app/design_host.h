@@ -3,6 +3,8 @@
 #include "app/settings_store.h"
 #include "dialogs/design_dialog_host.h"
 
+class CLumenDlg;
+
 // What the application gives a design dialog: the log file path it holds, the
 // dialog's last specification file in the settings store, and the display
 // dialog for its results.
@@ -16,6 +18,9 @@ public:
     bool StoreDefaultFileName(const QString& path) override;
     // Runs a CLumenDlg on the result with `caller` hidden meanwhile.
     void ShowResult(CTemplateDlg& caller, const DesignResult& result) override;
+
+    // Hands `result` and the log file path to a display dialog not yet shown.
+    void PrepareDisplay(CLumenDlg& display, const DesignResult& result) const;
 
 private:
     const SettingLocation& filterFile_;

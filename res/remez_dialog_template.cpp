@@ -18,7 +18,8 @@ constexpr std::array<int, 4> kColumnEditX{61, 113, 165, 217};
 struct ColumnHeading {
     int x, w;
 };
-constexpr std::array<ColumnHeading, 4> kColumnHeadings{{{72, 16}, {125, 10}, {175, 19}, {225, 24}}};
+// The template's widths are 16, 10, 19 and 24; the substitute font needs more.
+constexpr std::array<ColumnHeading, 4> kColumnHeadings{{{72, 28}, {125, 28}, {175, 28}, {225, 28}}};
 
 const std::array<std::string, RemezSpec::kBandSlots> kRowCaptions = [] {
     std::array<std::string, RemezSpec::kBandSlots> captions;
@@ -28,6 +29,13 @@ const std::array<std::string, RemezSpec::kBandSlots> kRowCaptions = [] {
     return captions;
 }();
 
+// A right-aligned caption of the template at x, y, w, widened to the left up to
+// `left`: the substitute for the template's font is wider, and a caption that
+// does not fit would wrap at its hyphen or blank and lose its second line.
+ControlTemplate Caption(const char* text, int x, int y, int w, int left) {
+    return {kNoControlId, ControlKind::kTextRight, text, left, y, x + w - left, 8};
+}
+
 std::vector<ControlTemplate> RemezControls() {
     std::vector<ControlTemplate> controls = {
         {kIdOk, ControlKind::kDefaultPushButton, "Design", 259, 7, 50, 14},
@@ -35,16 +43,16 @@ std::vector<ControlTemplate> RemezControls() {
         {kRemezHelpButtonId, ControlKind::kPushButton, "Help", 259, 42, 50, 14},
         {kRemezLoadButtonId, ControlKind::kPushButton, "Load", 259, 60, 50, 14},
         {kRemezSaveButtonId, ControlKind::kPushButton, "Save", 259, 79, 50, 14},
-        {kNoControlId, ControlKind::kTextRight, "Filter-Type", 27, 10, 34, 8},
+        Caption("Filter-Type", 27, 10, 34, 2),
         {kRemezFilterTypeListId, ControlKind::kDropDownList,
          "Bandpass\nDifferentiator\nHilbert-Transformer", 72, 7, 134, 62},
-        {kNoControlId, ControlKind::kTextRight, "Filter-Length", 20, 32, 40, 8},
+        Caption("Filter-Length", 20, 32, 40, 2),
         {kRemezFilterLengthSliderId, ControlKind::kSlider, "", 66, 29, 144, 15, kTickEveryStep},
-        {kNoControlId, ControlKind::kTextRight, "Grid-Density", 20, 51, 39, 8},
+        Caption("Grid-Density", 20, 51, 39, 2),
         {kRemezGridDensitySliderId, ControlKind::kSlider, "", 66, 48, 144, 15, kTickEveryStep},
-        {kNoControlId, ControlKind::kTextRight, "Bitwidth", 34, 70, 26, 8},
+        Caption("Bitwidth", 34, 70, 26, 2),
         {kRemezBitWidthSliderId, ControlKind::kSlider, "", 66, 67, 144, 15, kTickEveryStep},
-        {kNoControlId, ControlKind::kTextRight, "Number of Bands", 7, 90, 56, 8},
+        Caption("Number of Bands", 7, 90, 56, 0),
         {kRemezBandCountSliderId, ControlKind::kSlider, "", 66, 87, 144, 15, kTickEveryStep},
     };
     for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {

@@ -23,6 +23,16 @@ constexpr std::array<NumberFieldPlace, 7> kNumberFieldPlaces{{
     {86, 204, 84, 201},
 }};
 
+// A right-aligned caption of the template at x, y, w, widened to the left up to
+// `left`: the substitute for the template's font is wider, and a caption that
+// does not fit would wrap at its hyphen or blank and lose its second line.
+ControlTemplate Caption(const char* text, int x, int y, int w, int left) {
+    return {kNoControlId, ControlKind::kTextRight, text, left, y, x + w - left, 8};
+}
+
+// Left end of every widened caption.
+constexpr int kCaptionLeft = 7;
+
 std::vector<ControlTemplate> WindowControls() {
     std::vector<ControlTemplate> controls = {
         {kIdOk, ControlKind::kDefaultPushButton, "Design", 256, 7, 50, 14},
@@ -31,22 +41,22 @@ std::vector<ControlTemplate> WindowControls() {
         {kWindowLoadButtonId, ControlKind::kPushButton, "Load", 256, 60, 50, 14},
         {kWindowSaveButtonId, ControlKind::kPushButton, "Save", 256, 79, 50, 14},
         {kWindowWindowButtonId, ControlKind::kPushButton, "Window", 256, 148, 50, 14},
-        {kNoControlId, ControlKind::kTextRight, "Filter-Type", 48, 10, 34, 8},
+        Caption("Filter-Type", 48, 10, 34, kCaptionLeft),
         {kWindowFilterTypeListId, ControlKind::kDropDownList,
          "Lowpass\nHighpass\nBandpass\nBandstop", 93, 7, 134, 58},
-        {kNoControlId, ControlKind::kTextRight, "Filter-Length", 41, 32, 40, 8},
+        Caption("Filter-Length", 41, 32, 40, kCaptionLeft),
         {kWindowFilterLengthSliderId, ControlKind::kSlider, "", 87, 29, 144, 15, kTickEveryStep},
-        {kNoControlId, ControlKind::kTextRight, "Window-Type", 37, 55, 45, 8},
+        Caption("Window-Type", 37, 55, 45, kCaptionLeft),
         {kWindowWindowTypeListId, ControlKind::kDropDownList,
          "Rectangle\nTriangle\nHamming\nGeneralized Hamming\nHanning\nKaiser\nChebyshev", 93, 52,
          134, 94},
-        {kNoControlId, ControlKind::kTextRight, "Bitwidth", 56, 77, 26, 8},
+        Caption("Bitwidth", 56, 77, 26, kCaptionLeft),
         {kWindowBitWidthSliderId, ControlKind::kSlider, "", 88, 75, 144, 15, kTickEveryStep},
     };
     for (std::size_t i = 0; i < kWindowNumberFields.size(); ++i) {
         const NumberFieldPlace& place = kNumberFieldPlaces[i];
-        controls.push_back({kNoControlId, ControlKind::kTextRight, kWindowNumberFields[i].caption,
-                            place.captionX, place.captionY, place.captionW, 8});
+        controls.push_back(Caption(kWindowNumberFields[i].caption, place.captionX, place.captionY,
+                                   place.captionW, kCaptionLeft));
         controls.push_back(
             {kWindowNumberFields[i].controlId, ControlKind::kEdit, "", 179, place.editY, 48, 14});
     }

@@ -2,18 +2,28 @@
 // display: render_dialogs OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
 // Files are named after the template: "102-launcher.png" and so on.
 #include "app/about_dlg.h"
+#include "app/design_host.h"
 #include "app/designer_app.h"
 #include "app/main_dlg.h"
 #include "app/settings_dlg.h"
 #include "dialogs/calc_progress_dlg.h"
+#include "dialogs/fir_file.h"
+#include "dialogs/remez_dlg.h"
+#include "dialogs/wfir_file.h"
+#include "dialogs/window_dlg.h"
+#include "display/lumen_data_window.h"
+#include "display/lumen_dlg.h"
 #include "ui/font_aliases.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -28,6 +38,38 @@ bool Render(CTemplateDlg& dialog, const QDir& folder, const QString& name) {
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }
+
+// A four-band specification (stop, pass, stop, pass) as a .fir file holds it.
+const char* const kFourBandFile =
+    "T#1\nL#73\nG#16\nB#4\n"
+    "Band  1#  0  0.08  0  10\n"
+    "Band  2#  0.12  0.2  1  1\n"
+    "Band  3#  0.25  0.32  0  10\n"
+    "Band  4#  0.37  0.5  1  1\n";
+
+// Renders the display dialog and its plot window as a design leaves them,
+// instead of running them modally.
+class RenderingHost : public CAppDesignHost {
+public:
+    RenderingHost(const SettingLocation& filterFile, const QDir& folder, bool& ok)
+        : CAppDesignHost(filterFile), folder_(folder), ok_(ok) {}
+
+    void ShowResult(CTemplateDlg&, const DesignResult& result) override {
+        CLumenDlg display;
+        PrepareDisplay(display, result);
+        display.ShowModeless();
+        QApplication::processEvents();
+        const QString plot = folder_.filePath(QStringLiteral("131-display-plot-after-design.png"));
+        const bool saved = display.PlotWindow()->grab().save(plot);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(plot));
+        ok_ &= saved;
+        ok_ &= Render(display, folder_, QStringLiteral("display-after-design"));
+    }
+
+private:
+    QDir folder_;
+    bool& ok_;
+};
 
 }  // namespace
 
@@ -77,6 +119,34 @@ int main(int argc, char* argv[]) {
         const bool saved = !help.document()->isEmpty() && help.grab().save(path);
         std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
         ok &= saved;
+    }
+    {
+        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        CRemezDlg remez(host);
+        ok &= Render(remez, folder, QStringLiteral("remez-first-opening"));
+        std::istringstream file(kFourBandFile);
+        ReadFirFile(file, CRemezDlg::RememberedSpec());
+        CRemezDlg fourBands(host);
+        ok &= Render(fourBands, folder, QStringLiteral("remez-four-bands"));
+    }
+    {
+        RenderingHost host(kWindowFilterFileSetting, folder, ok);
+        CWindowDlg window(host);
+        ok &= Render(window, folder, QStringLiteral("window-first-opening"));
+        std::istringstream file("T#3\nL#61\nW#6\nO#0.15\nH#0.3\nK#60\n");
+        ReadWfirFile(file, CWindowDlg::RememberedSpec());
+        CWindowDlg kaiser(host);
+        ok &= Render(kaiser, folder, QStringLiteral("window-kaiser-bandpass"));
+    }
+    {
+        // The response of the four-band design, as the display shows it.
+        const QTemporaryDir logFolder;
+        designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
+        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        CRemezDlg remez(host);
+        remez.ShowModeless();
+        remez.Button(kIdOk)->click();
+        remez.Finish(kIdCancel);
     }
     return ok ? 0 : 1;
 }
