@@ -36,7 +36,8 @@ namespace fs = std::filesystem;
 
 const std::string kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
-    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] SPECFILE\n";
+    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
+    "                    [--export FILE] SPECFILE\n";
 
 struct CliRun {
     int status;  // exit status, -1 when the program did not exit normally
