@@ -260,6 +260,33 @@ TEST(RemezAltDesigner, PassLimitIsNotifiedOnceAndTheDesignCompletes) {
     EXPECT_TRUE(quiet.messages.empty());
 }
 
+// Largest |amplitude - value| over 2001 frequencies spread across the band.
+double BandError(const std::vector<double>& taps, int length, const BandSpec& band) {
+    double largest = 0.0;
+    for (int i = 0; i <= 2000; ++i) {
+        const double f = band.lowerEdge + (band.upperEdge - band.lowerEdge) * i / 2000.0;
+        largest = std::fmax(largest, std::fabs(Magnitude(taps, length, f) - band.value));
+    }
+    return largest;
+}
+
+// An even lowpass whose stop band is narrower than one grid step (0.5 / (16 x 32)):
+// the band's only point, at 0.5, may not move down into the pass band with its
+// desired value 0 (that gave a pass band error of 10.4). Like the classic grid,
+// the band then keeps no point, and both designers give the same filter.
+TEST(RemezAltDesigner, TopBandNarrowerThanAStepStaysOutOfTheBandBelow) {
+    const Specification narrowTop{
+        1, 64, 16, {{0.0, 0.49912109375, 1.0, 1.0}, {0.4994140625, 0.5, 0.0, 1.0}}};
+    CRemezDesigner classic;
+    const Result expected = RunDesigner(classic, narrowTop, 0);
+    const Result actual = RunAlternate(narrowTop);
+    for (const BandSpec& band : narrowTop.bands) {
+        // Measured: 0.7568 (alternate) against 0.7562 (classic) in the pass band.
+        EXPECT_LE(BandError(actual.taps, 64, band), 1.01 * BandError(expected.taps, 64, band))
+            << "band from " << band.lowerEdge;
+    }
+}
+
 // An error curve that is zero everywhere has no extrema: the exchange ends with
 // the extremal set it had instead of reading entries that were never found.
 TEST(RemezAltDesigner, ZeroErrorCurveKeepsTheLastCompleteExtremalSet) {

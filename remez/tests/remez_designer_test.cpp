@@ -231,7 +231,7 @@ TEST(ClassicExchange, CoincidentAbscissaWritesTheDivisionSection) {
 // Taps printed in the 1973 paper of the published algorithm (McClellan, Parks,
 // Rabiner, IEEE Trans. Audio Electroacoustics AU-21(6), Figures 7 and 9): 8
 // significant digits of a single-precision design, h(1) .. h(N / 2), the rest
-// mirrored. Measured agreement: 6.1e-7 (Figure 7) and 3.5e-9 (Figure 9).
+// mirrored. Measured agreement: 6.0e-7 (Figure 7) and 4.2e-9 (Figure 9).
 struct PublishedDesign {
     const char* name;
     Specification spec;
