@@ -27,5 +27,5 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    return CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    return CheckUsable(run.result, spec->filterLength, options.bitWidth, "Tap", io.err);
 }
