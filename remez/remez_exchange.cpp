@@ -181,17 +181,20 @@ void CRemezExchange::ReportNoConvergence(DesignLog& log) {
 void CRemezExchange::RemezExchange(DesignLog& log) {
     double previousDeviation = -1.0;
     iterationCount_ = 0;
+    bool failureReported = false;
     for (;;) {
         extremals_[static_cast<size_t>(r_) + 2] = g_ + 1;
         if (++iterationCount_ > kMaxPasses) {
             // The published program stops here silently; a design cut short must
             // not read as converged.
             ReportNoConvergence(log);
+            failureReported = true;
             break;
         }
         int nu = 1;
         if (!SolveForExtremals(log, previousDeviation, nu)) {
             ReportNoConvergence(log);
+            failureReported = true;
             break;
         }
         if (!SearchExtremals(log, nu)) {
@@ -199,6 +202,13 @@ void CRemezExchange::RemezExchange(DesignLog& log) {
         }
     }
     ComputeCoefficients(log);
+    // A set that converged can still give coefficients that are not finite (a
+    // zero product of abscissa differences); such a design must not read as good.
+    const bool finite = std::all_of(alpha_.begin() + 1, alpha_.begin() + r_ + 1,
+                                    [](double a) { return std::isfinite(a); });
+    if (!finite && !failureReported) {
+        ReportNoConvergence(log);
+    }
 }
 
 bool CRemezExchange::SolveForExtremals(DesignLog& log, double& previousDeviation, int& nu) {
