@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/remez_request.h"
 #include "remez/remez_alt_exchange.h"
 #include "remez/remez_alt_grid.h"
 #include "remez/remez_designer.h"
 #include "test_support/design_log_text.h"
+#include "test_support/remez_test_spec.h"
 
 namespace {
 
@@ -36,11 +38,7 @@ struct Result {
 };
 
 Result RunDesigner(CFirDesigner& designer, const Specification& s, int bitWidth) {
-    designer.SetParameters(s.type, s.length, static_cast<int>(s.bands.size()), s.gridDensity);
-    for (int b = 1; b <= 10; ++b) {
-        const BandSpec band = b <= static_cast<int>(s.bands.size()) ? s.bands[b - 1] : BandSpec{};
-        designer.SetBand(b, band.lowerEdge, band.upperEdge, band.value, band.weight);
-    }
+    PassSpecToDesigner(MakeRemezSpec(s.type, s.length, s.gridDensity, s.bands), designer);
     EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
     std::ostringstream out;
     DesignLog log(out);
