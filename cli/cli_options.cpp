@@ -5,7 +5,8 @@
 
 const char* const kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
-    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] SPECFILE\n";
+    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
+    "                    [--export FILE] SPECFILE\n";
 
 const char* const kHelpDetails =
     "\n"

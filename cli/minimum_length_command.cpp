@@ -131,7 +131,8 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    ExitStatus status = CheckFinite(run.result, spec.filterLength, "Tap", io.err);
+    ExitStatus status =
+        CheckUsable(run.result, spec.filterLength, options.bitWidth, "Tap", io.err);
     if (options.saveSpecPath && SaveSpec(*options.saveSpecPath, spec, io.err) != kExitDesigned) {
         return kExitUsageOrFile;
     }

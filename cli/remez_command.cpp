@@ -29,13 +29,14 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    const ExitStatus finite = CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    const ExitStatus usable =
+        CheckUsable(run.result, spec->filterLength, options.bitWidth, "Tap", io.err);
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
     if (files != kExitDesigned) {
         return files;
     }
-    if (finite != kExitDesigned || !options.exportPath) {
-        return finite;
+    if (usable != kExitDesigned || !options.exportPath) {
+        return usable;
     }
     return ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
 }

@@ -52,8 +52,10 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         return run.status;
     }
     const int count = FinalLength(*spec);
+    // Window values are returned unquantized whatever the bit width.
     const ExitStatus status =
-        CheckFinite(run.result, count, options.windowValues ? "Window value" : "Tap", io.err);
+        options.windowValues ? CheckUsable(run.result, count, 0, "Window value", io.err)
+                             : CheckUsable(run.result, count, options.bitWidth, "Tap", io.err);
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
     }

@@ -36,7 +36,8 @@ namespace fs = std::filesystem;
 
 const std::string kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
-    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] SPECFILE\n";
+    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
+    "                    [--export FILE] SPECFILE\n";
 
 struct CliRun {
     int status;  // exit status, -1 when the program did not exit normally
@@ -221,24 +222,58 @@ TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
     EXPECT_EQ(run.out, engine.log);
 }
 
-TEST_F(TapforgeCliTest, TapsThatAreNotFiniteGiveStatus3WithTheLogWritten) {
-    // Valid, but a band value near the largest double overflows in the design.
-    const fs::path spec = Path("overflow.fir");
-    WriteFile(spec, "B#2\nBand 1#  0 0.2 1e308 1\nBand 2#  0.3 0.5 0 1\n");
-    for (const bool alternate : {false, true}) {
-        SCOPED_TRACE(alternate ? "alternate" : "classic");
-        const fs::path log = Path(alternate ? "alternate.log" : "classic.log");
-        std::vector<std::string> arguments{"--log", log.string(), spec.string()};
-        if (alternate) {
-            arguments.push_back("--alternate");
-        }
-        const CliRun run = Run(arguments);
-        EXPECT_EQ(run.status, 3);
-        EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(spec, alternate, 0));
-    }
+struct UnusableTapsRow {
+    const char* name;
+    const char* bandValue;  // band 1's value; valid, but the design overflows with it
+    int bitWidth;
+    bool alternate;
+    std::string err;  // the notices and the tap message
+};
+
+void PrintTo(const UnusableTapsRow& row, std::ostream* out) {
+    *out << row.name;
 }
+
+class UnusableTapsTest : public TapforgeCliTest,
+                         public testing::WithParamInterface<UnusableTapsRow> {};
+
+// Taps that are no filter give status 3 with the first of them named; the log is
+// written all the same, as the engine writes it.
+TEST_P(UnusableTapsTest, GiveStatus3WithTheLogWritten) {
+    const UnusableTapsRow& row = GetParam();
+    const fs::path spec = Path("overflow.fir");
+    WriteFile(spec, std::string("B#2\nBand 1#  0 0.2 ") + row.bandValue + " 1\nBand 2#  0.3 0.5 0 1\n");
+    const fs::path log = Path("design.log");
+    std::vector<std::string> arguments{"--log", log.string(), "--bitwidth",
+                                       std::to_string(row.bitWidth), spec.string()};
+    if (row.alternate) {
+        arguments.push_back("--alternate");
+    }
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(spec, row.alternate, row.bitWidth));
+}
+
+const std::string kTapNaN = "Tap 1 of 35 is not a finite number (-nan)\n";
+const std::string kAlternateNotFinite = CRemezAltDesigner::kNotFiniteMessage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Overflows, UnusableTapsTest,
+    testing::Values(
+        UnusableTapsRow{"classic_band_value_near_the_largest_double", "1e308", 0, false, kTapNaN},
+        UnusableTapsRow{"alternate_band_value_near_the_largest_double", "1e308", 0, true,
+                        kAlternateNotFinite + kTapNaN},
+        UnusableTapsRow{"classic_nan_taps_at_16_bits", "1e308", 16, false, kTapNaN},
+        UnusableTapsRow{"alternate_nan_taps_at_16_bits", "1e308", 16, true,
+                        kAlternateNotFinite + kTapNaN},
+        // Finite taps whose integers at 16 bits are beyond the 64-bit range.
+        UnusableTapsRow{"classic_integer_taps_beyond_64_bits", "1e100", 16, false,
+                        "Tap 1 of 35 does not fit a 64-bit integer (7.55181e+101)\n"},
+        UnusableTapsRow{"alternate_integer_taps_beyond_64_bits", "1e100", 16, true,
+                        "Tap 1 of 35 does not fit a 64-bit integer (7.55181e+101)\n"}),
+    [](const testing::TestParamInfo<UnusableTapsRow>& info) { return info.param.name; });
 
 struct WindowDesignRow {
     const char* name;
