@@ -6,25 +6,66 @@
 #include "app/main_dlg.h"
 #include "app/settings_dlg.h"
 #include "dialogs/calc_progress_dlg.h"
+#include "display/log_view_dlg.h"
+#include "display/lumen_data_window.h"
+#include "display/lumen_dlg.h"
+#include "display/tools/lowpass_response.h"
+#include "res/lumen_dialog_template.h"
 #include "ui/font_aliases.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPushButton>
 
 #include <cstdio>
 
 namespace {
 
 // Shows the dialog, lets it paint, and saves what it shows.
-bool Render(CTemplateDlg& dialog, const QDir& folder, const QString& name) {
-    dialog.ShowModeless();
+bool Save(QWidget& window, const QString& path) {
     QApplication::processEvents();
-    const QString path =
-        folder.filePath(QStringLiteral("%1-%2.png").arg(dialog.TemplateNumber()).arg(name));
-    const bool saved = dialog.grab().save(path);
-    dialog.Finish(kIdCancel);
+    const bool saved = window.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
+}
+
+QString PathOf(const CTemplateDlg& dialog, const QDir& folder, const QString& name) {
+    return folder.filePath(QStringLiteral("%1-%2.png").arg(dialog.TemplateNumber()).arg(name));
+}
+
+bool Render(CTemplateDlg& dialog, const QDir& folder, const QString& name) {
+    dialog.ShowModeless();
+    const bool saved = Save(dialog, PathOf(dialog, folder, name));
+    dialog.Finish(kIdCancel);
+    return saved;
+}
+
+// The display dialog after a design of a lowpass, its plot window (at the
+// size of the command line's pictures) and the log viewer on that design's log.
+bool RenderDisplay(const QDir& folder) {
+    const QString logPath = folder.filePath(QStringLiteral("lowpass-log.txt"));
+    const LowpassResponse response = DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
+    CLumenDlg display;
+    display.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
+    display.SetLogFilePath(logPath);
+    display.SetDisplay1(0, 1);
+    display.SetDisplay2(3, 0);
+    display.SetGlobalMode(0);
+    display.ShowModeless();
+    bool ok = Save(display, PathOf(display, folder, QStringLiteral("display")));
+    CLumenDataWindow* plot = display.PlotWindow();
+    plot->resize(800, 600);
+    ok &= Save(*plot, folder.filePath(QStringLiteral("plot-lowpass.png")));
+    display.Button(kLumenMoreId)->click();
+    if (CLogViewDlg* viewer = display.LatestLogViewer()) {
+        ok &= Save(*viewer, PathOf(*viewer, folder, QStringLiteral("log-viewer")));
+        viewer->Finish(kIdCancel);
+    } else {
+        ok = false;
+    }
+    display.Button(kIdCancel)->click();
+    return ok;
 }
 
 }  // namespace
@@ -63,5 +104,6 @@ int main(int argc, char* argv[]) {
         progress.StartAnimation();
         ok &= Render(progress, folder, QStringLiteral("calculating"));
     }
+    ok &= RenderDisplay(folder);
     return ok ? 0 : 1;
 }
