@@ -1,7 +1,8 @@
 #include "cli/design_run.h"
 
-#include <cmath>
 #include <ostream>
+
+#include "remez/unusable_values.h"
 
 LogDestination::LogDestination(const std::optional<std::string>& logPath,
                                std::ostream& standardOutput)
@@ -34,13 +35,12 @@ bool LogDestination::Close(std::ostream& err) {
     return written;
 }
 
-ExitStatus CheckFinite(const double* values, int count, const char* what, std::ostream& err) {
-    for (int i = 0; i < count; ++i) {
-        if (!std::isfinite(values[i])) {
-            err << what << ' ' << i + 1 << " of " << count << " is not a finite number ("
-                << values[i] << ")\n";
-            return kExitNotFinite;
-        }
+ExitStatus CheckUsable(const double* values, int count, int bitWidth, const char* what,
+                       std::ostream& err) {
+    const std::string message = UnusableValueMessage(values, count, bitWidth, what);
+    if (message.empty()) {
+        return kExitDesigned;
     }
-    return kExitDesigned;
+    err << message << '\n';
+    return kExitNotFinite;
 }

@@ -12,7 +12,8 @@ enum ExitStatus {
     kExitDesigned = 0,
     kExitRefused = 1,      // Validate refused the specification
     kExitUsageOrFile = 2,  // usage error, unreadable SPECFILE, unwritable log, non-finite number
-    kExitNotFinite = 3,    // designed, but some returned value is not a finite number
+    kExitNotFinite = 3,    // designed, but some returned value is unusable (UnusableValueMessage)
+    kExitNoLength = 4,     // --minimum-length: no length up to 512 meets the targets
 };
 
 struct CliStreams {
@@ -69,7 +70,9 @@ DesignRun RunDesign(Designer& designer, const std::optional<std::string>& logPat
     return {kExitDesigned, result};
 }
 
-// kExitDesigned when values[0..count-1] are all finite; otherwise kExitNotFinite
-// with a message on `err` naming the first other value ("Tap 12 of 35 ...", with
-// `what` = "Tap").
-ExitStatus CheckFinite(const double* values, int count, const char* what, std::ostream& err);
+// kExitDesigned when values[0..count-1] are all usable (UnusableValueMessage, with
+// the bit width they were designed at, 0 for unquantized values); otherwise
+// kExitNotFinite with a message on `err` naming the first other value
+// ("Tap 12 of 35 ...", with `what` = "Tap").
+ExitStatus CheckUsable(const double* values, int count, int bitWidth, const char* what,
+                       std::ostream& err);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/response_output.h"
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "cli/stream_notifier.h"
 #include "dialogs/fir_file.h"
@@ -28,7 +29,14 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    const ExitStatus finite = CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    const ExitStatus usable =
+        CheckUsable(run.result, spec->filterLength, options.bitWidth, "Tap", io.err);
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
-    return files != kExitDesigned ? files : finite;
+    if (files != kExitDesigned) {
+        return files;
+    }
+    if (usable != kExitDesigned || !options.exportPath) {
+        return usable;
+    }
+    return ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/response_output.h"
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
@@ -51,11 +52,20 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         return run.status;
     }
     const int count = FinalLength(*spec);
+    // Window values are returned unquantized whatever the bit width.
     const ExitStatus status =
-        CheckFinite(run.result, count, options.windowValues ? "Window value" : "Tap", io.err);
+        options.windowValues ? CheckUsable(run.result, count, 0, "Window value", io.err)
+                             : CheckUsable(run.result, count, options.bitWidth, "Tap", io.err);
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
     }
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
-    return files != kExitDesigned ? files : status;
+    if (files != kExitDesigned) {
+        return files;
+    }
+    if (status == kExitDesigned && options.exportPath) {
+        return ExportWindowDesign(*options.exportPath, *spec, run.result, count, options.bitWidth,
+                                  io.err);
+    }
+    return status;
 }

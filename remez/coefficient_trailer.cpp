@@ -1,6 +1,18 @@
 #include "remez/coefficient_trailer.h"
 
+#include <cstdio>
+
 #include "remez/tap_quantizer.h"
+
+std::string TrailerTapText(int bitWidth, double tap) {
+    char text[40];
+    if (bitWidth != 0) {
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(QuantizedTapAsInteger(tap)));
+    } else {
+        std::snprintf(text, sizeof text, "%.14E", tap);
+    }
+    return text;
+}
 
 void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count) {
     if (bitWidth == 0) {
@@ -16,10 +28,6 @@ void WriteCoefficientTrailer(DesignLog& log, const TrailerLayout& layout, int bi
     }
     log.Write(layout.separator);
     for (int i = 0; i < count; ++i) {
-        if (bitWidth != 0) {
-            log.Printf("%lld\r\n", static_cast<long long>(QuantizedTapAsInteger(taps[i])));
-        } else {
-            log.Printf("%.14E\r\n", taps[i]);
-        }
+        log.Printf("%s\r\n", TrailerTapText(bitWidth, taps[i]).c_str());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "remez/design_log.h"
 
 // The end of every design log: an optional sum line, the separator line of 47
@@ -28,6 +30,11 @@ inline constexpr const char* kAlternateRemezSumLine =
 // Writes `format` with the bit width and the 64-bit sum of taps[0..count-1];
 // nothing when bitWidth is 0.
 void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count);
+
+// One tap as a coefficient line holds it, without the line end: "%lld" of the
+// integer when bitWidth is not 0, else "%.14E". Exported coefficients use the same
+// text, so that they equal the log's.
+std::string TrailerTapText(int bitWidth, double tap);
 
 // Writes the layout's sum line (when it has one), its separator, and the count
 // taps: "%lld" integers when bitWidth is not 0, else "%.14E".

@@ -41,8 +41,18 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
     // spread extremals.
     const RemezAltGrid grid = MakeGrid(parameters_, bands_);
     RemezAltExchange exchange(grid, RemezCoefficientCount(parameters_.type, length));
-    if (exchange.Run(kMaxPasses) == RemezAltExchange::Outcome::kPassLimit) {
-        notifier_.Notify(kPassLimitMessage);
+    switch (exchange.Run(kMaxPasses)) {
+        case RemezAltExchange::Outcome::kConverged:
+            break;
+        case RemezAltExchange::Outcome::kPassLimit:
+            notifier_.Notify(kPassLimitMessage);
+            break;
+        case RemezAltExchange::Outcome::kExtremaLost:
+            notifier_.Notify(kExtremaLostMessage);
+            break;
+        case RemezAltExchange::Outcome::kNotFinite:
+            notifier_.Notify(kNotFiniteMessage);
+            break;
     }
 
     // Taps by frequency sampling of the final approximation.

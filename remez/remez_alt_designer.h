@@ -13,7 +13,8 @@
 // sampling. Its report is the short one: header, impulse response, coefficients.
 class CRemezAltDesigner : public CFirDesigner {
 public:
-    // notifier: told when the exchange stops at the pass limit; must outlive the designer.
+    // notifier: told when the exchange stops at the pass limit, loses its extremal
+    // set or meets an error that is not finite; must outlive the designer.
     explicit CRemezAltDesigner(DesignNotifier& notifier);
 
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
@@ -27,6 +28,10 @@ public:
     static constexpr int kMaxPasses = 100;
     static constexpr const char* kPassLimitMessage =
         "Reached maximum iteration count.\nResults may be bad.\n";
+    static constexpr const char* kExtremaLostMessage =
+        "Lost the extremal set: the error has too few extrema.\nResults may be bad.\n";
+    static constexpr const char* kNotFiniteMessage =
+        "The approximation error is not a finite number.\nResults are not usable.\n";
 
 private:
     DesignNotifier& notifier_;

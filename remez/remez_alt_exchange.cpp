@@ -1,5 +1,6 @@
 #include "remez/remez_alt_exchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,9 +38,13 @@ RemezAltExchange::Outcome RemezAltExchange::Run(int maxPasses) {
     Outcome outcome = Outcome::kPassLimit;
     for (int pass = 0; pass < maxPasses; ++pass) {
         SolveInterpolation();
-        ComputeErrors();
+        if (!ComputeErrors()) {
+            outcome = Outcome::kNotFinite;
+            break;
+        }
         if (!FindExtremals()) {
-            outcome = Outcome::kExtremaLost;
+            const bool exactFit = std::ranges::all_of(error_, [](double e) { return e == 0.0; });
+            outcome = exactFit ? Outcome::kConverged : Outcome::kExtremaLost;
             break;
         }
         if (HasConverged()) {
@@ -124,10 +129,13 @@ double RemezAltExchange::EvaluateAtAbscissa(double xc) const {
     return numerator / denominator;
 }
 
-void RemezAltExchange::ComputeErrors() {
+bool RemezAltExchange::ComputeErrors() {
+    bool finite = true;
     for (size_t i = 0; i < error_.size(); ++i) {
         error_[i] = (grid_.desired[i] - EvaluateAtAbscissa(gridAbscissa_[i])) * grid_.weight[i];
+        finite = finite && std::isfinite(error_[i]);
     }
+    return finite;
 }
 
 // Collects every local extremum of the error in ascending grid order (a

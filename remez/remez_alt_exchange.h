@@ -12,8 +12,10 @@ public:
     enum class Outcome {
         kConverged,    // the extremal error magnitudes agree within 0.0001 relative spread
         kPassLimit,    // maxPasses passes ran without converging
-        kExtremaLost,  // the error curve had fewer than r + 1 local extrema; the last
-                       // complete extremal set was kept
+        kExtremaLost,  // the error curve, not zero everywhere, had fewer than r + 1
+                       // local extrema; the last complete extremal set was kept
+        kNotFinite,    // the error curve was not finite somewhere (an overflow of
+                       // the specification's numbers); the approximation is unusable
     };
 
     // grid: the problem, at least r + 1 points (the validation refuses smaller
@@ -22,7 +24,8 @@ public:
     RemezAltExchange(const RemezAltGrid& grid, int r);
 
     // Exchanges extremals until converged, for at most maxPasses passes, then
-    // interpolates once more on the final extremal set.
+    // interpolates once more on the final extremal set. An error curve that is
+    // zero everywhere is an exact fit and counts as converged.
     Outcome Run(int maxPasses);
 
     // The approximation at normalised frequency f (0 to 0.5), after Run.
@@ -35,7 +38,8 @@ private:
     void SpreadExtremals();
     void SolveInterpolation();
     double EvaluateAtAbscissa(double xc) const;
-    void ComputeErrors();
+    // Fills error_; returns false when some error is not finite.
+    bool ComputeErrors();
     bool FindExtremals();
     void PruneExtrema();
     bool HasConverged() const;

@@ -60,10 +60,18 @@ RemezAltGrid MakeGrid(const RemezParameters& parameters, std::span<const BandSpe
     // Where the cosine-series factor vanishes at 0.5 (cos(pi f) for an even
     // symmetric, sin(2 pi f) for an odd antisymmetric response) the response is
     // forced to 0 there, and a point at 0.5 would carry a desired value divided
-    // by 0 and a weight of 0.
+    // by 0 and a weight of 0. The last point moves down to 0.5 - step, but only
+    // within its own band: a band that ends above 0.5 - step and begins above it
+    // too (narrower than the step) loses the point instead, as the classic
+    // grid does, rather than lending its desired value to the band below.
     const bool vanishesAtHalf = symmetric == (parameters.length % 2 == 0);
-    if (vanishesAtHalf && !grid.frequency.empty() && grid.frequency.back() > 0.5 - step) {
-        grid.frequency.back() = 0.5 - step;
+    while (vanishesAtHalf && !grid.frequency.empty() && grid.frequency.back() > 0.5 - step) {
+        if (bands[static_cast<size_t>(bandOfPoint.back())].lowerEdge <= 0.5 - step) {
+            grid.frequency.back() = 0.5 - step;
+            break;
+        }
+        grid.frequency.pop_back();
+        bandOfPoint.pop_back();
     }
 
     const size_t g = grid.frequency.size();

@@ -26,7 +26,8 @@ double RemezAltGridStep(const RemezParameters& parameters);
 // upper edge. An antisymmetric response raises band 1's lower edge to the step
 // (so that frequency 0 is never used) and drops the last point made. Where the
 // series factor vanishes at 0.5 (even symmetric, odd antisymmetric) the last
-// point is kept at or below 0.5 - step.
+// point is moved down to 0.5 - step when that lies in its band, and dropped
+// otherwise, so that every point lies in its own band at or below 0.5 - step.
 //
 // parameters: as accepted by RemezSpecificationError up to its grid rule (ranges,
 //             ordered finite edges, weights >= 0); bands: at least

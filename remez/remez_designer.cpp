@@ -98,6 +98,7 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     const int g = grid.PointCount();
     CRemezExchange exchange(std::move(grid), r, SpreadExtremals(r, g));
     exchange.RemezExchange(log);
+    deviation_ = exchange.Deviation();
 
     const std::vector<double> h = ImpulseHalf(exchange.Alpha(), r, antisymmetric, odd);
     for (int j = 1; j <= r; ++j) {
@@ -114,7 +115,7 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     report.bands = bands_;
     report.impulseHalf = h;
     report.coefficientCount = r;
-    report.deviation = exchange.Deviation();
+    report.deviation = deviation_;
     for (int j = 1; j <= r + 1; ++j) {
         report.extremalFrequencies.push_back(exchange.ExtremalFrequency(j));
     }

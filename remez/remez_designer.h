@@ -23,7 +23,13 @@ public:
     // report and the coefficients to `log`; returns length + 5 taps.
     double* Design(DesignLog& log, int bitWidth) override;
 
+    // After Design: the deviation delta >= 0 of the final approximation, the
+    // largest weighted error an equiripple design has on its grid (NaN when the
+    // exchange broke down); the report's band table prints delta / weight.
+    double Deviation() const { return deviation_; }
+
 private:
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
+    double deviation_ = 0.0;
 };

@@ -9,10 +9,13 @@ namespace {
 // The pass limit of the published program.
 constexpr int kMaxPasses = 25;
 
-// A difference to an extremal abscissa inside (-kNearZero, kNearZero) is replaced
-// by kNearZeroReplacement, positive whatever its sign, and logged.
-constexpr double kNearZero = 1.0e-6;
-constexpr double kNearZeroReplacement = 0.0001;
+// A difference to an extremal abscissa of exactly 0.0 (coincident abscissae, where
+// the division is impossible) is replaced by kCoincidentReplacement and logged.
+// Distinct abscissae are used as they are, however close: near f = 0, where
+// cos(2 pi f) is flat, a dense grid puts neighbours well within 1.0e-6 of each
+// other, and the single-precision band of the published program (|difference|
+// < 1.0e-6) corrupted every long dense design with a band at 0.
+constexpr double kCoincidentReplacement = 0.0001;
 
 // Closeness of a sample abscissa to an extremal abscissa in the coefficient
 // recovery; a single-precision constant in the published program, kept so.
@@ -96,9 +99,9 @@ double CRemezExchange::InterpolateAt(DesignLog& log, double xf, int n) {
     double d = 0.0;
     for (int j = 1; j <= n; ++j) {
         double c = xf - x_[static_cast<size_t>(j)];
-        if (c > -kNearZero && c < kNearZero) {
+        if (c == 0.0) {
             WriteDivisionByZero(log);
-            c = kNearZeroReplacement;
+            c = kCoincidentReplacement;
         }
         c = lagrange_[static_cast<size_t>(j)] / c;
         d = d + c;
@@ -114,12 +117,12 @@ double CRemezExchange::WeightedError(DesignLog& log, int l, int next) {
             next >= 1 && next <= g_ && errorPass_[static_cast<size_t>(next)] != iterationCount_;
         const size_t second = withNext ? static_cast<size_t>(next) : at;
         double response[2];
-        bool nearExtremal[2];
-        InterpolatePair(gridAbscissa_[at], gridAbscissa_[second], response, nearExtremal);
+        bool onExtremal[2];
+        InterpolatePair(gridAbscissa_[at], gridAbscissa_[second], response, onExtremal);
         if (withNext) {
-            CacheError(next, response[1], nearExtremal[1]);
+            CacheError(next, response[1], onExtremal[1]);
         }
-        if (!CacheError(l, response[0], nearExtremal[0])) {
+        if (!CacheError(l, response[0], onExtremal[0])) {
             // The logging evaluation, every time the point is asked for.
             return (InterpolateResponse(log, l, r_ + 1) - grid_.desired[at]) * grid_.weight[at];
         }
@@ -127,8 +130,8 @@ double CRemezExchange::WeightedError(DesignLog& log, int l, int next) {
     return error_[at];
 }
 
-bool CRemezExchange::CacheError(int l, double response, bool nearExtremal) {
-    if (nearExtremal) {
+bool CRemezExchange::CacheError(int l, double response, bool onExtremal) {
+    if (onExtremal) {
         return false;
     }
     const size_t at = static_cast<size_t>(l);
@@ -138,7 +141,7 @@ bool CRemezExchange::CacheError(int l, double response, bool nearExtremal) {
 }
 
 void CRemezExchange::InterpolatePair(double xf0, double xf1, double (&response)[2],
-                                     bool (&nearExtremal)[2]) {
+                                     bool (&onExtremal)[2]) {
     // Two lanes, one per abscissa, so that both divisions by the differences to an
     // extremal issue as one instruction.
     using Pair = double __attribute__((vector_size(16)));
@@ -149,22 +152,23 @@ void CRemezExchange::InterpolatePair(double xf0, double xf1, double (&response)[
     // Each lane sums exactly as InterpolateAt does; the divisions do not depend on
     // the sums, so they run ahead of them.
     const Pair xf = {xf0, xf1};
-    // The smallest |difference| of each lane; a NaN difference never counts as near.
-    Pair smallest = {kNearZero, kNearZero};
+    // Lane i is all ones once a difference of lane i was exactly 0.0; a NaN
+    // difference never counts as coincident.
+    using Mask = long long __attribute__((vector_size(16)));
+    Mask coincident = {0, 0};
     Pair p = {0.0, 0.0};
     Pair d = {0.0, 0.0};
     for (int j = 1; j <= n; ++j) {
         const Pair c = xf - x[j];
-        const Pair magnitude = c < 0.0 ? -c : c;
-        smallest = magnitude < smallest ? magnitude : smallest;
+        coincident |= c == 0.0;
         const Pair q = lagrange[j] / c;
         d = d + q;
         p = p + q * y[j];
     }
     response[0] = p[0] / d[0];
     response[1] = p[1] / d[1];
-    nearExtremal[0] = smallest[0] < kNearZero;
-    nearExtremal[1] = smallest[1] < kNearZero;
+    onExtremal[0] = coincident[0] != 0;
+    onExtremal[1] = coincident[1] != 0;
 }
 
 void CRemezExchange::ReportNoConvergence(DesignLog& log) {
@@ -177,17 +181,20 @@ void CRemezExchange::ReportNoConvergence(DesignLog& log) {
 void CRemezExchange::RemezExchange(DesignLog& log) {
     double previousDeviation = -1.0;
     iterationCount_ = 0;
+    bool failureReported = false;
     for (;;) {
         extremals_[static_cast<size_t>(r_) + 2] = g_ + 1;
         if (++iterationCount_ > kMaxPasses) {
             // The published program stops here silently; a design cut short must
             // not read as converged.
             ReportNoConvergence(log);
+            failureReported = true;
             break;
         }
         int nu = 1;
         if (!SolveForExtremals(log, previousDeviation, nu)) {
             ReportNoConvergence(log);
+            failureReported = true;
             break;
         }
         if (!SearchExtremals(log, nu)) {
@@ -195,6 +202,13 @@ void CRemezExchange::RemezExchange(DesignLog& log) {
         }
     }
     ComputeCoefficients(log);
+    // A set that converged can still give coefficients that are not finite (a
+    // zero product of abscissa differences); such a design must not read as good.
+    const bool finite = std::all_of(alpha_.begin() + 1, alpha_.begin() + r_ + 1,
+                                    [](double a) { return std::isfinite(a); });
+    if (!finite && !failureReported) {
+        ReportNoConvergence(log);
+    }
 }
 
 bool CRemezExchange::SolveForExtremals(DesignLog& log, double& previousDeviation, int& nu) {

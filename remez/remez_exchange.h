@@ -43,22 +43,22 @@ private:
     // The interpolating polynomial through (x(j), y(j)), j = 1..n, at grid point k.
     double InterpolateResponse(DesignLog& log, int k, int n);
     // The same at the abscissa xf = cos(2 pi f), -1..1. A difference to an extremal
-    // abscissa within 1.0e-6 writes the division-by-zero section and is replaced
+    // abscissa of exactly 0.0 writes the division-by-zero section and is replaced
     // by 0.0001.
     double InterpolateAt(DesignLog& log, double xf, int n);
     // e(l) = (approximation - desired) x weight at grid point l, 1..g. The errors
     // of a pass are kept, and grid point `next` (ignored outside 1..g) is evaluated
-    // beside l, since the search mostly asks for a neighbour next. A point near an
+    // beside l, since the search mostly asks for a neighbour next. A point on an
     // extremal abscissa is never kept: each evaluation writes its sections again.
     double WeightedError(DesignLog& log, int l, int next);
-    // Keeps e(l) from the approximation's value there unless the point lies near an
+    // Keeps e(l) from the approximation's value there unless the point lies on an
     // extremal abscissa; returns whether it was kept.
-    bool CacheError(int l, double response, bool nearExtremal);
+    bool CacheError(int l, double response, bool onExtremal);
     // The sums of InterpolateAt, bit for bit, at two abscissae at once; the
     // divisions do not wait for the sums, so the divider stays busy.
-    // nearExtremal[i]: a difference fell within 1.0e-6 and response[i] is to be
+    // onExtremal[i]: a difference was exactly 0.0 and response[i] is to be
     // discarded (InterpolateAt writes the log section and substitutes the difference).
-    void InterpolatePair(double xf0, double xf1, double (&response)[2], bool (&nearExtremal)[2]);
+    void InterpolatePair(double xf0, double xf1, double (&response)[2], bool (&onExtremal)[2]);
     void ReportNoConvergence(DesignLog& log);
 
     // One pass up to the search: abscissae, coefficients, deviation and ordinates.

@@ -14,13 +14,34 @@ double TapQuantizer::QuantizeTap(double x) const {
     return std::trunc(x * tapScale_) + 0.0;
 }
 
+namespace {
+
+// 2^63 is exactly representable; anything at or above it would overflow the cast.
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+// Adds the integer of `tap` to `sum`; false, with `sum` at the limit it reached,
+// when the exact sum leaves the 64-bit range.
+bool AddToTapSum(std::int64_t& sum, double tap) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    const std::int64_t integer = QuantizedTapAsInteger(tap);
+    if (__builtin_add_overflow(sum, integer, &sum)) {
+        sum = integer > 0 ? Limits::max() : Limits::min();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool QuantizedTapFits(double quantizedTap) {
+    return quantizedTap >= -kTwoTo63 && quantizedTap < kTwoTo63;
+}
+
 std::int64_t QuantizedTapAsInteger(double quantizedTap) {
     using Limits = std::numeric_limits<std::int64_t>;
     if (std::isnan(quantizedTap)) {
         return Limits::min();
     }
-    // 2^63 is exactly representable; anything at or above it would overflow the cast.
-    constexpr double kTwoTo63 = 9223372036854775808.0;
     if (quantizedTap >= kTwoTo63) {
         return Limits::max();
     }
@@ -32,11 +53,17 @@ std::int64_t QuantizedTapAsInteger(double quantizedTap) {
 
 std::int64_t QuantizedTapSum(const double* taps, int count) {
     std::int64_t sum = 0;
-    for (int i = 0; i < count; ++i) {
-        // Wraps like the hardware would rather than invoking undefined behaviour;
-        // only taps near the 64-bit limit (never a real design) get there.
-        sum = static_cast<std::int64_t>(static_cast<std::uint64_t>(sum) +
-                                        static_cast<std::uint64_t>(QuantizedTapAsInteger(taps[i])));
+    for (int i = 0; i < count && AddToTapSum(sum, taps[i]); ++i) {
     }
     return sum;
+}
+
+int FirstTapOverflowingSum(const double* taps, int count) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!AddToTapSum(sum, taps[i])) {
+            return i;
+        }
+    }
+    return -1;
 }

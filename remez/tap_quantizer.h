@@ -24,9 +24,20 @@ private:
     double tapScale_;
 };
 
-// The integer a quantized tap stands for, as the log prints it. Values beyond the
-// 64-bit range saturate; NaN gives INT64_MIN, a value no real design produces.
+// Whether a quantized tap is a whole number inside the 64-bit integer range the
+// log prints it in (NaN and infinity are not).
+bool QuantizedTapFits(double quantizedTap);
+
+// The integer a quantized tap stands for, as the log prints it. A tap that does
+// not fit (QuantizedTapFits) saturates at the nearer limit, NaN at INT64_MIN;
+// UnusableValueMessage reports such a design.
 std::int64_t QuantizedTapAsInteger(double quantizedTap);
 
-// Sum of the integer taps taps[0..count-1], in 64 bits.
+// Sum of the integer taps taps[0..count-1], in 64 bits without overflow: where
+// the exact running sum would leave the range, the sum ends at the limit it
+// reached (FirstTapOverflowingSum tells where).
 std::int64_t QuantizedTapSum(const double* taps, int count);
+
+// Index of the first tap whose addition takes the running sum of the integer taps
+// beyond the 64-bit range, or -1 when the sum fits.
+int FirstTapOverflowingSum(const double* taps, int count);

@@ -36,7 +36,8 @@ namespace fs = std::filesystem;
 
 const std::string kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
-    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] SPECFILE\n";
+    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
+    "                    [--export FILE] SPECFILE\n";
 
 struct CliRun {
     int status;  // exit status, -1 when the program did not exit normally
@@ -221,24 +222,58 @@ TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
     EXPECT_EQ(run.out, engine.log);
 }
 
-TEST_F(TapforgeCliTest, TapsThatAreNotFiniteGiveStatus3WithTheLogWritten) {
-    // Valid, but a band value near the largest double overflows in the design.
-    const fs::path spec = Path("overflow.fir");
-    WriteFile(spec, "B#2\nBand 1#  0 0.2 1e308 1\nBand 2#  0.3 0.5 0 1\n");
-    for (const bool alternate : {false, true}) {
-        SCOPED_TRACE(alternate ? "alternate" : "classic");
-        const fs::path log = Path(alternate ? "alternate.log" : "classic.log");
-        std::vector<std::string> arguments{"--log", log.string(), spec.string()};
-        if (alternate) {
-            arguments.push_back("--alternate");
-        }
-        const CliRun run = Run(arguments);
-        EXPECT_EQ(run.status, 3);
-        EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(spec, alternate, 0));
-    }
+struct UnusableTapsRow {
+    const char* name;
+    const char* bandValue;  // band 1's value; valid, but the design overflows with it
+    int bitWidth;
+    bool alternate;
+    std::string err;  // the notices and the tap message
+};
+
+void PrintTo(const UnusableTapsRow& row, std::ostream* out) {
+    *out << row.name;
 }
+
+class UnusableTapsTest : public TapforgeCliTest,
+                         public testing::WithParamInterface<UnusableTapsRow> {};
+
+// Taps that are no filter give status 3 with the first of them named; the log is
+// written all the same, as the engine writes it.
+TEST_P(UnusableTapsTest, GiveStatus3WithTheLogWritten) {
+    const UnusableTapsRow& row = GetParam();
+    const fs::path spec = Path("overflow.fir");
+    WriteFile(spec, std::string("B#2\nBand 1#  0 0.2 ") + row.bandValue + " 1\nBand 2#  0.3 0.5 0 1\n");
+    const fs::path log = Path("design.log");
+    std::vector<std::string> arguments{"--log", log.string(), "--bitwidth",
+                                       std::to_string(row.bitWidth), spec.string()};
+    if (row.alternate) {
+        arguments.push_back("--alternate");
+    }
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(spec, row.alternate, row.bitWidth));
+}
+
+const std::string kTapNaN = "Tap 1 of 35 is not a finite number (-nan)\n";
+const std::string kAlternateNotFinite = CRemezAltDesigner::kNotFiniteMessage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Overflows, UnusableTapsTest,
+    testing::Values(
+        UnusableTapsRow{"classic_band_value_near_the_largest_double", "1e308", 0, false, kTapNaN},
+        UnusableTapsRow{"alternate_band_value_near_the_largest_double", "1e308", 0, true,
+                        kAlternateNotFinite + kTapNaN},
+        UnusableTapsRow{"classic_nan_taps_at_16_bits", "1e308", 16, false, kTapNaN},
+        UnusableTapsRow{"alternate_nan_taps_at_16_bits", "1e308", 16, true,
+                        kAlternateNotFinite + kTapNaN},
+        // Finite taps whose integers at 16 bits are beyond the 64-bit range.
+        UnusableTapsRow{"classic_integer_taps_beyond_64_bits", "1e100", 16, false,
+                        "Tap 1 of 35 does not fit a 64-bit integer (7.55181e+101)\n"},
+        UnusableTapsRow{"alternate_integer_taps_beyond_64_bits", "1e100", 16, true,
+                        "Tap 1 of 35 does not fit a 64-bit integer (7.55181e+101)\n"}),
+    [](const testing::TestParamInfo<UnusableTapsRow>& info) { return info.param.name; });
 
 struct WindowDesignRow {
     const char* name;
@@ -605,3 +640,118 @@ TEST_F(TapforgeCliTest, PlotOrResponseThatCannotBeWrittenIsAFileError) {
 }
 
 }  // namespace
+
+// --- The shortest filter and coefficient export ----------------------------------
+
+const std::string kWorkedExampleFir =
+    "T#1\nL#35\nG#16\nB#2\nBand  1#  0  0.2  1  1\nBand  2#  0.25  0.5  0  1\n";
+
+// The numbers of a CSV export's second column.
+std::vector<std::string> CsvTaps(const std::string& csv) {
+    std::istringstream in(csv);
+    std::vector<std::string> taps;
+    std::string line;
+    std::getline(in, line);  // the header row
+    while (std::getline(in, line)) {
+        taps.push_back(line.substr(line.find(',') + 1));
+    }
+    return taps;
+}
+
+TEST_F(TapforgeCliTest, MinimumLengthDesignsTheWorkedExampleAndSavesItsSpecification) {
+    WriteFile(Path("lowpass.fir"), kWorkedExampleFir);
+    const CliRun run = Run({"--minimum-length", "--target", "1=0.1dB", "--target", "2=60dB",
+                            "--save-spec", Path("shortest.fir").string(), "--log",
+                            Path("shortest.log").string(), "--export", Path("taps.csv").string(),
+                            Path("lowpass.fir").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("Estimate: 55 taps (Herrmann, Rabiner and Chan)\n"
+                            "Minimum: 58 taps (even length); not meeting the targets: 57 56\n"
+                            "Band 1: deviation ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_NE(run.err.find(", target 5.7564E-03 (0.1dB), met\nBand 2: deviation "),
+              std::string::npos);
+    EXPECT_NE(run.err.find(", target 1.0000E-03 (60dB), met\nDesigns: "), std::string::npos);
+
+    // The saved specification designs exactly the logged filter in the desktop program.
+    RemezSpec saved;
+    std::ifstream in(Path("shortest.fir"), std::ios::binary);
+    ReadFirFile(in, saved);
+    EXPECT_EQ(saved.filterLength, 58);
+    EXPECT_DOUBLE_EQ(saved.bands[0].weight, 0.17372);
+    EXPECT_DOUBLE_EQ(saved.bands[1].weight, 1.0);
+    const std::string log = ReadFileBytes(Path("shortest.log"));
+    EXPECT_EQ(log, EngineRemezLog(Path("shortest.fir"), false, 0));
+    EXPECT_EQ(CsvTaps(ReadFileBytes(Path("taps.csv"))), CoefficientLines(log));
+}
+
+TEST_F(TapforgeCliTest, MinimumLengthThatNothingMeetsGivesStatus4AndWritesNothing) {
+    WriteFile(Path("lowpass.fir"), kWorkedExampleFir);
+    const CliRun run = Run({"--minimum-length", "--target", "1=1e-6", "--target", "2=200dB",
+                            "--save-spec", Path("shortest.fir").string(), "--log",
+                            Path("shortest.log").string(), Path("lowpass.fir").string()});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_NE(run.err.find("No length up to 512 meets the targets; the closest design has "),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("missed"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("shortest.fir")));
+    EXPECT_FALSE(fs::exists(Path("shortest.log")));
+}
+
+TEST_F(TapforgeCliTest, MinimumLengthRefusesWhatNoLengthCanMeet) {
+    WriteFile(Path("hilbert.fir"), "T#3\nB#1\nBand  1#  0  0.4  1  1\n");
+    const CliRun run =
+        Run({"--minimum-length", "--target", "1=0.01", Path("hilbert.fir").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("no length can meet the targets", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(TapforgeCliTest, CoeExportNeedsABitWidthAndThenHoldsTheLogsIntegers) {
+    const CliRun refused = Run({"--log", Path("plain.log").string(), "--export",
+                                Path("taps.coe").string(), kLowpassFir.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "Could not export the coefficients: a COE file holds integer taps: design with a bit "
+              "width of 1 to 32\n");
+    EXPECT_FALSE(fs::exists(Path("taps.coe")));
+
+    const CliRun run = Run({"--bitwidth", "16", "--log", Path("fixed.log").string(), "--export",
+                            Path("taps.coe").string(), kLowpassFir.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string coe = ReadFileBytes(Path("taps.coe"));
+    const size_t data = coe.find("radix=10;\ncoefdata=\n");
+    ASSERT_NE(data, std::string::npos) << coe;
+    std::istringstream values(coe.substr(data + 20));
+    std::vector<std::string> taps;
+    for (std::string value; std::getline(values, value);) {
+        taps.push_back(value.substr(0, value.size() - 1));  // without ',' or the final ';'
+    }
+    EXPECT_EQ(taps, CoefficientLines(ReadFileBytes(Path("fixed.log"))));
+    EXPECT_EQ(coe.back(), '\n');
+    EXPECT_EQ(coe[coe.size() - 2], ';');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MinimumLengthCommandLines, UsageErrorTest,
+    testing::Values(UsageRow{"target_without_minimum_length",
+                             {"--target", "1=0.01", "a.fir"},
+                             "--target and --save-spec apply with --minimum-length only"},
+                    UsageRow{"minimum_length_without_target",
+                             {"--minimum-length", "a.fir"},
+                             "--minimum-length needs at least one --target BAND=VALUE"},
+                    UsageRow{"minimum_length_for_a_window_design",
+                             {"--minimum-length", "--target", "1=0.01", "a.wfir"},
+                             "--minimum-length applies to .fir files only"},
+                    UsageRow{"minimum_length_with_the_alternate_designer",
+                             {"--minimum-length", "--alternate", "--target", "1=0.01", "a.fir"},
+                             "--minimum-length designs with the classic designer, not --alternate"},
+                    UsageRow{"export_with_window_values",
+                             {"--window-values", "--export", "w.csv", "a.wfir"},
+                             "--export and --window-values exclude each other (the design "
+                             "returns the window)"}),
+    [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });

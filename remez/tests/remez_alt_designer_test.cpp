@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/remez_request.h"
 #include "remez/remez_alt_exchange.h"
 #include "remez/remez_alt_grid.h"
 #include "remez/remez_designer.h"
 #include "test_support/design_log_text.h"
+#include "test_support/remez_test_spec.h"
 
 namespace {
 
@@ -36,11 +38,7 @@ struct Result {
 };
 
 Result RunDesigner(CFirDesigner& designer, const Specification& s, int bitWidth) {
-    designer.SetParameters(s.type, s.length, static_cast<int>(s.bands.size()), s.gridDensity);
-    for (int b = 1; b <= 10; ++b) {
-        const BandSpec band = b <= static_cast<int>(s.bands.size()) ? s.bands[b - 1] : BandSpec{};
-        designer.SetBand(b, band.lowerEdge, band.upperEdge, band.value, band.weight);
-    }
+    PassSpecToDesigner(MakeRemezSpec(s.type, s.length, s.gridDensity, s.bands), designer);
     EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
     std::ostringstream out;
     DesignLog log(out);
@@ -242,22 +240,78 @@ TEST(RemezAltDesigner, ZeroWeightBandIsDontCare) {
     EXPECT_EQ(RunAlternate(withDontCare).taps, RunAlternate(kLowpass31).taps);
 }
 
-TEST(RemezAltDesigner, PassLimitIsNotifiedOnceAndTheDesignCompletes) {
-    const Specification slow{
-        1, 5, 14, {{0.035, 0.148, 1.0, 2.0}, {0.364, 0.408, 0.5, 2.0}, {0.411, 0.434, 0.5, 1.0}}};
-    RecordingNotifier notifier;
-    const Result result = RunAlternate(slow, 0, notifier);
-    EXPECT_EQ(notifier.messages,
-              std::vector<std::string>{"Reached maximum iteration count.\nResults may be bad.\n"});
-    EXPECT_NE(result.log.find("###############################################\r\n;\r\n"),
-              std::string::npos);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(std::isfinite(result.taps[i]));
-    }
+const Specification kPassLimitReached{
+    1, 5, 14, {{0.035, 0.148, 1.0, 2.0}, {0.364, 0.408, 0.5, 2.0}, {0.411, 0.434, 0.5, 1.0}}};
+// Two bands 0.01 and 0.05 wide for r = 18: after a few passes the error has fewer
+// than 19 local extrema.
+const Specification kExtremalSetLost{1, 35, 16, {{0.25, 0.26, 1.0, 1.0}, {0.35, 0.4, 0.0, 1.0}}};
+// A valid band value near the largest double overflows the interpolation.
+const Specification kErrorNotFinite{1, 35, 16, {{0.0, 0.2, 1e308, 1.0}, {0.3, 0.5, 0.0, 1.0}}};
 
-    RecordingNotifier quiet;
-    RunAlternate(kLowpass31, 0, quiet);
-    EXPECT_TRUE(quiet.messages.empty());
+struct EndingCase {
+    const char* name;
+    const Specification* specification;
+    const char* notice;  // what the notifier is told once; null: nothing
+    bool finiteTaps;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RemezAltEnding : public testing::TestWithParam<EndingCase> {};
+
+// Whatever ended the exchange other than convergence is told once through the
+// notifier, and the design still writes a complete report and returns taps.
+TEST_P(RemezAltEnding, IsNotifiedOnceAndTheDesignCompletes) {
+    const EndingCase& c = GetParam();
+    const Specification& specification = *c.specification;
+    RecordingNotifier notifier;
+    const Result result = RunAlternate(specification, 0, notifier);
+    EXPECT_EQ(notifier.messages,
+              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_EQ(static_cast<int>(CoefficientLines(result.log).size()), specification.length);
+    for (int i = 0; i < specification.length; ++i) {
+        EXPECT_EQ(std::isfinite(result.taps[i]), c.finiteTaps) << "tap " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, RemezAltEnding,
+    testing::Values(
+        EndingCase{"converged", &kLowpass31, nullptr, true},
+        EndingCase{"pass_limit", &kPassLimitReached, CRemezAltDesigner::kPassLimitMessage, true},
+        EndingCase{"extremal_set_lost", &kExtremalSetLost, CRemezAltDesigner::kExtremaLostMessage,
+                   true},
+        EndingCase{"error_not_finite", &kErrorNotFinite, CRemezAltDesigner::kNotFiniteMessage,
+                   false}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// Largest |amplitude - value| over 2001 frequencies spread across the band.
+double BandError(const std::vector<double>& taps, int length, const BandSpec& band) {
+    double largest = 0.0;
+    for (int i = 0; i <= 2000; ++i) {
+        const double f = band.lowerEdge + (band.upperEdge - band.lowerEdge) * i / 2000.0;
+        largest = std::fmax(largest, std::fabs(Magnitude(taps, length, f) - band.value));
+    }
+    return largest;
+}
+
+// An even lowpass whose stop band is narrower than one grid step (0.5 / (16 x 32)):
+// the band's only point, at 0.5, may not move down into the pass band with its
+// desired value 0 (that gave a pass band error of 10.4). Like the classic grid,
+// the band then keeps no point, and both designers give the same filter.
+TEST(RemezAltDesigner, TopBandNarrowerThanAStepStaysOutOfTheBandBelow) {
+    const Specification narrowTop{
+        1, 64, 16, {{0.0, 0.49912109375, 1.0, 1.0}, {0.4994140625, 0.5, 0.0, 1.0}}};
+    CRemezDesigner classic;
+    const Result expected = RunDesigner(classic, narrowTop, 0);
+    const Result actual = RunAlternate(narrowTop);
+    for (const BandSpec& band : narrowTop.bands) {
+        // Measured: 0.7568 (alternate) against 0.7562 (classic) in the pass band.
+        EXPECT_LE(BandError(actual.taps, 64, band), 1.01 * BandError(expected.taps, 64, band))
+            << "band from " << band.lowerEdge;
+    }
 }
 
 // An error curve that is zero everywhere has no extrema: the exchange ends with

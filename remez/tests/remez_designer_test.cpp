@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/remez_request.h"
 #include "remez/band_spec.h"
+#include "remez/remez_exchange.h"
 #include "test_support/design_log_text.h"
+#include "test_support/remez_test_spec.h"
 
 namespace {
 
@@ -87,16 +90,14 @@ struct Result {
     std::vector<double> taps;  // all length + 5 entries
 };
 
+// Hands the specification over as the design request does.
+void PassToDesigner(const Specification& spec, CRemezDesigner& designer) {
+    PassSpecToDesigner(MakeRemezSpec(spec.type, spec.length, spec.density, spec.bands), designer);
+}
+
 Result DesignClassic(const Specification& spec, int bitWidth) {
     CRemezDesigner designer;
-    designer.SetParameters(spec.type, spec.length, static_cast<int>(spec.bands.size()),
-                           spec.density);
-    for (int band = 1; band <= 10; ++band) {
-        const BandSpec b = band <= static_cast<int>(spec.bands.size())
-                               ? spec.bands[static_cast<size_t>(band - 1)]
-                               : BandSpec{};
-        designer.SetBand(band, b.lowerEdge, b.upperEdge, b.value, b.weight);
-    }
+    PassToDesigner(spec, designer);
     EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
     std::ostringstream out;
     DesignLog log(out);
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenReport{"classic_lowpass35_bits16.log", "lowpass35", 16},
                     GoldenReport{"classic_lowpass35_dont_care.log", "lowpass35_dont_care", 0},
                     GoldenReport{"classic_multiband69_pass_limit.log", "multiband69_pass_limit", 0},
-                    GoldenReport{"classic_hilbert151_division.log", "hilbert151_dense", 0}),
+                    GoldenReport{"classic_hilbert151_dense.log", "hilbert151_dense", 0}),
     [](const testing::TestParamInfo<GoldenReport>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
@@ -202,21 +203,73 @@ TEST(ClassicExchange, PassLimitWritesTheFailureSection) {
     EXPECT_EQ(exchange.substr(exchange.size() - (sizeof kFailureSection - 1)), kFailureSection);
 }
 
-// Ten bands of width 0.041 at length 512: the near-zero abscissae of the dense grid
-// distort the interpolation and the deviation stops growing long before the limit.
-TEST(ClassicExchange, TenBandLength512EndsWithTheFailureSection) {
-    Specification spec{"ten_bands512", 1, 512, 16, {}};
-    for (int b = 0; b < 10; ++b) {
-        spec.bands.push_back({b * 0.051, b * 0.051 + 0.041, b % 2 == 0 ? 1.0 : 0.0, 1.0});
+// Coincident abscissae are the one case the interpolation cannot divide by: a
+// grid that holds frequency 0.1 twice, with an extremal on the first, meets a
+// difference of exactly 0.0 at the second. The section is written and the design
+// goes on; distinct abscissae, however close, never write it (the dense designs
+// of ClassicAgainstScipy).
+TEST(ClassicExchange, CoincidentAbscissaWritesTheDivisionSection) {
+    RemezGrid grid;
+    // Index 0 is unused; points 1 to 7.
+    for (const double f : {0.0, 0.0, 0.1, 0.1, 0.2, 0.3, 0.4, 0.5}) {
+        grid.frequency.push_back(f);
+        grid.desired.push_back(f < 0.25 ? 1.0 : 0.0);
+        grid.weight.push_back(1.0);
     }
-    const Result result = DesignClassic(spec, 0);
-    const std::string exchange = ExchangeLines(result.log);
-    EXPECT_EQ(CountOccurrences(exchange, kFailureSection), 1);
-    EXPECT_GT(CountOccurrences(exchange, kDivisionSection), 0);
-    for (int i = 0; i < spec.length; ++i) {
-        EXPECT_TRUE(std::isfinite(result.taps[static_cast<size_t>(i)]));
+    // r = 2: extremals at grid points 1 (f = 0), 2 (f = 0.1) and 7 (f = 0.5); point
+    // 3, the second f = 0.1, is the first point the search looks at above extremal 2.
+    CRemezExchange exchange(grid, 2, {1, 2, 7});
+    std::ostringstream out;
+    DesignLog log(out);
+    exchange.RemezExchange(log);
+    const std::string text = out.str();
+    ASSERT_GT(CountOccurrences(text, kDivisionSection), 0);
+    EXPECT_NE(text.find(std::string(";\r\n") + kDivisionSection), std::string::npos);
+    EXPECT_TRUE(std::isfinite(exchange.Deviation()));
+}
+
+// Taps printed in the 1973 paper of the published algorithm (McClellan, Parks,
+// Rabiner, IEEE Trans. Audio Electroacoustics AU-21(6), Figures 7 and 9): 8
+// significant digits of a single-precision design, h(1) .. h(N / 2), the rest
+// mirrored. Measured agreement: 6.0e-7 (Figure 7) and 4.2e-9 (Figure 9).
+struct PublishedDesign {
+    const char* name;
+    Specification spec;
+    std::vector<double> firstHalf;
+    double tolerance;
+};
+
+class ClassicAgainstPublishedFigures : public testing::TestWithParam<PublishedDesign> {};
+
+TEST_P(ClassicAgainstPublishedFigures, SameTaps) {
+    const PublishedDesign& published = GetParam();
+    const Result result = DesignClassic(published.spec, 0);
+    const int n = published.spec.length;
+    for (size_t i = 0; i < published.firstHalf.size(); ++i) {
+        EXPECT_NEAR(result.taps[i], published.firstHalf[i], published.tolerance) << "h(" << i + 1
+                                                                                   << ")";
+        EXPECT_EQ(result.taps[static_cast<size_t>(n) - 1 - i], result.taps[i]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paper1973, ClassicAgainstPublishedFigures,
+    testing::Values(
+        PublishedDesign{"figure7_lowpass24",
+                        {"", 1, 24, 16, {{0.0, 0.08, 1, 1}, {0.16, 0.5, 0, 1}}},
+                        {0.33740917E-02, 0.14938299E-01, 0.10569360E-01, 0.25415067E-02,
+                         -0.15929392E-01, -0.34085343E-01, -0.38112177E-01, -0.14629169E-01,
+                         0.40089541E-01, 0.11540713E+00, 0.18850752E+00, 0.23354606E+00},
+                        1e-6},
+        PublishedDesign{
+            "figure9_bandpass32",
+            {"", 1, 32, 16, {{0.0, 0.1, 0, 10}, {0.2, 0.35, 1, 1}, {0.425, 0.5, 0, 10}}},
+            {-0.57534121E-02, 0.99027198E-03, 0.75733545E-02, -0.65141192E-02, 0.13960525E-01,
+             0.22951469E-02, -0.19994067E-01, 0.71369560E-02, -0.39657363E-01, 0.11260114E-01,
+             0.66233643E-01, -0.10497223E-01, 0.85136133E-01, -0.12024993E+00, -0.29678577E+00,
+             0.30410917E+00},
+            1e-8}),
+    [](const testing::TestParamInfo<PublishedDesign>& info) { return std::string(info.param.name); });
 
 struct PropertyCase {
     const char* name;
@@ -295,13 +348,7 @@ class ClassicValidation : public testing::TestWithParam<DesignerValidationCase> 
 TEST_P(ClassicValidation, CountsItsOwnGrid) {
     const DesignerValidationCase& c = GetParam();
     CRemezDesigner designer;
-    designer.SetParameters(c.spec.type, c.spec.length, static_cast<int>(c.spec.bands.size()),
-                           c.spec.density);
-    for (size_t b = 0; b < c.spec.bands.size(); ++b) {
-        const BandSpec& band = c.spec.bands[b];
-        designer.SetBand(static_cast<int>(b) + 1, band.lowerEdge, band.upperEdge, band.value,
-                         band.weight);
-    }
+    PassToDesigner(c.spec, designer);
     EXPECT_EQ(designer.Validate(1), c.message[0] == '\0' ? 1 : 0);
     EXPECT_EQ(designer.GetErrorText(), c.message);
 }

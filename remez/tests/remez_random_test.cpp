@@ -1,18 +1,23 @@
 // Random specifications that pass validation, through both equiripple designers:
 // whatever the numbers do, a design must not crash or touch memory it does not
 // own (this runs under the address and undefined-behaviour sanitizers), must
-// return length taps followed by five zeros, and must write a complete log.
+// return length taps followed by five zeros, finite unless the designer said the
+// design failed, and must write a complete log.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "dialogs/remez_request.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
+#include "test_support/design_log_text.h"
+#include "test_support/remez_test_spec.h"
 
 namespace {
 
@@ -22,11 +27,7 @@ struct SilentNotifier : DesignNotifier {
 };
 
 struct RandomSpecification {
-    int type;
-    int length;
-    int bandCount;
-    int gridDensity;
-    std::array<BandSpec, 10> bands;
+    RemezSpec spec;
     int bitWidth;
 };
 
@@ -37,28 +38,27 @@ public:
     explicit SpecificationSource(unsigned seed) : random_(seed) {}
 
     RandomSpecification Next() {
-        RandomSpecification s{};
-        s.type = Uniform(1, 3);
+        const int type = Uniform(1, 3);
         const bool long_ = Uniform(1, 8) == 1;
-        s.length = long_ ? Uniform(3, 80) : Uniform(3, 32);
-        s.gridDensity = long_ ? Uniform(2, 8) : Uniform(2, 16);
-        s.bandCount = Uniform(s.type == 1 ? 2 : 1, s.type == 1 ? 6 : 3);
-        s.bitWidth = Uniform(1, 4) == 1 ? Uniform(1, 32) : 0;
+        const int length = long_ ? Uniform(3, 80) : Uniform(3, 32);
+        const int gridDensity = long_ ? Uniform(2, 8) : Uniform(2, 16);
+        const int bandCount = Uniform(type == 1 ? 2 : 1, type == 1 ? 6 : 3);
+        const int bitWidth = Uniform(1, 4) == 1 ? Uniform(1, 32) : 0;
 
-        std::array<double, 20> edges{};
-        const int edgeCount = 2 * s.bandCount;
-        for (int k = 0; k < edgeCount; ++k) {
-            edges[k] = Edge();
+        std::vector<double> edges(static_cast<size_t>(2 * bandCount));
+        for (double& edge : edges) {
+            edge = Edge();
         }
-        std::sort(edges.begin(), edges.begin() + edgeCount);
-        for (int b = 0; b < s.bandCount; ++b) {
-            s.bands[b] = BandSpec{edges[2 * b], edges[2 * b + 1], Value(), Weight()};
+        std::sort(edges.begin(), edges.end());
+        std::vector<BandSpec> bands;
+        for (int b = 0; b < bandCount; ++b) {
+            bands.push_back(BandSpec{edges[2 * b], edges[2 * b + 1], Value(), Weight()});
         }
         // Bands 1 and 2 need different values; a redraw keeps most specifications valid.
-        while (s.bandCount >= 2 && s.bands[1].value == s.bands[0].value) {
-            s.bands[1].value = Value();
+        while (bandCount >= 2 && bands[1].value == bands[0].value) {
+            bands[1].value = Value();
         }
-        return s;
+        return {MakeRemezSpec(type, length, gridDensity, bands), bitWidth};
     }
 
 private:
@@ -107,13 +107,11 @@ private:
     std::mt19937 random_;
 };
 
-// Runs one design when the designer accepts the specification; returns whether it ran.
-bool DesignAndCheck(CFirDesigner& designer, const RandomSpecification& s, const std::string& what) {
-    designer.SetParameters(s.type, s.length, s.bandCount, s.gridDensity);
-    for (int b = 1; b <= 10; ++b) {
-        const BandSpec& band = s.bands[b - 1];
-        designer.SetBand(b, band.lowerEdge, band.upperEdge, band.value, band.weight);
-    }
+// notified: whether the designer's notifier was told something during the design.
+bool DesignAndCheck(CFirDesigner& designer, const RandomSpecification& s, const std::string& what,
+                    const int& notified) {
+    const int length = s.spec.filterLength;
+    PassSpecToDesigner(s.spec, designer);
     if (designer.Validate(0) == 0) {
         return false;
     }
@@ -121,35 +119,32 @@ bool DesignAndCheck(CFirDesigner& designer, const RandomSpecification& s, const 
     DesignLog log(out);
     const double* taps = designer.Design(log, s.bitWidth);
     EXPECT_NE(taps, nullptr) << what;
-    if (taps != nullptr) {
-        for (int i = s.length; i < s.length + 5; ++i) {
-            EXPECT_EQ(taps[i], 0.0) << what << ", entry " << i;
-        }
+    if (taps == nullptr) {
+        return true;
     }
-
-    // The coefficients: one line each after the separator and its ";" line.
+    // Taps that are not finite must not come silently: the classic log says the
+    // design failed, the alternate designer tells its notifier.
     const std::string text = out.str();
-    const std::string separator = ";###############################################\r\n;\r\n";
-    const size_t at = text.rfind(separator);
-    EXPECT_NE(at, std::string::npos) << what;
-    if (at != std::string::npos) {
-        const std::string coefficients = text.substr(at + separator.size());
-        size_t lines = 0;
-        for (size_t p = 0; (p = coefficients.find("\r\n", p)) != std::string::npos; p += 2) {
-            ++lines;
-        }
-        EXPECT_EQ(lines, static_cast<size_t>(s.length)) << what;
-        EXPECT_TRUE(coefficients.ends_with("\r\n")) << what;
+    const bool failureSaid = text.find("FAILURE TO CONVERGE") != std::string::npos;
+    for (int i = 0; i < length; ++i) {
+        EXPECT_TRUE(std::isfinite(taps[i]) || failureSaid || notified) << what << ", tap " << i;
     }
+    for (int i = length; i < length + 5; ++i) {
+        EXPECT_EQ(taps[i], 0.0) << what << ", entry " << i;
+    }
+    EXPECT_EQ(static_cast<int>(CoefficientLines(text).size()), length) << what;
+    EXPECT_TRUE(text.ends_with("\r\n")) << what;
+
     return true;
 }
 
 std::string Describe(const RandomSpecification& s, int index) {
     std::ostringstream text;
-    text << "specification " << index << ": type " << s.type << ", length " << s.length
-         << ", density " << s.gridDensity << ", bit width " << s.bitWidth << ", bands";
-    for (int b = 0; b < s.bandCount; ++b) {
-        const BandSpec& band = s.bands[b];
+    text << "specification " << index << ": type " << s.spec.filterType + 1 << ", length "
+         << s.spec.filterLength << ", density " << s.spec.gridDensity << ", bit width "
+         << s.bitWidth << ", bands";
+    for (int b = 0; b < s.spec.bandCount; ++b) {
+        const BandSpec& band = s.spec.bands[static_cast<size_t>(b)];
         text << " [" << band.lowerEdge << ", " << band.upperEdge << "] " << band.value << " w "
              << band.weight;
     }
@@ -165,10 +160,12 @@ TEST(RemezRandomSpecifications, BothDesignersAlwaysReturnTapsAndALog) {
         const RandomSpecification s = source.Next();
         const std::string what = Describe(s, i);
         CRemezDesigner classic;
-        classicDesigns += DesignAndCheck(classic, s, "classic " + what) ? 1 : 0;
+        const int noNotifier = 0;
+        classicDesigns += DesignAndCheck(classic, s, "classic " + what, noNotifier) ? 1 : 0;
         SilentNotifier notifier;
         CRemezAltDesigner alternate(notifier);
-        alternateDesigns += DesignAndCheck(alternate, s, "alternate " + what) ? 1 : 0;
+        alternateDesigns +=
+            DesignAndCheck(alternate, s, "alternate " + what, notifier.count) ? 1 : 0;
         if (HasFailure()) {
             break;
         }

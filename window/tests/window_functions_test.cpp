@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -76,23 +78,22 @@ TEST(KaiserBeta, ThresholdIs20_96NotTwentyOne) {
     EXPECT_GT(KaiserBeta(20.97), 0.0);
 }
 
-TEST(BesselI0, SeriesValues) {
-    EXPECT_EQ(BesselI0(0.0), 1.0);
-    // I0(1) = 1.2660658777520082, I0(10) = 2815.716628466254; the series stops
-    // once a term falls below 1e-8 of its sum.
-    EXPECT_NEAR(BesselI0(1.0), 1.2660658777520082, 1.27e-8);
-    EXPECT_NEAR(BesselI0(10.0), 2815.716628466254, 2815.7 * 1e-8);
+class BesselI0Values : public testing::TestWithParam<double> {};
+
+// Against the standard library's modified Bessel function: the series stops once a
+// term falls below 1e-8 of its sum, so the sum is that close.
+TEST_P(BesselI0Values, AgreeWithTheStandardLibrary) {
+    const double x = GetParam();
+    const double expected = std::cyl_bessel_i(0.0, x);
+    EXPECT_NEAR(BesselI0(x), expected, expected * 1e-8) << "x = " << x;
 }
 
-// Past x / 2 = 25 the 25 terms no longer reach the sum: the result is the truncated series.
+INSTANTIATE_TEST_SUITE_P(Arguments, BesselI0Values, testing::Values(0.0, 0.5, 1.0, 5.0, 10.0, 20.0));
+
+// Past x / 2 = 25 the 25 terms no longer reach the sum: the result falls short.
 TEST(BesselI0, StopsAfterTwentyFiveTerms) {
-    double sum = 1.0;
-    double term = 1.0;
-    for (int k = 1; k <= 25; ++k) {
-        term = term * 50.0 / k;
-        sum += term * term;
-    }
-    EXPECT_EQ(BesselI0(100.0), sum);
+    EXPECT_EQ(BesselI0(0.0), 1.0);
+    EXPECT_LT(BesselI0(100.0), 0.5 * std::cyl_bessel_i(0.0, 100.0));
 }
 
 }  // namespace

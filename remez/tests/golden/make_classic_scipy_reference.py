@@ -27,6 +27,8 @@ import scipy.signal
 TYPES = {1: "bandpass", 2: "differentiator", 3: "hilbert"}
 B1_BANDS = [(0.0, 0.2, 1, 1), (0.3, 0.5, 0, 1)]
 B2_BANDS = [(0.0, 0.1, 0, 10), (0.15, 0.2, 1, 1), (0.25, 0.3, 0, 10), (0.35, 0.5, 1, 1)]
+# Ten bands 0.041 wide, 0.01 apart, pass band first.
+TEN_BANDS = [(b * 0.051, b * 0.051 + 0.041, 1 if b % 2 == 0 else 0, 1) for b in range(10)]
 
 # name, type, length, density, tolerance on every tap, bands (low, high, value, weight)
 CASES = [
@@ -49,6 +51,15 @@ CASES = [
     ("hilbert255", 3, 255, 16, 1e-10, [(0.02, 0.48, 1, 1)]),
     # Grid abscissae within 1e-6 of an extremal's near 0 and 0.5.
     ("hilbert151_dense", 3, 151, 64, 1e-12, [(0.0, 0.5, 1, 1)]),
+    # Long dense designs with a band at 0, where neighbouring abscissae lie closer
+    # than 1e-6: they converge only if such distinct abscissae are used as they are.
+    ("lowpass128_dense", 1, 128, 64, 1e-13, [(0.0, 0.2, 1, 1), (0.22, 0.5, 0, 1)]),
+    ("ten_bands255_dense", 1, 255, 32, 1e-13, TEN_BANDS),
+    ("hilbert512_whole_band", 3, 512, 64, 1e-13, [(0.0, 0.5, 1, 1)]),
+    ("hilbert511_whole_band", 3, 511, 64, 1e-12, [(0.0, 0.5, 1, 1)]),
+    ("differentiator512_whole_band", 2, 512, 64, 1e-13, [(0.0, 0.5, 1, 1)]),
+    # 25 passes without convergence in both programs; the taps still agree.
+    ("ten_bands512_pass_limit", 1, 512, 16, 1e-12, TEN_BANDS),
     ("differentiator31", 2, 31, 16, 1e-12, [(0.0, 0.4, 1, 1)]),
     ("differentiator33_stopband", 2, 33, 16, 1e-12, [(0.01, 0.3, 2, 1), (0.35, 0.5, 0, 3)]),
     ("differentiator64", 2, 64, 32, 1e-12, [(0.0, 0.45, 1, 1)]),
