@@ -3,7 +3,6 @@
 #include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
 #include "res/lumen_dialog_template.h"
-#include "ui/help_viewer.h"
 
 namespace {
 
@@ -30,6 +29,7 @@ bool UncrossLimits(bool typedMinimum, double& minimum, double& maximum) {
 }  // namespace
 
 CLumenDlg::CLumenDlg(QWidget* parent) : CTemplateDlg(kLumenDialogTemplate, parent) {
+    SetHelpContext(kLumenHelpContext);
     LoadSettings();
 }
 
@@ -196,7 +196,7 @@ void CLumenDlg::OnTextChanged(int id) {
 
 void CLumenDlg::OnClicked(int id) {
     if (id == kLumenHelpId) {
-        ShowHelp(kLumenHelpContext, this);
+        OnHelp();
     } else if (id == kLumenMoreId) {
         if (CLogViewDlg* viewer = OpenLogViewer(logFilePath_, this)) {
             logViewer_ = viewer;

@@ -5,24 +5,28 @@ namespace {
 // The items of both display combo boxes, in DisplayKind order.
 constexpr const char* kDisplayKinds = "Absolute\nReal\nImaginary\nPhase\nCorrected Phase\nNone";
 
+// The labels keep their right edges; they start further left than in the
+// template, because in Liberation Sans "Global-Mode", "Samp.-Freq.",
+// "Display 1" and the axis names need more room than the template's widths
+// and would otherwise wrap after their hyphen or blank and lose the rest.
 const ControlTemplate kControls[] = {
     {kIdOk, ControlKind::kDefaultPushButton, "OK", 209, 7, 50, 14},
     {kIdCancel, ControlKind::kPushButton, "Cancel", 209, 24, 50, 14},
     {kLumenHelpId, ControlKind::kPushButton, "Help", 209, 43, 50, 14},
-    {kNoControlId, ControlKind::kTextRight, "Global-Mode", 12, 10, 41, 8},
+    {kNoControlId, ControlKind::kTextRight, "Global-Mode", 2, 10, 51, 8},
     {kLumenGlobalModeId, ControlKind::kDropDownList, "Frequency-Domain\nTime-Domain\nUndefined", 57,
      7, 134, 47},
-    {kNoControlId, ControlKind::kTextRight, "Samp.-Freq.", 14, 26, 39, 8},
+    {kNoControlId, ControlKind::kTextRight, "Samp.-Freq.", 2, 26, 51, 8},
     {kLumenSamplingFrequencyId, ControlKind::kEdit, "", 56, 23, 64, 14},
-    {kNoControlId, ControlKind::kTextRight, "Display 1", 20, 44, 30, 8},
+    {kNoControlId, ControlKind::kTextRight, "Display 1", 2, 44, 48, 8},
     {kLumenDisplay1Id, ControlKind::kDropDownList, kDisplayKinds, 56, 41, 134, 66},
-    {kNoControlId, ControlKind::kTextRight, "Display 2", 19, 60, 30, 8},
+    {kNoControlId, ControlKind::kTextRight, "Display 2", 1, 60, 48, 8},
     {kLumenDisplay2Id, ControlKind::kDropDownList, kDisplayKinds, 56, 58, 134, 65},
-    {kNoControlId, ControlKind::kTextRight, "X-Axis", 21, 75, 20, 8},
+    {kNoControlId, ControlKind::kTextRight, "X-Axis", 11, 75, 30, 8},
     {kLumenXAxisId, ControlKind::kDropDownList, "X-Linear\nX-Log", 17, 84, 65, 36},
-    {kNoControlId, ControlKind::kTextRight, "Y1-Axis", 88, 75, 24, 8},
+    {kNoControlId, ControlKind::kTextRight, "Y1-Axis", 80, 75, 32, 8},
     {kLumenY1AxisId, ControlKind::kDropDownList, "Y1-Linear\nY1-Log", 85, 84, 65, 37},
-    {kNoControlId, ControlKind::kTextRight, "Y2-Axis", 157, 75, 24, 8},
+    {kNoControlId, ControlKind::kTextRight, "Y2-Axis", 149, 75, 32, 8},
     {kLumenY2AxisId, ControlKind::kDropDownList, "Y2-Linear\nY2-Log", 154, 84, 65, 39},
     {kNoControlId, ControlKind::kTextRight, "Min", 15, 111, 12, 8},
     {kLumenXMinId, ControlKind::kEdit, "", 33, 107, 48, 14},

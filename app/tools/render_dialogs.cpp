@@ -11,14 +11,18 @@
 #include "dialogs/remez_dlg.h"
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_dlg.h"
+#include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
+#include "display/tools/lowpass_response.h"
+#include "res/lumen_dialog_template.h"
 #include "ui/font_aliases.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -28,14 +32,21 @@
 namespace {
 
 // Shows the dialog, lets it paint, and saves what it shows.
+bool Save(QWidget& window, const QString& path) {
+    QApplication::processEvents();
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+QString PathOf(const CTemplateDlg& dialog, const QDir& folder, const QString& name) {
+    return folder.filePath(QStringLiteral("%1-%2.png").arg(dialog.TemplateNumber()).arg(name));
+}
+
 bool Render(CTemplateDlg& dialog, const QDir& folder, const QString& name) {
     dialog.ShowModeless();
-    QApplication::processEvents();
-    const QString path =
-        folder.filePath(QStringLiteral("%1-%2.png").arg(dialog.TemplateNumber()).arg(name));
-    const bool saved = dialog.grab().save(path);
+    const bool saved = Save(dialog, PathOf(dialog, folder, name));
     dialog.Finish(kIdCancel);
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }
 
@@ -59,10 +70,8 @@ public:
         PrepareDisplay(display, result);
         display.ShowModeless();
         QApplication::processEvents();
-        const QString plot = folder_.filePath(QStringLiteral("131-display-plot-after-design.png"));
-        const bool saved = display.PlotWindow()->grab().save(plot);
-        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(plot));
-        ok_ &= saved;
+        ok_ &= Save(*display.PlotWindow(),
+                    folder_.filePath(QStringLiteral("131-display-plot-after-design.png")));
         ok_ &= Render(display, folder_, QStringLiteral("display-after-design"));
     }
 
@@ -70,6 +79,33 @@ private:
     QDir folder_;
     bool& ok_;
 };
+
+// The display dialog after a design of a lowpass, its plot window (at the
+// size of the command line's pictures) and the log viewer on that design's log.
+bool RenderDisplay(const QDir& folder) {
+    const QString logPath = folder.filePath(QStringLiteral("lowpass-log.txt"));
+    const LowpassResponse response = DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
+    CLumenDlg display;
+    display.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
+    display.SetLogFilePath(logPath);
+    display.SetDisplay1(0, 1);
+    display.SetDisplay2(3, 0);
+    display.SetGlobalMode(0);
+    display.ShowModeless();
+    bool ok = Save(display, PathOf(display, folder, QStringLiteral("display")));
+    CLumenDataWindow* plot = display.PlotWindow();
+    plot->resize(800, 600);
+    ok &= Save(*plot, folder.filePath(QStringLiteral("plot-lowpass.png")));
+    display.Button(kLumenMoreId)->click();
+    if (CLogViewDlg* viewer = display.LatestLogViewer()) {
+        ok &= Save(*viewer, PathOf(*viewer, folder, QStringLiteral("log-viewer")));
+        viewer->Finish(kIdCancel);
+    } else {
+        ok = false;
+    }
+    display.Button(kIdCancel)->click();
+    return ok;
+}
 
 }  // namespace
 
@@ -148,5 +184,6 @@ int main(int argc, char* argv[]) {
         remez.Button(kIdOk)->click();
         remez.Finish(kIdCancel);
     }
+    ok &= RenderDisplay(folder);
     return ok ? 0 : 1;
 }

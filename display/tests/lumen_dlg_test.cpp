@@ -271,12 +271,13 @@ private slots:
         QCOMPARE(dialog.result(), kIdOk);
     }
 
-    void helpOpensContextFive() {
+    void helpButtonAndF1OpenContextFive() {
         CLumenDlg dialog;
         Open(dialog, data_);
         HelpRequestRecorder help;
         QTest::mouseClick(dialog.Button(kLumenHelpId), Qt::LeftButton);
-        QCOMPARE(help.Contexts(), std::vector<int>{5});
+        QTest::keyClick(dialog.Edit(kLumenXMinId), Qt::Key_F1);
+        QCOMPARE(help.Contexts(), (std::vector<int>{5, 5}));
     }
 
     void moreTwiceOpensTwoViewersThatOutliveTheDialog() {

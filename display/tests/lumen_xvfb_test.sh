@@ -26,6 +26,7 @@ window_named() {
 # The screen position the probe printed for a control ("control ID X Y") or the plot.
 position() { awk -v what="$1" '$0 ~ "^" what " -?[0-9]+ -?[0-9]+$" { print $(NF-1), $NF }' "$work/out"; }
 click_at() { xdotool mousemove --sync $1 click "${2:-1}"; }
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 # Saves the picture through the file dialog that has just opened.
 save_as() {
@@ -47,8 +48,10 @@ xdotool key ctrl+a
 xdotool type --delay 50 2000
 
 # The plot window answers while the dialog is modal: its menu, then Ctrl+S.
+before=$(visible_windows)
 click_at "$(position plot)" 3
-sleep 0.3
+for _ in $(seq 100); do [ "$(visible_windows)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(visible_windows)" -gt "$before" ] || fail "no menu on the right button"
 xdotool key Down Return
 save_as "$work/picture.svg"
 grep -q '<svg' "$work/picture.svg" || fail "picture.svg is no SVG document"
