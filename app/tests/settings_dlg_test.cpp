@@ -132,7 +132,11 @@ void SettingsDlgTest::keyThatCannotBeCreatedChangesNothing() {
     MessageBoxInterceptor messages;
     QTest::mouseClick(dialog.Button(1067), Qt::LeftButton);
 
-    QCOMPARE(messages.Texts(), QStringList{"Failure creating key"});
+    // The message names the file the user has to mend.
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("Failure creating key\n\nThe settings file %1 is not a "
+                                        "regular file.")
+                             .arg(settings_->FilePath())});
     QCOMPARE(dialog.ControlText(1068), QStringLiteral("FIRDesignLog.txt"));
     QCOMPARE(app_->LogFilePath(), QStringLiteral("FIRDesignLog.txt"));
     dialog.Finish(1);
