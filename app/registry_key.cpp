@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <algorithm>
@@ -19,14 +22,18 @@ namespace {
 // In the registry it is the key's default value, which every key has anyway.
 constexpr const char* kKeyMarker = ".";
 
+QString StoreFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Mossgate/Tapforge.ini");
+}
+
 // True when the store's file is there but is no regular file (a FIFO, a device,
 // a folder): reading it could block for ever or never end, so it is not read.
 bool StoreFileUnusable() {
 #ifdef Q_OS_WIN
     return false;
 #else
-    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/Mossgate/Tapforge.ini"));
+    const QFileInfo file(StoreFilePath());
     return file.exists() && !file.isFile();
 #endif
 }
@@ -64,6 +71,37 @@ FileVersion VersionOf(const QSettings& store) {
     return {info.absoluteFilePath(), info.size(), info.lastModified()};
 }
 
+// Qt's INI reader takes every value of a file that starts with a UTF-8
+// byte-order mark or holds '#' comment lines (both usual after editing it by
+// hand), yet calls the file malformed. True when the file at fileName parses
+// cleanly once the mark and those lines are left out: then nothing in it is
+// lost by reading or rewriting it. The check parses a copy in the temporary
+// folder; where no copy can be made the file counts as malformed.
+bool OnlyMarkOrCommentsUnparsed(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QByteArray content = file.readAll();
+    const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (content.startsWith(byteOrderMark)) {
+        content.remove(0, byteOrderMark.size());
+    }
+    QByteArray kept;
+    for (const QByteArray& line : content.split('\n')) {
+        if (!line.trimmed().startsWith('#')) {
+            kept += line + '\n';
+        }
+    }
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tapforge-settings-XXXXXX.ini"));
+    if (!copy.open() || copy.write(kept) != kept.size() || !copy.flush()) {
+        return false;
+    }
+    const QSettings parsed(copy.fileName(), QSettings::IniFormat);
+    parsed.allKeys();
+    return parsed.status() == QSettings::NoError;
+}
+
 // The store's state. Qt parses a file only when it has changed since this
 // process last read it, so a malformed file is reported once; its version is
 // kept here so that it stays malformed until it changes on disk.
@@ -83,6 +121,9 @@ std::uint32_t StoreError(const QSettings* opened) {
         case QSettings::AccessError:
             return registry_error::kAccessDenied;
         case QSettings::FormatError:
+            if (OnlyMarkOrCommentsUnparsed(store.fileName())) {
+                break;
+            }
             malformedFile = VersionOf(store);
             return registry_error::kInvalidData;
     }
@@ -242,6 +283,14 @@ int CRegistryKey::SetString(const std::string& valueName, const char* text,
         *lastErrorOut = lastError_;
     }
     return result;
+}
+
+std::string CRegistryKey::StoreLocation() {
+#ifdef Q_OS_WIN
+    return "HKEY_CURRENT_USER";
+#else
+    return QDir::toNativeSeparators(StoreFilePath()).toStdString();
+#endif
 }
 
 int CRegistryKey::CreateKey(RegistryRoot root, const std::string& subKey) {

@@ -34,7 +34,9 @@ inline constexpr std::uint32_t kMoreData = 234;     // value larger than the cal
 // value names contain neither backslashes nor slashes.
 // A key exists from CreateKey on, even while it holds no value, and across
 // restarts. An unreadable or corrupt store fails every operation (so reads fall
-// back to their defaults and a file we cannot parse is never overwritten). Every write
+// back to their defaults and a file we cannot parse is never overwritten); a
+// UTF-8 byte-order mark and '#' comment lines are no corruption, but a write
+// drops them, as it drops ';' comments. Every write
 // reaches the disk at once and replaces the file whole, so a crash leaves the
 // old or the new file, never a mixture. Nothing is cached between operations.
 class CRegistryKey {
@@ -75,6 +77,10 @@ public:
     // Creates subKey under root with every missing key on its path, or leaves it
     // as it is when it exists. Holds nothing open afterwards.
     static int CreateKey(RegistryRoot root, const std::string& subKey);
+
+    // Where the store lives, for messages: the path of its file (on Windows
+    // the registry's root key).
+    static std::string StoreLocation();
 
     // The code recorded by the most recent Open, query or write.
     std::uint32_t LastError() const { return lastError_; }

@@ -37,7 +37,8 @@ void CSettingsDlg::OnLogPath() {
     switch (WriteSetting(kLogFileNameSetting, *chosen)) {
         case SettingWriteResult::KeyNotCreated:
         case SettingWriteResult::NotStored:
-            ShowMessage(QStringLiteral("Failure creating key"), this);
+            // The user can only mend what the message names.
+            ShowMessage(QStringLiteral("Failure creating key\n\n") + DescribeStoreFault(), this);
             return;
         case SettingWriteResult::KeyNotOpened:
             return;

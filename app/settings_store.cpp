@@ -3,6 +3,7 @@
 #include "app/registry_key.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,21 @@ QString ReadSetting(const SettingLocation& setting) {
         return QString::fromUtf8(setting.defaultValue);
     }
     return QString::fromUtf8(buffer.data());
+}
+
+QString DescribeStoreFault() {
+    const QString location = QString::fromStdString(CRegistryKey::StoreLocation());
+    const QFileInfo file(location);
+    if (file.exists() && !file.isFile()) {
+        return QStringLiteral("The settings file %1 is not a regular file.").arg(location);
+    }
+    CRegistryKey probe;
+    probe.Open(RegistryRoot::CurrentUser, "");
+    if (probe.LastError() == registry_error::kAccessDenied ||
+        probe.LastError() == registry_error::kInvalidData) {
+        return QStringLiteral("The settings file %1 cannot be read.").arg(location);
+    }
+    return QStringLiteral("The settings file %1 cannot be written.").arg(location);
 }
 
 SettingWriteResult WriteSetting(const SettingLocation& setting, const QString& value) {

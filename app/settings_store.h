@@ -41,6 +41,11 @@ enum class SettingWriteResult {
                     // file or folder): the caller tells the user as for KeyNotCreated
 };
 
+// Names the store and says why a write could not reach it, for the message the
+// caller shows after KeyNotCreated or NotStored ("The settings file ... cannot
+// be read.").
+QString DescribeStoreFault();
+
 // Stores value (its UTF-8 form cut to at most 255 bytes, never inside a
 // character), creating the key with its whole path when it is missing.
 SettingWriteResult WriteSetting(const SettingLocation& setting, const QString& value);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <QStringList>
 
 namespace {
@@ -51,6 +52,13 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* par
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             typed = dialog.selectedFiles().constFirst();
         }
+    }
+    // Every file dialog makes icons of its own, and their images stay in the
+    // global pixmap cache under keys no later icon asks for again: about 17 KB
+    // per dialog, up to the cache's 10 MB. Clearing it once the dialog is gone
+    // drops them; whatever else was cached is drawn again when next needed.
+    if (activeScript == nullptr) {
+        QPixmapCache::clear();
     }
     if (typed.isEmpty()) {
         return std::nullopt;

@@ -2,58 +2,31 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTextStream>
 #include <QtGlobal>
 
-namespace {
-
-// Folder of the process's font configuration; removed when the process ends.
-QTemporaryDir& ConfigFolder() {
-    static QTemporaryDir folder;
-    return folder;
-}
-
-bool CopyResource(const QString& resource, const QString& target) {
-    QFile::remove(target);
-    return QFile::copy(resource, target);
-}
-
-}  // namespace
+#include <fontconfig/fontconfig.h>
 
 void UseFontAliases() {
-    // Once per process: a second wrapper would include the first.
+    // Once per process: the rules would otherwise stand twice in the configuration.
     static bool done = false;
     if (done) {
         return;
     }
     done = true;
-    QTemporaryDir& folder = ConfigFolder();
-    if (!folder.isValid()) {
+    QFile aliases(QStringLiteral(":/tapforge/fonts/tapforge-fonts.conf"));
+    if (!aliases.open(QIODevice::ReadOnly)) {
+        qWarning("UseFontAliases: the font alias rules are missing from the resources");
         return;
     }
-    const QString aliases = folder.filePath(QStringLiteral("tapforge-fonts.conf"));
-    if (!CopyResource(QStringLiteral(":/tapforge/fonts/tapforge-fonts.conf"), aliases)) {
-        return;
+    const QByteArray rules = aliases.readAll();
+    // The rules join the configuration fontconfig has loaded (the system's, or
+    // the one the user chose through FONTCONFIG_FILE), the one Qt finds in use.
+    // Parsing them from memory needs no file: nothing is left behind when the
+    // process is killed, and an unwritable temporary folder changes nothing.
+    FcConfig* config = FcConfigGetCurrent();
+    if (config == nullptr ||
+        !FcConfigParseAndLoadFromMemory(
+            config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue)) {
+        qWarning("UseFontAliases: fontconfig refused the font alias rules");
     }
-    // The system's configuration first (or the one the user already chose), so
-    // our aliases only add to it.
-    const QByteArray previous = qgetenv("FONTCONFIG_FILE");
-    const QString system =
-        previous.isEmpty() ? QStringLiteral("fonts.conf") : QString::fromLocal8Bit(previous);
-    const QString wrapper = folder.filePath(QStringLiteral("tapforge-fontconfig.conf"));
-    QFile file(wrapper);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    QTextStream out(&file);
-    out << "<?xml version=\"1.0\"?>\n"
-           "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-           "<fontconfig>\n"
-        << "  <include ignore_missing=\"yes\">" << system.toHtmlEscaped() << "</include>\n"
-        << "  <include>" << aliases.toHtmlEscaped() << "</include>\n"
-        << "</fontconfig>\n";
-    out.flush();
-    file.close();
-    qputenv("FONTCONFIG_FILE", wrapper.toLocal8Bit());
 }

@@ -3,7 +3,6 @@
 #include "app/about_dlg.h"
 #include "app/designer_app.h"
 #include "app/settings_dlg.h"
-#include "app/tests/dialog_layout.h"
 #include "app/tests/temporary_settings.h"
 #include "ui/help_viewer.h"
 #include "ui/tests/widget_test_support.h"
@@ -28,12 +27,7 @@ void WhenModalOpens(std::function<void(QWidget*)> action) {
     });
 }
 
-// How the user leaves the launcher.
-enum class WayOut { QuitButton, EnterKey, EscapeKey, CloseBox };
-
 }  // namespace
-
-Q_DECLARE_METATYPE(WayOut)
 
 class MainDlgTest : public QObject {
     Q_OBJECT
@@ -44,11 +38,7 @@ private slots:
         app_ = std::make_unique<CDesignerApp>();
     }
 
-    void builtFromTemplate102_data();
-    void builtFromTemplate102();
-    void windowAndTabOrder();
-    void quitEscapeAndCloseBoxEndIt_data();
-    void quitEscapeAndCloseBoxEndIt();
+    void showsTheApplicationIcon();
     void hiddenWhileADialogRuns_data();
     void hiddenWhileADialogRuns();
     void helpButtonAndF1OpenContext100();
@@ -59,85 +49,13 @@ private:
     std::unique_ptr<CDesignerApp> app_;
 };
 
-void MainDlgTest::builtFromTemplate102_data() {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("units");  // x, y, w, h in dialog units
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("Quit") << 1 << "Quit" << QRect(7, 7, 77, 14) << true;
-    QTest::newRow("Help") << 57670 << "&Help" << QRect(7, 35, 77, 14) << true;
-    QTest::newRow("Settings") << 1065 << "Settings" << QRect(7, 51, 77, 14) << true;
-    // No design dialog exists yet: its button is there but cannot be pressed.
-    QTest::newRow("Remez FIR") << 1000 << "Remez FIR" << QRect(7, 80, 77, 14) << true;
-    QTest::newRow("Window FIR") << 1001 << "Window FIR" << QRect(7, 96, 77, 14) << true;
-}
-
-void MainDlgTest::builtFromTemplate102() {
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    QFETCH(QRect, units);
-    QFETCH(bool, enabled);
+// Layout, texts, tab order and the ways out come from the template
+// (dialog_templates_test, dialog_ways_out_test); what the launcher adds is its icon.
+void MainDlgTest::showsTheApplicationIcon() {
     CMainDlg dialog;
     dialog.ShowModeless();
-    QPushButton* button = dialog.Button(id);
-    QVERIFY(button != nullptr);
-    QCOMPARE(button->text(), text);
-    QCOMPARE(button->geometry(),
-             ExpectedPlace(dialog, units.x(), units.y(), units.width(), units.height()));
-    QCOMPARE(button->isEnabled(), enabled);
-    QCOMPARE(button->isDefault(), id == 1);
-}
-
-void MainDlgTest::windowAndTabOrder() {
-    CMainDlg dialog;
-    QCOMPARE(dialog.TemplateNumber(), 102);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tapforge"));
-    QCOMPARE(dialog.size(), ExpectedPlace(dialog, 0, 0, 95, 114).size());
     QVERIFY(!dialog.windowIcon().isNull());
-
-    QList<int> tabOrder;
-    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
-        for (int id : {1, 57670, 1000, 1001, 1065}) {
-            if (dialog.Control(id) == w) {
-                tabOrder << id;
-            }
-        }
-    }
-    QCOMPARE(tabOrder, (QList<int>{1, 57670, 1000, 1001, 1065}));
-}
-
-void MainDlgTest::quitEscapeAndCloseBoxEndIt_data() {
-    QTest::addColumn<WayOut>("way");
-    QTest::newRow("Quit") << WayOut::QuitButton;
-    QTest::newRow("Enter presses Quit") << WayOut::EnterKey;
-    QTest::newRow("Escape") << WayOut::EscapeKey;
-    QTest::newRow("close box") << WayOut::CloseBox;
-}
-
-void MainDlgTest::quitEscapeAndCloseBoxEndIt() {
-    QFETCH(WayOut, way);
-    CMainDlg dialog;
-    QTimer::singleShot(0, &dialog, [&] {
-        switch (way) {
-            case WayOut::QuitButton:
-                QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
-                break;
-            case WayOut::EnterKey:
-                QTest::keyClick(&dialog, Qt::Key_Return);
-                break;
-            case WayOut::EscapeKey:
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-                break;
-            case WayOut::CloseBox:
-                dialog.close();
-                break;
-        }
-    });
-    QTimer failsafe;
-    failsafe.callOnTimeout(&dialog, [&] { dialog.Finish(-1); });
-    failsafe.start(5000);
-    QVERIFY(dialog.DoModal() != -1);
-    QVERIFY(!dialog.isVisible());
+    dialog.Finish(1);
 }
 
 void MainDlgTest::hiddenWhileADialogRuns_data() {

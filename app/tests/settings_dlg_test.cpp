@@ -2,7 +2,6 @@
 
 #include "app/designer_app.h"
 #include "app/settings_store.h"
-#include "app/tests/dialog_layout.h"
 #include "app/tests/temporary_settings.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -29,52 +28,22 @@ private slots:
         app_->SetLogFilePath(ReadSetting(kLogFileNameSetting));
     }
 
-    void builtFromTemplate146_data();
-    void builtFromTemplate146();
+    void showsTheLogPathWhenItOpens();
     void logPathChoice_data();
     void logPathChoice();
     void keyThatCannotBeCreatedChangesNothing();
-    void everyWayOutJustCloses_data();
-    void everyWayOutJustCloses();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
     std::unique_ptr<CDesignerApp> app_;
 };
 
-void SettingsDlgTest::builtFromTemplate146_data() {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("units");  // x, y, w, h in dialog units
-    QTest::newRow("OK") << 1 << "OK" << QRect(259, 21, 50, 14);
-    QTest::newRow("Log-Path") << 1067 << "Log-Path" << QRect(259, 51, 50, 15);
-    QTest::newRow("path shown, no settings yet")
-        << 1068 << "FIRDesignLog.txt" << QRect(7, 52, 246, 13);
-    QTest::newRow("explanation")
-        << -1
-        << "The log-path specifies the path and filename of the logfile that is written during "
-           "each filter design. The logfile can be used by third party programs for the "
-           "convolution of the designed filter with audio, video or other signals."
-        << QRect(7, 16, 233, 36);  // moved up from 7, 20, 233 x 28: room for a fourth line
-}
-
-void SettingsDlgTest::builtFromTemplate146() {
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    QFETCH(QRect, units);
+// The template's placeholder gives way to the path; the rest of the layout is
+// the template's (dialog_templates_test).
+void SettingsDlgTest::showsTheLogPathWhenItOpens() {
     CSettingsDlg dialog;
     dialog.ShowModeless();
-    QCOMPARE(dialog.TemplateNumber(), 146);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(dialog.size(), ExpectedPlace(dialog, 0, 0, 316, 92).size());
-
-    QWidget* control = FindControl(dialog, id, text);
-    QVERIFY(control != nullptr);
-    if (id != -1) {
-        QCOMPARE(dialog.ControlText(id), text);
-    }
-    QCOMPARE(control->geometry(),
-             ExpectedPlace(dialog, units.x(), units.y(), units.width(), units.height()));
+    QCOMPARE(dialog.ControlText(1068), QStringLiteral("FIRDesignLog.txt"));
     dialog.Finish(1);
 }
 
@@ -132,34 +101,14 @@ void SettingsDlgTest::keyThatCannotBeCreatedChangesNothing() {
     MessageBoxInterceptor messages;
     QTest::mouseClick(dialog.Button(1067), Qt::LeftButton);
 
-    QCOMPARE(messages.Texts(), QStringList{"Failure creating key"});
+    // The message names the file the user has to mend.
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("Failure creating key\n\nThe settings file %1 is not a "
+                                        "regular file.")
+                             .arg(settings_->FilePath())});
     QCOMPARE(dialog.ControlText(1068), QStringLiteral("FIRDesignLog.txt"));
     QCOMPARE(app_->LogFilePath(), QStringLiteral("FIRDesignLog.txt"));
     dialog.Finish(1);
-}
-
-void SettingsDlgTest::everyWayOutJustCloses_data() {
-    QTest::addColumn<int>("key");  // 0: the close box
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-    QTest::newRow("close box") << 0;
-}
-
-void SettingsDlgTest::everyWayOutJustCloses() {
-    QFETCH(int, key);
-    CSettingsDlg dialog;
-    QTimer::singleShot(0, &dialog, [&] {
-        if (key == 0) {
-            dialog.close();
-        } else {
-            QTest::keyClick(&dialog, Qt::Key(key));
-        }
-    });
-    QTimer failsafe;
-    failsafe.callOnTimeout(&dialog, [&] { dialog.Finish(-1); });
-    failsafe.start(5000);
-    QVERIFY(dialog.DoModal() != -1);
-    QCOMPARE(app_->LogFilePath(), QStringLiteral("FIRDesignLog.txt"));
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(SettingsDlgTest)

@@ -27,6 +27,8 @@ private slots:
     void lengthLimits_data();
     void lengthLimits();
     void unusableStoreIsReportedAsKeyNotCreated();
+    void handEditedFileIsReadAndChangedLater_data();
+    void handEditedFileIsReadAndChangedLater();
     void fifoInPlaceOfTheFileIsNotRead();
     void writeThatCannotReachTheDiskIsReported();
 
@@ -100,6 +102,33 @@ void SettingsStoreTest::unusableStoreIsReportedAsKeyNotCreated() {
     QVERIFY(QDir().mkpath(settings_->FilePath()));  // a folder where the file belongs
     QCOMPARE(WriteSetting(kLogFileNameSetting, "x.txt"), SettingWriteResult::KeyNotCreated);
     QCOMPARE(ReadSetting(kLogFileNameSetting), QStringLiteral("FIRDesignLog.txt"));
+}
+
+// Files edited by hand: Qt's reader calls them malformed, yet every value in
+// them is readable, so start-up takes the stored path and later changes work.
+void SettingsStoreTest::handEditedFileIsReadAndChangedLater_data() {
+    QTest::addColumn<QByteArray>("fileContent");
+    const QByteArray value("Mossgate\\Tapforge\\GlobalSettings\\LogFileName=/tmp/kept.txt\n");
+    QTest::newRow("'#' comment line first") << "# my settings\n[SOFTWARE]\n" + value;
+    QTest::newRow("'#' comment inside a section") << "[SOFTWARE]\n  # indented\r\n" + value;
+    QTest::newRow("UTF-8 byte-order mark") << "\xEF\xBB\xBF[SOFTWARE]\n" + value;
+    QTest::newRow("mark and comment") << "\xEF\xBB\xBF#x\n[SOFTWARE]\n" + value;
+}
+
+void SettingsStoreTest::handEditedFileIsReadAndChangedLater() {
+    QFETCH(QByteArray, fileContent);
+    QVERIFY(QDir().mkpath(QFileInfo(settings_->FilePath()).absolutePath()));
+    QFile file(settings_->FilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(fileContent), fileContent.size());
+    file.close();
+
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), QStringLiteral("/tmp/kept.txt"));
+    QCOMPARE(ReadSetting(kLogFileNameSetting), QStringLiteral("/tmp/kept.txt"));
+    QCOMPARE(WriteSetting(kLogFileNameSetting, "changed.txt"), SettingWriteResult::Written);
+    QCOMPARE(WriteSetting(kRemezFilterFileSetting, "a.fir"), SettingWriteResult::Written);
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), QStringLiteral("changed.txt"));
+    QCOMPARE(ReadSetting(kRemezFilterFileSetting), QStringLiteral("a.fir"));
 }
 
 // Reading a FIFO would wait for a writer for ever: start-up must go on with

@@ -12,6 +12,10 @@
 
 #include "ui/font_aliases.h"
 #include "ui/number_locale.h"
+#include "ui/template_dlg.h"
+
+#include <QPushButton>
+#include <QTimer>
 
 // Points the per-user settings of this process into `folder` and makes the C
 // locale the default; call from initTestCase.
@@ -20,6 +24,34 @@ inline void UseTestEnvironment(const QTemporaryDir& folder) {
     qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+
+// How a user leaves a dialog.
+enum class WayOut { OkButton, EnterKey, EscapeKey, CloseBox };
+
+// Runs `dialog` with DoModal and, once it is up, leaves it `way`. Returns what
+// DoModal returned, or -1 when the dialog was still running after 5 s.
+inline int RunAndLeave(CTemplateDlg& dialog, WayOut way) {
+    QTimer::singleShot(0, &dialog, [&dialog, way] {
+        switch (way) {
+            case WayOut::OkButton:
+                QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
+                break;
+            case WayOut::EnterKey:
+                QTest::keyClick(&dialog, Qt::Key_Return);
+                break;
+            case WayOut::EscapeKey:
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                break;
+            case WayOut::CloseBox:
+                dialog.close();
+                break;
+        }
+    });
+    QTimer failsafe;
+    failsafe.callOnTimeout(&dialog, [&dialog] { dialog.Finish(-1); });
+    failsafe.start(5000);
+    return dialog.DoModal();
 }
 
 #define TAPFORGE_WIDGET_TEST_MAIN(TestClass)    \
