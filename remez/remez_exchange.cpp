@@ -21,6 +21,14 @@ constexpr double kCoincidentReplacement = 0.0001;
 // recovery; a single-precision constant in the published program, kept so.
 constexpr double kSampleTolerance = 1.0e-6f;
 
+// A converged design's weighted error on the grid may exceed its deviation by this
+// fraction of the deviation, plus kRoundingAllowance times the largest
+// |desired x weight| on the grid: the rounding of a fit that is exact or nearly so.
+// Beyond that the search missed a larger ripple or the coefficient recovery lost
+// the approximation, and the design is reported as not converged.
+constexpr double kDeviationTolerance = 1.0e-3;
+constexpr double kRoundingAllowance = 1.0e-9;
+
 // The search looks for a new extremal beyond the ends of the set only where the
 // error beats the end extremal's error by this factor.
 constexpr double kEndMargin = 1.00001;
@@ -202,13 +210,41 @@ void CRemezExchange::RemezExchange(DesignLog& log) {
         }
     }
     ComputeCoefficients(log);
-    // A set that converged can still give coefficients that are not finite (a
-    // zero product of abscissa differences); such a design must not read as good.
-    const bool finite = std::all_of(alpha_.begin() + 1, alpha_.begin() + r_ + 1,
-                                    [](double a) { return std::isfinite(a); });
-    if (!finite && !failureReported) {
+    // A set the search accepts can still leave coefficients that do not hold the
+    // deviation on the grid, or are not finite; such a design must not read as good.
+    if (!failureReported && !ErrorWithinDeviation()) {
         ReportNoConvergence(log);
     }
+}
+
+bool CRemezExchange::ErrorWithinDeviation() const {
+    double scale = 0.0;
+    for (int l = 1; l <= g_; ++l) {
+        const size_t at = static_cast<size_t>(l);
+        scale = std::max(scale, std::fabs(grid_.desired[at] * grid_.weight[at]));
+    }
+    const double bound = deviation_ * (1.0 + kDeviationTolerance) + kRoundingAllowance * scale;
+    for (int l = 1; l <= g_; ++l) {
+        const size_t at = static_cast<size_t>(l);
+        const double error = (CosineSeries(gridAbscissa_[at]) - grid_.desired[at]) * grid_.weight[at];
+        // Written so that a NaN error fails.
+        if (!(std::fabs(error) <= bound)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double CRemezExchange::CosineSeries(double x) const {
+    // Clenshaw's recurrence: sum of alpha(k + 1) T_k(x), k = 0..r - 1.
+    double next = 0.0;
+    double afterNext = 0.0;
+    for (int k = r_ - 1; k >= 1; --k) {
+        const double current = alpha_[static_cast<size_t>(k + 1)] + 2.0 * x * next - afterNext;
+        afterNext = next;
+        next = current;
+    }
+    return alpha_[1] + x * next - afterNext;
 }
 
 bool CRemezExchange::SolveForExtremals(DesignLog& log, double& previousDeviation, int& nu) {
