@@ -226,7 +226,8 @@ bool CRemezExchange::ErrorWithinDeviation() const {
     const double bound = deviation_ * (1.0 + kDeviationTolerance) + kRoundingAllowance * scale;
     for (int l = 1; l <= g_; ++l) {
         const size_t at = static_cast<size_t>(l);
-        const double error = (CosineSeries(gridAbscissa_[at]) - grid_.desired[at]) * grid_.weight[at];
+        const double error =
+            (CosineSeries(gridAbscissa_[at]) - grid_.desired[at]) * grid_.weight[at];
         // Written so that a NaN error fails.
         if (!(std::fabs(error) <= bound)) {
             return false;

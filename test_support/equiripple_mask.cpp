@@ -1,6 +1,8 @@
 #include "test_support/equiripple_mask.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "remez/fir_designer.h"
@@ -29,17 +31,27 @@ WorstWeightedError ClassicWeightedError(const RemezSpec& spec, std::span<const d
     const RemezGrid grid = BuildRemezGrid(parameters, spec.bands);
     const bool symmetric = parameters.type == kBandpass;
     WorstWeightedError worst;
+    double tapSum = 0.0;
+    for (const double tap : taps) {
+        tapSum += std::fabs(tap);
+    }
     for (int l = 1; l <= grid.PointCount(); ++l) {
         const size_t at = static_cast<size_t>(l);
         const double f = grid.frequency[at];
+        worst.scale = std::max(worst.scale, std::fabs(grid.weight[at] * grid.desired[at]));
+        worst.tapRounding = std::max(
+            worst.tapRounding, grid.weight[at] * tapSum * std::numeric_limits<double>::epsilon());
         const long double error =
             grid.weight[at] * (grid.desired[at] - Amplitude(taps, symmetric, f));
         const double magnitude = static_cast<double>(std::fabs(error));
         if (std::isnan(magnitude)) {
-            return {magnitude, f};
+            worst.error = magnitude;
+            worst.frequency = f;
+            return worst;
         }
         if (magnitude > worst.error) {
-            worst = {magnitude, f};
+            worst.error = magnitude;
+            worst.frequency = f;
         }
     }
     return worst;

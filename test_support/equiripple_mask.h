@@ -11,6 +11,11 @@
 struct WorstWeightedError {
     double error = 0.0;      // max |W(f) (D(f) - A(f))| over the grid, >= 0 (NaN if any is)
     double frequency = 0.0;  // normalised grid frequency where it occurs
+    double scale = 0.0;      // max |W(f) D(f)| over the grid, the size of the problem
+    // The most that storing the taps in double can move the weighted error:
+    // max W(f) x sum |h(n)| x DBL_EPSILON. Large only for taps far larger than the
+    // response, which an ill-conditioned design can have.
+    double tapRounding = 0.0;
 };
 
 // spec: a specification the classic designer accepts; taps: its spec.filterLength
