@@ -224,28 +224,42 @@ bool CRemezExchange::ErrorWithinDeviation() const {
         scale = std::max(scale, std::fabs(grid_.desired[at] * grid_.weight[at]));
     }
     const double bound = deviation_ * (1.0 + kDeviationTolerance) + kRoundingAllowance * scale;
-    for (int l = 1; l <= g_; ++l) {
-        const size_t at = static_cast<size_t>(l);
-        const double error =
-            (CosineSeries(gridAbscissa_[at]) - grid_.desired[at]) * grid_.weight[at];
-        // Written so that a NaN error fails.
-        if (!(std::fabs(error) <= bound)) {
-            return false;
+    for (int first = 1; first <= g_; first += kSeriesLanes) {
+        const int count = std::min(kSeriesLanes, g_ - first + 1);
+        double value[kSeriesLanes];
+        CosineSeries(&gridAbscissa_[static_cast<size_t>(first)], count, value);
+        for (int i = 0; i < count; ++i) {
+            const size_t at = static_cast<size_t>(first + i);
+            const double error = (value[i] - grid_.desired[at]) * grid_.weight[at];
+            // Written so that a NaN error fails.
+            if (!(std::fabs(error) <= bound)) {
+                return false;
+            }
         }
     }
     return true;
 }
 
-double CRemezExchange::CosineSeries(double x) const {
-    // Clenshaw's recurrence: sum of alpha(k + 1) T_k(x), k = 0..r - 1.
-    double next = 0.0;
-    double afterNext = 0.0;
-    for (int k = r_ - 1; k >= 1; --k) {
-        const double current = alpha_[static_cast<size_t>(k + 1)] + 2.0 * x * next - afterNext;
-        afterNext = next;
-        next = current;
+void CRemezExchange::CosineSeries(const double* x, int count, double* value) const {
+    // Clenshaw's recurrence, one chain of dependent steps per abscissa; the lanes
+    // run side by side (lanes beyond count repeat the last abscissa).
+    double lane[kSeriesLanes];
+    double next[kSeriesLanes] = {};
+    double afterNext[kSeriesLanes] = {};
+    for (int i = 0; i < kSeriesLanes; ++i) {
+        lane[i] = x[std::min(i, count - 1)];
     }
-    return alpha_[1] + x * next - afterNext;
+    for (int k = r_ - 1; k >= 1; --k) {
+        const double a = alpha_[static_cast<size_t>(k + 1)];
+        for (int i = 0; i < kSeriesLanes; ++i) {
+            const double current = a + 2.0 * lane[i] * next[i] - afterNext[i];
+            afterNext[i] = next[i];
+            next[i] = current;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        value[i] = alpha_[1] + lane[i] * next[i] - afterNext[i];
+    }
 }
 
 bool CRemezExchange::SolveForExtremals(DesignLog& log, double& previousDeviation, int& nu) {

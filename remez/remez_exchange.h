@@ -66,9 +66,10 @@ private:
     // stays within the deviation at every grid point (tolerances in the source);
     // false when an error is not finite.
     bool ErrorWithinDeviation() const;
-    // sum of alpha(k + 1) T_k(x) over k = 0..r - 1, the approximation at the
-    // abscissa x = cos(2 pi f), -1..1.
-    double CosineSeries(double x) const;
+    // value[i] = sum of alpha(k + 1) T_k(x[i]) over k = 0..r - 1, the approximation
+    // at the abscissa x[i] = cos(2 pi f), -1..1; i = 0..count - 1, count 1..kSeriesLanes.
+    void CosineSeries(const double* x, int count, double* value) const;
+    static constexpr int kSeriesLanes = 4;
 
     // One pass up to the search: abscissae, coefficients, deviation and ordinates.
     // Returns false when the deviation failed to grow.
