@@ -4,8 +4,11 @@ find_package(GTest REQUIRED)
 
 # tapforge_add_gtest(<name> <sources>...) : an engine test, one CTest entry per test case.
 # Tests read their fixtures through TAPFORGE_SOURCE_DIR.
-add_library(tapforge_test_support STATIC ${PROJECT_SOURCE_DIR}/test_support/design_log_text.cpp)
+add_library(tapforge_test_support STATIC ${PROJECT_SOURCE_DIR}/test_support/design_log_text.cpp
+                                         ${PROJECT_SOURCE_DIR}/test_support/equiripple_mask.cpp)
 target_include_directories(tapforge_test_support PUBLIC ${PROJECT_SOURCE_DIR})
+# The mask check builds the classic designer's grid.
+target_link_libraries(tapforge_test_support PUBLIC tapforge_engine)
 
 function(tapforge_add_gtest name)
   add_executable(${name} ${ARGN})

@@ -21,6 +21,14 @@ constexpr double kCoincidentReplacement = 0.0001;
 // recovery; a single-precision constant in the published program, kept so.
 constexpr double kSampleTolerance = 1.0e-6f;
 
+// A converged design's weighted error on the grid may exceed its deviation by this
+// fraction of the deviation, plus kRoundingAllowance times the largest
+// |desired x weight| on the grid: the rounding of a fit that is exact or nearly so.
+// Beyond that the search missed a larger ripple or the coefficient recovery lost
+// the approximation, and the design is reported as not converged.
+constexpr double kDeviationTolerance = 1.0e-3;
+constexpr double kRoundingAllowance = 1.0e-9;
+
 // The search looks for a new extremal beyond the ends of the set only where the
 // error beats the end extremal's error by this factor.
 constexpr double kEndMargin = 1.00001;
@@ -202,12 +210,55 @@ void CRemezExchange::RemezExchange(DesignLog& log) {
         }
     }
     ComputeCoefficients(log);
-    // A set that converged can still give coefficients that are not finite (a
-    // zero product of abscissa differences); such a design must not read as good.
-    const bool finite = std::all_of(alpha_.begin() + 1, alpha_.begin() + r_ + 1,
-                                    [](double a) { return std::isfinite(a); });
-    if (!finite && !failureReported) {
+    // A set the search accepts can still leave coefficients that do not hold the
+    // deviation on the grid, or are not finite; such a design must not read as good.
+    if (!failureReported && !ErrorWithinDeviation()) {
         ReportNoConvergence(log);
+    }
+}
+
+bool CRemezExchange::ErrorWithinDeviation() const {
+    double scale = 0.0;
+    for (int l = 1; l <= g_; ++l) {
+        const size_t at = static_cast<size_t>(l);
+        scale = std::max(scale, std::fabs(grid_.desired[at] * grid_.weight[at]));
+    }
+    const double bound = deviation_ * (1.0 + kDeviationTolerance) + kRoundingAllowance * scale;
+    for (int first = 1; first <= g_; first += kSeriesLanes) {
+        const int count = std::min(kSeriesLanes, g_ - first + 1);
+        double value[kSeriesLanes];
+        CosineSeries(&gridAbscissa_[static_cast<size_t>(first)], count, value);
+        for (int i = 0; i < count; ++i) {
+            const size_t at = static_cast<size_t>(first + i);
+            const double error = (value[i] - grid_.desired[at]) * grid_.weight[at];
+            // Written so that a NaN error fails.
+            if (!(std::fabs(error) <= bound)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void CRemezExchange::CosineSeries(const double* x, int count, double* value) const {
+    // Clenshaw's recurrence, one chain of dependent steps per abscissa; the lanes
+    // run side by side (lanes beyond count repeat the last abscissa).
+    double lane[kSeriesLanes];
+    double next[kSeriesLanes] = {};
+    double afterNext[kSeriesLanes] = {};
+    for (int i = 0; i < kSeriesLanes; ++i) {
+        lane[i] = x[std::min(i, count - 1)];
+    }
+    for (int k = r_ - 1; k >= 1; --k) {
+        const double a = alpha_[static_cast<size_t>(k + 1)];
+        for (int i = 0; i < kSeriesLanes; ++i) {
+            const double current = a + 2.0 * lane[i] * next[i] - afterNext[i];
+            afterNext[i] = next[i];
+            next[i] = current;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        value[i] = alpha_[1] + lane[i] * next[i] - afterNext[i];
     }
 }
 

@@ -20,7 +20,9 @@ public:
 
     // Runs the exchange to convergence, to the failure test, or to the end of the
     // 25th pass, then computes the cosine coefficients. Writes one deviation line per
-    // pass and any division-by-zero and failure sections to `log`.
+    // pass and any division-by-zero and failure sections to `log`; the failure
+    // section also when a set the search accepted leaves a weighted error on the
+    // grid above the deviation (ErrorWithinDeviation).
     void RemezExchange(DesignLog& log);
 
     // After RemezExchange: alpha(1..r), the cosine coefficients (alpha(r + 1) and
@@ -60,6 +62,14 @@ private:
     // discarded (InterpolateAt writes the log section and substitutes the difference).
     void InterpolatePair(double xf0, double xf1, double (&response)[2], bool (&onExtremal)[2]);
     void ReportNoConvergence(DesignLog& log);
+    // After ComputeCoefficients: whether the weighted error of the cosine series
+    // stays within the deviation at every grid point (tolerances in the source);
+    // false when an error is not finite.
+    bool ErrorWithinDeviation() const;
+    // value[i] = sum of alpha(k + 1) T_k(x[i]) over k = 0..r - 1, the approximation
+    // at the abscissa x[i] = cos(2 pi f), -1..1; i = 0..count - 1, count 1..kSeriesLanes.
+    void CosineSeries(const double* x, int count, double* value) const;
+    static constexpr int kSeriesLanes = 4;
 
     // One pass up to the search: abscissae, coefficients, deviation and ordinates.
     // Returns false when the deviation failed to grow.

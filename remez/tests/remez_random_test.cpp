@@ -2,14 +2,17 @@
 // whatever the numbers do, a design must not crash or touch memory it does not
 // own (this runs under the address and undefined-behaviour sanitizers), must
 // return length taps followed by five zeros, finite unless the designer said the
-// design failed, and must write a complete log.
+// design failed, and must write a complete log; a classic design that does not
+// say it failed must hold the deviation it reports on its own grid.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -17,6 +20,7 @@
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "test_support/design_log_text.h"
+#include "test_support/equiripple_mask.h"
 #include "test_support/remez_test_spec.h"
 
 namespace {
@@ -107,35 +111,55 @@ private:
     std::mt19937 random_;
 };
 
+struct Outcome {
+    const double* taps = nullptr;  // length + 5 entries
+    bool failureSaid = false;      // the log holds the classic failure section
+};
+
+// Designs `s` and checks what every design owes its user. Returns nothing when the
+// designer refuses the specification.
 // notified: whether the designer's notifier was told something during the design.
-bool DesignAndCheck(CFirDesigner& designer, const RandomSpecification& s, const std::string& what,
-                    const int& notified) {
+std::optional<Outcome> DesignAndCheck(CFirDesigner& designer, const RandomSpecification& s,
+                                      const std::string& what, const int& notified) {
     const int length = s.spec.filterLength;
     PassSpecToDesigner(s.spec, designer);
     if (designer.Validate(0) == 0) {
-        return false;
+        return std::nullopt;
     }
     std::ostringstream out;
     DesignLog log(out);
-    const double* taps = designer.Design(log, s.bitWidth);
-    EXPECT_NE(taps, nullptr) << what;
-    if (taps == nullptr) {
-        return true;
+    Outcome outcome;
+    outcome.taps = designer.Design(log, s.bitWidth);
+    EXPECT_NE(outcome.taps, nullptr) << what;
+    if (outcome.taps == nullptr) {
+        return outcome;
     }
     // Taps that are not finite must not come silently: the classic log says the
     // design failed, the alternate designer tells its notifier.
     const std::string text = out.str();
-    const bool failureSaid = text.find("FAILURE TO CONVERGE") != std::string::npos;
+    outcome.failureSaid = text.find("FAILURE TO CONVERGE") != std::string::npos;
     for (int i = 0; i < length; ++i) {
-        EXPECT_TRUE(std::isfinite(taps[i]) || failureSaid || notified) << what << ", tap " << i;
+        EXPECT_TRUE(std::isfinite(outcome.taps[i]) || outcome.failureSaid || notified)
+            << what << ", tap " << i;
     }
     for (int i = length; i < length + 5; ++i) {
-        EXPECT_EQ(taps[i], 0.0) << what << ", entry " << i;
+        EXPECT_EQ(outcome.taps[i], 0.0) << what << ", entry " << i;
     }
     EXPECT_EQ(static_cast<int>(CoefficientLines(text).size()), length) << what;
     EXPECT_TRUE(text.ends_with("\r\n")) << what;
+    return outcome;
+}
 
-    return true;
+// A classic design that does not report a failure holds the deviation its report
+// states: on its own grid, computed from the returned taps, the weighted error
+// stays within it up to 0.1 %, the rounding of a fit that is exact or nearly so,
+// and what the taps' own rounding to double can move.
+void ExpectWithinDeviation(const RemezSpec& spec, const double* taps, double deviation,
+                           const std::string& what) {
+    const WorstWeightedError worst = ClassicWeightedError(
+        spec, std::span<const double>(taps, static_cast<size_t>(spec.filterLength)));
+    EXPECT_LE(worst.error, deviation * (1.0 + 1.0e-3) + 1.0e-9 * worst.scale + worst.tapRounding)
+        << what << ": weighted error at f = " << worst.frequency << ", deviation " << deviation;
 }
 
 std::string Describe(const RandomSpecification& s, int index) {
@@ -156,12 +180,23 @@ TEST(RemezRandomSpecifications, BothDesignersAlwaysReturnTapsAndALog) {
     SpecificationSource source(20261215);
     int classicDesigns = 0;
     int alternateDesigns = 0;
+    int maskedDesigns = 0;
     for (int i = 0; i < kSpecifications; ++i) {
         const RandomSpecification s = source.Next();
         const std::string what = Describe(s, i);
         CRemezDesigner classic;
         const int noNotifier = 0;
-        classicDesigns += DesignAndCheck(classic, s, "classic " + what, noNotifier) ? 1 : 0;
+        const std::optional<Outcome> outcome =
+            DesignAndCheck(classic, s, "classic " + what, noNotifier);
+        if (outcome) {
+            ++classicDesigns;
+            // Quantized taps are not the approximation the deviation belongs to.
+            if (outcome->taps != nullptr && !outcome->failureSaid && s.bitWidth == 0) {
+                ExpectWithinDeviation(s.spec, outcome->taps, classic.Deviation(),
+                                      "classic " + what);
+                ++maskedDesigns;
+            }
+        }
         SilentNotifier notifier;
         CRemezAltDesigner alternate(notifier);
         alternateDesigns +=
@@ -172,9 +207,11 @@ TEST(RemezRandomSpecifications, BothDesignersAlwaysReturnTapsAndALog) {
     }
     RecordProperty("classic_designs", classicDesigns);
     RecordProperty("alternate_designs", alternateDesigns);
+    RecordProperty("classic_designs_held_to_their_deviation", maskedDesigns);
     // Most random specifications are valid; far fewer would mean the source broke.
     EXPECT_GT(classicDesigns, kSpecifications / 2);
     EXPECT_GT(alternateDesigns, kSpecifications / 2);
+    EXPECT_GT(maskedDesigns, kSpecifications / 4);
 }
 
 }  // namespace
