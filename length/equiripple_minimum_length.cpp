@@ -16,9 +16,6 @@ namespace {
 constexpr int kShortest = 3;
 constexpr int kLongest = 512;
 
-// The heading the classic exchange writes when it stops without converging.
-constexpr const char* kNoConvergenceHeading = "FAILURE TO CONVERGE";
-
 // A value as a .fir file stores it ("%G": 6 significant digits).
 double AsStored(double value) {
     char text[32];
@@ -36,17 +33,13 @@ LengthTrial DesignAndMeasure(const RemezParameters& parameters,
         designer.SetBand(slot + 1, band.lowerEdge, band.upperEdge, band.value, band.weight);
     }
     if (designer.Validate(0) == 0) {
-        LengthTrial refused;
-        refused.length = length;
-        refused.worstRatio = INFINITY;
-        return refused;
+        return LengthTrial::Refused(length);
     }
     std::ostringstream logText;
     DesignLog log(logText);
     const double* taps = designer.Design(log, 0);
-    const bool converged = logText.str().find(kNoConvergenceHeading) == std::string::npos;
     return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(length)),
-                        parameters.type == kBandpass, converged, targetBands);
+                        parameters.type == kBandpass, designer.Converged(), targetBands);
 }
 
 }  // namespace

@@ -61,10 +61,7 @@ LengthTrial DesignAndMeasure(const KaiserLengthRequest& request,
                            request.cutOffFrequency, request.lowFrequency, request.highFrequency,
                            0.0, 0.0, 0.0, request.attenuationDb);
     if (!designer.Validate(false)) {
-        LengthTrial refused;
-        refused.length = length;
-        refused.worstRatio = INFINITY;
-        return refused;
+        return LengthTrial::Refused(length);
     }
     std::ostringstream logText;
     DesignLog log(logText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct LengthTrial {
     double worstRatio = 0.0;         // largest deviation / target; +inf when not designed
 
     bool Meets() const { return designed && worstRatio <= 1.0; }
+
+    // A length the designer refused: never meets, measured as infinitely far off.
+    static LengthTrial Refused(int length) {
+        LengthTrial trial;
+        trial.length = length;
+        trial.worstRatio = std::numeric_limits<double>::infinity();
+        return trial;
+    }
 };
 
 // Measures taps[0..length-1] (symmetric or antisymmetric) against every band on

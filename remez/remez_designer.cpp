@@ -99,6 +99,7 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     CRemezExchange exchange(std::move(grid), r, SpreadExtremals(r, g));
     exchange.RemezExchange(log);
     deviation_ = exchange.Deviation();
+    converged_ = exchange.Converged();
 
     const std::vector<double> h = ImpulseHalf(exchange.Alpha(), r, antisymmetric, odd);
     for (int j = 1; j <= r; ++j) {

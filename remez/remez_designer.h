@@ -27,9 +27,13 @@ public:
     // largest weighted error an equiripple design has on its grid (NaN when the
     // exchange broke down); the report's band table prints delta / weight.
     double Deviation() const { return deviation_; }
+    // After Design: false when the log holds the failure section (the design did
+    // not converge, or its taps do not hold the deviation).
+    bool Converged() const { return converged_; }
 
 private:
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
     double deviation_ = 0.0;
+    bool converged_ = false;
 };

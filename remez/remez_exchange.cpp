@@ -180,6 +180,7 @@ void CRemezExchange::InterpolatePair(double xf0, double xf1, double (&response)[
 }
 
 void CRemezExchange::ReportNoConvergence(DesignLog& log) {
+    converged_ = false;
     log.Write(";\r\n; ******** FAILURE TO CONVERGE *********\r\n");
     log.Write("; *  THE FILTER DESIGN MAY BE CORRECT  *\r\n");
     log.Write("; * BUT SHOULD BE VERIFIED WITH AN FFT *\r\n");
@@ -189,20 +190,18 @@ void CRemezExchange::ReportNoConvergence(DesignLog& log) {
 void CRemezExchange::RemezExchange(DesignLog& log) {
     double previousDeviation = -1.0;
     iterationCount_ = 0;
-    bool failureReported = false;
+    converged_ = true;
     for (;;) {
         extremals_[static_cast<size_t>(r_) + 2] = g_ + 1;
         if (++iterationCount_ > kMaxPasses) {
             // The published program stops here silently; a design cut short must
             // not read as converged.
             ReportNoConvergence(log);
-            failureReported = true;
             break;
         }
         int nu = 1;
         if (!SolveForExtremals(log, previousDeviation, nu)) {
             ReportNoConvergence(log);
-            failureReported = true;
             break;
         }
         if (!SearchExtremals(log, nu)) {
@@ -212,7 +211,7 @@ void CRemezExchange::RemezExchange(DesignLog& log) {
     ComputeCoefficients(log);
     // A set the search accepts can still leave coefficients that do not hold the
     // deviation on the grid, or are not finite; such a design must not read as good.
-    if (!failureReported && !ErrorWithinDeviation()) {
+    if (converged_ && !ErrorWithinDeviation()) {
         ReportNoConvergence(log);
     }
 }

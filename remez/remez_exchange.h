@@ -30,6 +30,9 @@ public:
     const std::vector<double>& Alpha() const { return alpha_; }
     // The final deviation, >= 0 (NaN when the exchange broke down).
     double Deviation() const { return deviation_; }
+    // False when the failure section was written: the pass limit, a deviation that
+    // stopped growing, or an approximation that does not hold the deviation.
+    bool Converged() const { return converged_; }
     // Exchange passes started, including one stopped by the pass limit.
     int IterationCount() const { return iterationCount_; }
     // The grid frequency of extremal j, j = 1..r + 1, of the final set.
@@ -98,4 +101,5 @@ private:
     std::vector<double> q_;
     double deviation_ = 0.0;
     int iterationCount_ = 0;
+    bool converged_ = true;
 };
