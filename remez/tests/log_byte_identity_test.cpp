@@ -1,6 +1,7 @@
 // Whole design logs of random designs of every kind, written once through the
 // log's own number formatting and once through the C library's printf: the two
-// must agree byte for byte. The numbers are drawn over wide ranges (band values
+// must agree byte for byte. Mostly short filters, so that the thousands of
+// designs stay quick under the sanitizers. The numbers are drawn over wide ranges (band values
 // and weights far from 1, tiny and huge taps, integer taps of every bit width)
 // so that every layout meets long, short, negative and non-finite values.
 
@@ -41,8 +42,8 @@ private:
 RemezSpec RandomRemezSpec(Draw& draw) {
     RemezSpec spec;
     spec.filterType = draw.Integer(0, 2);
-    spec.filterLength = draw.Integer(0, 9) == 0 ? draw.Integer(3, 256) : draw.Integer(3, 64);
-    spec.gridDensity = draw.Integer(2, 16);
+    spec.filterLength = draw.Integer(0, 29) == 0 ? draw.Integer(3, 128) : draw.Integer(3, 40);
+    spec.gridDensity = draw.Integer(2, 12);
     spec.bandCount = draw.Integer(spec.filterType == 0 ? 2 : 1, spec.filterType == 0 ? 6 : 3);
     spec.bitWidth = draw.Integer(0, 2) == 0 ? draw.Integer(1, 32) : 0;
     std::vector<double> edges;
@@ -64,7 +65,7 @@ WindowSpec RandomWindowSpec(Draw& draw) {
     WindowSpec spec;
     spec.filterType = draw.Integer(0, 3);
     spec.windowType = draw.Integer(0, 6);
-    spec.filterLength = draw.Integer(0, 9) == 0 ? draw.Integer(3, 1024) : draw.Integer(3, 128);
+    spec.filterLength = draw.Integer(0, 99) == 0 ? draw.Integer(3, 1024) : draw.Integer(3, 64);
     spec.bitWidth = draw.Integer(0, 2) == 0 ? draw.Integer(1, 32) : 0;
     spec.cutOffFrequency = draw.Real(0.0, 0.5);
     spec.lowFrequency = draw.Real(0.0, 0.49);
@@ -134,14 +135,14 @@ TEST(LogByteIdentityTest, WindowLogsMatchPrintf) {
     Draw draw(1234567u);
     int designed = 0;
     int mismatches = 0;
-    for (int run = 0; run < 1500; ++run) {
+    for (int run = 0; run < 1000; ++run) {
         const WindowSpec spec = RandomWindowSpec(draw);
         SCOPED_TRACE("design " + std::to_string(run));
         designed += ExpectSameLogs(spec, [] { return std::make_unique<CWindowDesigner>(); },
                                    mismatches);
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(designed, 1400);
+    EXPECT_GT(designed, 950);
 }
 
 }  // namespace
