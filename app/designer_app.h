@@ -32,6 +32,3 @@ public:
 private:
     QString logFilePath_;
 };
-
-// Help context of the launcher and of every request that reaches the application.
-inline constexpr int kApplicationHelpContext = 100;

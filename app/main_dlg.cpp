@@ -9,14 +9,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QKeySequence>
 #include <QMenu>
-#include <QShortcut>
 
 CMainDlg::CMainDlg() : CTemplateDlg(kMainDialogTemplate) {
     setWindowIcon(ApplicationIcon());
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { CDesignerApp::Instance().WinHelp(); });
 }
 
 CMainDlg::~CMainDlg() {
@@ -38,7 +34,7 @@ void CMainDlg::OnClicked(int id) {
             break;
         case kMainSettingsButtonId: {
             CSettingsDlg settings;
-            RunHidden(settings);
+            RunChildModal(settings);
             break;
         }
         default:
@@ -57,10 +53,4 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     if (menu.exec(event->globalPos()) == about) {
         ShowAbout();
     }
-}
-
-void CMainDlg::RunHidden(CTemplateDlg& dialog) {
-    hide();
-    dialog.DoModal();
-    show();
 }

@@ -21,10 +21,6 @@ protected:
     bool OnInitDialog() override;
     void OnClicked(int id) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    // Hides the launcher, runs `dialog` modally, then shows the launcher again.
-    void RunHidden(CTemplateDlg& dialog);
 };
 
 // Text of the About entry in the launcher's menu.

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,10 +19,26 @@ namespace {
 // In the registry it is the key's default value, which every key has anyway.
 constexpr const char* kKeyMarker = ".";
 
+// True when the store's file is there but is no regular file (a FIFO, a device,
+// a folder): reading it could block for ever or never end, so it is not read.
+bool StoreFileUnusable() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Mossgate/Tapforge.ini"));
+    return file.exists() && !file.isFile();
+#endif
+}
+
 // Opens the whole per-user store afresh, so every operation sees the disk as
-// it is now. Writes go through a temporary file renamed over the old one.
-// CurrentUser is the only root there is.
+// it is now; nullptr when its file must not be read (StoreFileUnusable). Writes
+// go through a temporary file renamed over the old one. CurrentUser is the
+// only root there is.
 std::unique_ptr<QSettings> OpenStore(RegistryRoot /*root*/) {
+    if (StoreFileUnusable()) {
+        return nullptr;
+    }
 #ifdef Q_OS_WIN
     auto store =
         std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
@@ -50,7 +67,11 @@ FileVersion VersionOf(const QSettings& store) {
 // The store's state. Qt parses a file only when it has changed since this
 // process last read it, so a malformed file is reported once; its version is
 // kept here so that it stays malformed until it changes on disk.
-std::uint32_t StoreError(const QSettings& store) {
+std::uint32_t StoreError(const QSettings* opened) {
+    if (opened == nullptr) {
+        return registry_error::kAccessDenied;
+    }
+    const QSettings& store = *opened;
     static FileVersion malformedFile;
     const bool isFile = store.format() == QSettings::IniFormat;
     if (isFile) {
@@ -128,7 +149,7 @@ CRegistryKey::~CRegistryKey() {
 int CRegistryKey::Open(RegistryRoot root, const std::string& subKey) {
     Close();
     const auto store = OpenStore(root);
-    lastError_ = StoreError(*store);
+    lastError_ = StoreError(store.get());
     if (lastError_ != registry_error::kSuccess) {
         return 0;
     }
@@ -155,7 +176,7 @@ int CRegistryKey::QueryValue(const std::string& valueName, std::span<char> buffe
         return 0;
     }
     const auto store = OpenStore(RegistryRoot::CurrentUser);
-    lastError_ = StoreError(*store);
+    lastError_ = StoreError(store.get());
     if (lastError_ != registry_error::kSuccess) {
         return 0;
     }
@@ -195,7 +216,7 @@ int CRegistryKey::SetValue(const std::string& valueName, const char* data, Regis
         return 0;
     }
     const auto store = OpenStore(RegistryRoot::CurrentUser);
-    lastError_ = StoreError(*store);
+    lastError_ = StoreError(store.get());
     if (lastError_ != registry_error::kSuccess) {
         return 0;
     }
@@ -207,7 +228,7 @@ int CRegistryKey::SetValue(const std::string& valueName, const char* data, Regis
         store->setValue(path, QByteArray(data, static_cast<qsizetype>(dataSize)));
     }
     store->sync();
-    lastError_ = StoreError(*store);
+    lastError_ = StoreError(store.get());
     return lastError_ == registry_error::kSuccess ? 1 : 0;
 }
 
@@ -225,7 +246,7 @@ int CRegistryKey::SetString(const std::string& valueName, const char* text,
 
 int CRegistryKey::CreateKey(RegistryRoot root, const std::string& subKey) {
     const auto store = OpenStore(root);
-    if (StoreError(*store) != registry_error::kSuccess) {
+    if (StoreError(store.get()) != registry_error::kSuccess) {
         return 0;
     }
     const QString path = StorePath(subKey);
@@ -234,5 +255,5 @@ int CRegistryKey::CreateKey(RegistryRoot root, const std::string& subKey) {
     }
     store->setValue(ValuePath(subKey, kKeyMarker), QString());
     store->sync();
-    return StoreError(*store) == registry_error::kSuccess ? 1 : 0;
+    return StoreError(store.get()) == registry_error::kSuccess ? 1 : 0;
 }

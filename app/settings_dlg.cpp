@@ -36,6 +36,7 @@ void CSettingsDlg::OnLogPath() {
     }
     switch (WriteSetting(kLogFileNameSetting, *chosen)) {
         case SettingWriteResult::KeyNotCreated:
+        case SettingWriteResult::NotStored:
             ShowMessage(QStringLiteral("Failure creating key"), this);
             return;
         case SettingWriteResult::KeyNotOpened:

@@ -49,6 +49,8 @@ SettingWriteResult WriteSetting(const SettingLocation& setting, const QString& v
     std::array<char, kSettingWriteBufferSize> buffer{};
     const QByteArray text = CutToWholeCharacters(value.toUtf8(), kSettingWriteBufferSize - 1);
     std::copy(text.cbegin(), text.cend(), buffer.begin());
-    key.SetString(setting.valueName, buffer.data());
-    return SettingWriteResult::Written;
+    // A change that never reached the disk must not look stored: the next
+    // start would quietly have the old value.
+    return key.SetString(setting.valueName, buffer.data()) ? SettingWriteResult::Written
+                                                           : SettingWriteResult::NotStored;
 }

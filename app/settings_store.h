@@ -34,9 +34,11 @@ inline constexpr std::size_t kSettingWriteBufferSize = 256;
 QString ReadSetting(const SettingLocation& setting);
 
 enum class SettingWriteResult {
-    Written,        // the value was handed to the store (a failed write is not detected)
+    Written,        // the value is in the store, on the disk
     KeyNotCreated,  // the key was missing and could not be created: the caller tells the user
     KeyNotOpened,   // the key was created but would not open: nothing written, nothing said
+    NotStored,      // the key is there but the value did not reach the disk (a read-only
+                    // file or folder): the caller tells the user as for KeyNotCreated
 };
 
 // Stores value (its UTF-8 form cut to at most 255 bytes, never inside a

@@ -4,7 +4,8 @@
 #include <utility>
 
 const char* const kUsageLine =
-    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE\n";
+    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
+    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] SPECFILE\n";
 
 const char* const kHelpDetails =
     "\n"
@@ -17,11 +18,33 @@ const char* const kHelpDetails =
     "  --alternate      .fir only: use the alternate equiripple designer\n"
     "  --window-values  .wfir only: write the window values, one per line, to standard\n"
     "                   output after the log (alone when --log is given)\n"
+    "  --plot FILE.svg  draw the plot the display shows first after the design as an\n"
+    "                   SVG picture: magnitude in dB and phase over the 1024 bins up\n"
+    "                   to half the sampling rate; with --window-values the window\n"
+    "  --plot-size WxH  the picture's width and height in pixels (default 800x600;\n"
+    "                   W 100 to 10000, H 150 to 10000)\n"
+    "  --response FILE.csv  write those 1024 bins as CSV: bin, frequency (bin / 2048),\n"
+    "                   real, imaginary, magnitude, magnitude_db, phase (radians)\n"
+    "  --export FILE    also write the taps to FILE, in the format of its extension:\n"
+    "                   .h (C header), .csv, .coe (Xilinx, needs --bitwidth), .json\n"
     "  --help           print this help\n"
+    "\n"
+    "Shortest filter: tapforge-cli --minimum-length --target BAND=VALUE ... [--save-spec FILE]\n"
+    "[--log FILE] [--bitwidth N] [--export FILE] SPECFILE.fir\n"
+    "  --minimum-length  design the shortest filter (3 to 512 taps) whose response,\n"
+    "                    checked on 16 points per tap and at the band edges, keeps each\n"
+    "                    targeted band within its target; weights follow from the targets\n"
+    "  --target B=V      band B's largest deviation: a number (0.01), a ripple (0.1dB)\n"
+    "                    or, for a band of value 0, an attenuation (60dB); bands without\n"
+    "                    a target are don't-care\n"
+    "  --save-spec FILE  write the resulting .fir (length and weights) to FILE\n"
+    "Example: a lowpass.fir with bands 0-0.2 (value 1) and 0.25-0.5 (value 0), grid\n"
+    "density 16, and --target 1=0.1dB --target 2=60dB: the estimate is 55 taps, the\n"
+    "verified minimum 58 (even length).\n"
     "\n"
     "Exit status: 0 designed; 1 the designer refused the specification; 2 usage error,\n"
     "unreadable SPECFILE, unwritable log or a number that is not finite; 3 designed,\n"
-    "but some tap is not a finite number.\n";
+    "but some tap is not a finite number; 4 no length up to 512 meets the targets.\n";
 
 namespace {
 
@@ -43,8 +66,47 @@ std::optional<int> ParseBitWidth(std::string_view text) {
     return value;
 }
 
+// "WxH" with W in 100..10000 and H in 150..10000, plain decimal digits.
+bool ParsePlotSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    const auto parse = [](std::string_view digits, int low, int& value) {
+        if (digits.empty() || digits.size() > 5) {
+            return false;
+        }
+        value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            value = value * 10 + (c - '0');
+        }
+        return value >= low && value <= 10000;
+    };
+    return parse(text.substr(0, x), 100, width) && parse(text.substr(x + 1), 150, height);
+}
+
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+template <class Fail>
+void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
+    if (!options.minimumLength) {
+        if (!options.targets.empty() || options.saveSpecPath) {
+            fail("--target and --save-spec apply with --minimum-length only");
+        }
+        return;
+    }
+    if (options.specKind != SpecKind::kRemez) {
+        fail("--minimum-length applies to .fir files only");
+    } else if (options.alternate) {
+        fail("--minimum-length designs with the classic designer, not --alternate");
+    } else if (options.targets.empty()) {
+        fail("--minimum-length needs at least one --target BAND=VALUE");
+    }
 }
 
 }  // namespace
@@ -73,7 +135,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             options.alternate = true;
         } else if (argument == "--window-values") {
             options.windowValues = true;
-        } else if (argument == "--log" || argument == "--bitwidth") {
+        } else if (argument == "--minimum-length") {
+            options.minimumLength = true;
+        } else if (argument == "--log" || argument == "--bitwidth" || argument == "--plot" ||
+                   argument == "--plot-size" || argument == "--response" ||
+                   argument == "--export" || argument == "--target" || argument == "--save-spec") {
             if (i + 1 == argc) {
                 fail(std::string(argument) + " needs a value");
                 continue;
@@ -81,6 +147,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             const std::string_view value = argv[++i];
             if (argument == "--log") {
                 options.logPath = std::string(value);
+            } else if (argument == "--plot") {
+                options.plotPath = std::string(value);
+            } else if (argument == "--response") {
+                options.responsePath = std::string(value);
+            } else if (argument == "--plot-size") {
+                if (!ParsePlotSize(value, options.plotWidth, options.plotHeight)) {
+                    fail("--plot-size must be WxH with W from 100 to 10000 and H from 150 to "
+                         "10000, not \"" + std::string(value) + "\"");
+                }
+            } else if (argument == "--export") {
+                options.exportPath = std::string(value);
+            } else if (argument == "--target") {
+                options.targets.emplace_back(value);
+            } else if (argument == "--save-spec") {
+                options.saveSpecPath = std::string(value);
             } else if (const std::optional<int> bitWidth = ParseBitWidth(value)) {
                 options.bitWidth = *bitWidth;
             } else {
@@ -108,6 +189,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     }
     if (options.windowValues && options.specKind != SpecKind::kWindow) {
         fail("--window-values applies to .wfir files only");
+    }
+    if (options.windowValues && options.responsePath) {
+        fail("--response needs the taps' response, not --window-values");
+    }
+    CheckMinimumLengthOptions(options, fail);
+    if (options.windowValues && options.exportPath) {
+        fail("--export and --window-values exclude each other (the design returns the window)");
     }
     parsed.error = error;
     return parsed;

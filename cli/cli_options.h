@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The command line of tapforge-cli:
-//   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values] SPECFILE
+//   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]
+//                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
+//   tapforge-cli --minimum-length --target BAND=VALUE ... [--save-spec FILE] [options] SPECFILE
 //   tapforge-cli --help
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
@@ -14,6 +17,14 @@ struct CliOptions {
     int bitWidth = 0;                    // 0 to 32
     bool alternate = false;              // .fir only: CRemezAltDesigner
     bool windowValues = false;           // .wfir only: return-window mode
+    std::optional<std::string> plotPath;      // the display's first picture as SVG
+    int plotWidth = 800;                      // picture size in pixels, 100 .. 10000
+    int plotHeight = 600;                     // 150 .. 10000
+    std::optional<std::string> responsePath;  // the displayed response bins as CSV
+    std::optional<std::string> exportPath;  // coefficients in the format of its extension
+    bool minimumLength = false;             // .fir only: search the shortest length
+    std::vector<std::string> targets;       // --target texts "BAND=VALUE", as given
+    std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };

@@ -13,6 +13,7 @@ enum ExitStatus {
     kExitRefused = 1,      // Validate refused the specification
     kExitUsageOrFile = 2,  // usage error, unreadable SPECFILE, unwritable log, non-finite number
     kExitNotFinite = 3,    // designed, but some returned value is not a finite number
+    kExitNoLength = 4,     // --minimum-length: no length up to 512 meets the targets
 };
 
 struct CliStreams {

@@ -5,6 +5,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/design_run.h"
+#include "cli/minimum_length_command.h"
 #include "cli/remez_command.h"
 #include "cli/window_command.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char* argv[]) {
         return kExitUsageOrFile;
     }
     const CliStreams io{std::cout, std::cerr};
+    if (parsed.options.minimumLength) {
+        return RunMinimumLengthCommand(parsed.options, io);
+    }
     return parsed.options.specKind == SpecKind::kRemez ? RunRemezCommand(parsed.options, io)
                                                        : RunWindowCommand(parsed.options, io);
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "cli/response_output.h"
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "cli/stream_notifier.h"
 #include "dialogs/fir_file.h"
@@ -27,5 +29,13 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    return CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    const ExitStatus finite = CheckFinite(run.result, spec->filterLength, "Tap", io.err);
+    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
+    if (files != kExitDesigned) {
+        return files;
+    }
+    if (finite != kExitDesigned || !options.exportPath) {
+        return finite;
+    }
+    return ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/response_output.h"
+#include "cli/export_run.h"
 #include "cli/spec_input.h"
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
@@ -54,6 +56,14 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         CheckFinite(run.result, count, options.windowValues ? "Window value" : "Tap", io.err);
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
+    }
+    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
+    if (files != kExitDesigned) {
+        return files;
+    }
+    if (status == kExitDesigned && options.exportPath) {
+        return ExportWindowDesign(*options.exportPath, *spec, run.result, count, options.bitWidth,
+                                  io.err);
     }
     return status;
 }

@@ -2,6 +2,18 @@
 
 #include "remez/tap_quantizer.h"
 
+std::size_t FormatTrailerTap(int bitWidth, double tap, char* out) {
+    if (bitWidth != 0) {
+        return FormatNumber(static_cast<long long>(QuantizedTapAsInteger(tap)), NumberLayout{'d'}, out);
+    }
+    return FormatNumber(tap, NumberLayout{'E', 14}, out);
+}
+
+std::string TrailerTapText(int bitWidth, double tap) {
+    char text[kMaxFormattedNumber];
+    return std::string(text, FormatTrailerTap(bitWidth, tap, text));
+}
+
 void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count) {
     if (bitWidth == 0) {
         return;
@@ -15,11 +27,11 @@ void WriteCoefficientTrailer(DesignLog& log, const TrailerLayout& layout, int bi
         WriteTapSumLine(log, layout.sumLine, bitWidth, taps, count);
     }
     log.Write(layout.separator);
+    char line[kMaxFormattedNumber + 2];
     for (int i = 0; i < count; ++i) {
-        if (bitWidth != 0) {
-            log.Printf("%lld\r\n", static_cast<long long>(QuantizedTapAsInteger(taps[i])));
-        } else {
-            log.Printf("%.14E\r\n", taps[i]);
-        }
+        const std::size_t length = FormatTrailerTap(bitWidth, taps[i], line);
+        line[length] = '\r';
+        line[length + 1] = '\n';
+        log.Write(std::string_view(line, length + 2));
     }
 }

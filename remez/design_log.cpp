@@ -1,6 +1,5 @@
 #include "remez/design_log.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "remez/number_format.h"
@@ -25,6 +24,15 @@ int ReadCount(const char*& p, int limit, const char* format) {
     return count;
 }
 
+// Appends `text`, padded with spaces to the layout's width.
+void AppendPadded(std::string& line, std::string_view text, const NumberLayout& layout) {
+    const std::size_t width = static_cast<std::size_t>(layout.width);
+    const std::size_t padding = width > text.size() ? width - text.size() : 0;
+    line.append(layout.leftAligned ? 0 : padding, ' ');
+    line.append(text);
+    line.append(layout.leftAligned ? padding : 0, ' ');
+}
+
 }  // namespace
 
 void DesignLog::Printf(const char* format, ...) {
@@ -41,7 +49,9 @@ void DesignLog::Printf(const char* format, ...) {
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
-void DesignLog::Write(const char* text) { out_.write(text, static_cast<std::streamsize>(std::strlen(text))); }
+void DesignLog::Write(std::string_view text) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
 
 void DesignLog::AppendFormatted(std::string& line, const char* format, va_list arguments) {
     char number[kMaxFormattedNumber];
@@ -67,7 +77,8 @@ void DesignLog::AppendFormatted(std::string& line, const char* format, va_list a
             ++p;
         }
         layout.width = ReadCount(p, kMaxWidth, format);
-        if (*p == '.') {
+        const bool precisionGiven = *p == '.';
+        if (precisionGiven) {
             ++p;
             layout.precision = ReadCount(p, kMaxPrecision, format);
         }
@@ -99,9 +110,15 @@ void DesignLog::AppendFormatted(std::string& line, const char* format, va_list a
             case 'G':
                 length = FormatNumber(va_arg(arguments, double), layout, number);
                 break;
+            case 's':
+                if (precisionGiven) {
+                    Unsupported(format);
+                }
+                AppendPadded(line, va_arg(arguments, const char*), layout);
+                break;
             default:
                 Unsupported(format);
         }
-        line.append(number, length);
+        line.append(number, length);  // nothing for a string
     }
 }

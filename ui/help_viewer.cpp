@@ -3,35 +3,53 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTextBrowser>
+#include <QProcess>
 
-#include "ui/app_icon.h"
 #include "ui/message_box.h"
 
 namespace {
 
 HelpRequestRecorder* activeRecorder = nullptr;
 
-// The one viewer window of the process; QPointer forgets it when it is closed
-// (it deletes itself on close).
-QPointer<QTextBrowser> viewer;
+// The running viewer; forgotten (and deleted) when it ends.
+QPointer<QProcess> viewer;
+// What the running viewer last reported.
+QUrl shownLocation;
 
-QTextBrowser* Viewer() {
-    if (viewer.isNull()) {
-        viewer = new QTextBrowser;
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->setWindowTitle(ProgramName());
-        // The document's own title names the window once it is loaded.
-        QObject::connect(viewer, &QTextBrowser::sourceChanged, viewer, [browser = viewer.data()] {
-            if (!browser->documentTitle().isEmpty()) {
-                browser->setWindowTitle(browser->documentTitle());
-            }
-        });
-        viewer->setWindowIcon(ApplicationIcon());
-        viewer->setOpenExternalLinks(true);
-        viewer->resize(640, 560);
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kEndTimeoutMs = 3000;
+
+// Takes the viewer's "shown <URL>" lines.
+void ReadReports(QProcess& process) {
+    while (process.canReadLine()) {
+        const QByteArray line = process.readLine().trimmed();
+        static const QByteArray shown("shown ");
+        if (line.startsWith(shown)) {
+            shownLocation = QUrl::fromEncoded(line.mid(shown.size()));
+        }
     }
-    return viewer;
+}
+
+// The running viewer, started when none runs; nullptr when it cannot start.
+QProcess* RunningViewer() {
+    if (!viewer.isNull()) {
+        return viewer;
+    }
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process,
+                     [process] { ReadReports(*process); });
+    QObject::connect(process, &QProcess::finished, process, [process] {
+        shownLocation.clear();
+        process->deleteLater();
+    });
+    process->start(HelpViewerProgramPath(), QStringList());
+    if (!process->waitForStarted(kStartTimeoutMs)) {
+        delete process;
+        return nullptr;
+    }
+    viewer = process;
+    return process;
 }
 
 }  // namespace
@@ -40,6 +58,10 @@ QString HelpDocumentPath() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() +
            QStringLiteral(".html");
+}
+
+QString HelpViewerProgramPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tapforge-help");
 }
 
 QString HelpAnchor(int context) {
@@ -52,28 +74,33 @@ bool ShowHelp(int context, QWidget* parent) {
         return true;
     }
     const QString document = HelpDocumentPath();
-    if (!QFileInfo(document).isReadable()) {
+    QProcess* process = QFileInfo(document).isReadable() ? RunningViewer() : nullptr;
+    if (process == nullptr) {
         ShowMessage(QStringLiteral("Failed to launch help."), parent);
         return false;
     }
     QUrl location = QUrl::fromLocalFile(document);
     location.setFragment(HelpAnchor(context));
-    QTextBrowser* browser = Viewer();
-    browser->setSource(location);
-    browser->show();
-    browser->raise();
-    browser->activateWindow();
+    process->write(location.toEncoded() + '\n');
     return true;
 }
 
 void CloseHelp() {
-    if (!viewer.isNull()) {
-        viewer->close();
+    if (viewer.isNull()) {
+        return;
     }
+    // The end of its input tells the viewer to go.
+    viewer->closeWriteChannel();
+    if (!viewer->waitForFinished(kEndTimeoutMs)) {
+        viewer->kill();
+        viewer->waitForFinished(kEndTimeoutMs);
+    }
+    shownLocation.clear();
+    delete viewer.data();
 }
 
 QUrl ShownHelpLocation() {
-    return viewer.isNull() ? QUrl() : viewer->source();
+    return viewer.isNull() ? QUrl() : shownLocation;
 }
 
 HelpRequestRecorder::HelpRequestRecorder() : previous_(activeRecorder) {

@@ -10,25 +10,38 @@ class QWidget;
 // program's path with its extension replaced by ".html"), holding one section
 // per help context. A section starts at an anchor named HelpAnchor(context),
 // written in the document as <a name="context-100"></a>.
+//
+// The document is shown by the help viewer, a program of its own installed
+// beside the program (tapforge-help, see app/help_main.cpp), so that modal
+// dialogs never block it. One viewer serves the whole run: it is started on the
+// first request, then reused and raised.
+
+// The section every help request not tied to a dialog of its own opens: the
+// launcher's and the application's.
+inline constexpr int kApplicationHelpContext = 100;
 
 // Absolute path of the help document of the running program.
 QString HelpDocumentPath();
 
+// Absolute path of the help viewer program beside the running program.
+QString HelpViewerProgramPath();
+
 // Name of the anchor of a help context: "context-<number>".
 QString HelpAnchor(int context);
 
-// Shows the help document at the section of `context` in the program's help
-// viewer window (opened on first use, then reused and raised). When the
-// document is missing, shows "Failed to launch help." and returns false.
+// Shows the help document at the section of `context` in the help viewer
+// (started when none runs). When the document is missing or the viewer cannot
+// be started, shows "Failed to launch help." over `parent` and returns false.
 // While a HelpRequestRecorder exists, the context is recorded there instead and
-// no window appears.
+// nothing is started.
 bool ShowHelp(int context, QWidget* parent = nullptr);
 
-// Closes the help viewer if it is open; the program calls it when it ends.
+// Ends the help viewer if it runs; the program calls it when it ends.
 void CloseHelp();
 
-// Where the open help viewer stands (document URL with the section's anchor as
-// fragment); empty when no viewer is open.
+// Where the running help viewer stands, as it last reported (document URL with
+// the section's anchor as fragment, or another section after a followed link);
+// empty when no viewer runs or it has not reported yet.
 QUrl ShownHelpLocation();
 
 // Test hook: while an object of this class exists, ShowHelp records the

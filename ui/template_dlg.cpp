@@ -2,25 +2,34 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QtGlobal>
 
 #include "ui/clip_player.h"
 #include "ui/data_exchange.h"
 #include "ui/dialog_builder.h"
+#include "ui/help_viewer.h"
 
 CTemplateDlg::CTemplateDlg(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent), templateNumber_(dialogTemplate.number) {
+    : QDialog(parent),
+      templateNumber_(dialogTemplate.number),
+      helpContext_(kApplicationHelpContext) {
     controls_ = BuildDialog(*this, dialogTemplate, baseUnits_);
     for (const auto& [id, control] : controls_) {
         ConnectNotifications(id, control);
     }
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
 }
 
 CTemplateDlg::~CTemplateDlg() = default;
@@ -77,8 +86,35 @@ void CTemplateDlg::FocusFirstControl() {
 }
 
 int CTemplateDlg::DoModal() {
+    Q_ASSERT_X(modalLoop_ == nullptr, "CTemplateDlg::DoModal", "the dialog already runs modally");
+    // Our own loop rather than QDialog::exec: exec ends as soon as the dialog
+    // is hidden, and a dialog hidden while its child runs would then end its
+    // own run (and the launcher the program) when the child closes.
+    const bool wasShowModal = testAttribute(Qt::WA_ShowModal);
+    setAttribute(Qt::WA_ShowModal, true);
+    setResult(0);
     Initialise();
-    return exec();
+    show();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    modalLoop_ = &loop;
+    const QPointer<CTemplateDlg> alive(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (alive.isNull()) {
+        return kIdCancel;
+    }
+    modalLoop_ = nullptr;
+    setAttribute(Qt::WA_ShowModal, wasShowModal);
+    return result();
+}
+
+int CTemplateDlg::RunChildModal(CTemplateDlg& child) {
+    const QPoint place = pos();
+    hide();
+    const int result = child.DoModal();
+    move(place);
+    show();
+    return result;
 }
 
 void CTemplateDlg::ShowModeless() {
@@ -206,6 +242,10 @@ void CTemplateDlg::OnOK() {
 
 void CTemplateDlg::OnCancel() {
     Finish(kIdCancel);
+}
+
+void CTemplateDlg::OnHelp() {
+    ShowHelp(helpContext_, this);
 }
 
 void CTemplateDlg::OnClicked(int) {}

@@ -10,6 +10,7 @@
 
 class CClipPlayer;
 class QCheckBox;
+class QEventLoop;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,9 @@ class QSlider;
 // Changes made by the dialog itself (a data exchange towards the controls,
 // SetSliderRange) are not reported, so a handler never sees a half-written
 // dialog.
+//
+// F1 anywhere in the dialog calls OnHelp, which opens the help at the dialog's
+// help context (SetHelpContext; the application's context unless set).
 class CTemplateDlg : public QDialog {
     Q_OBJECT
 
@@ -47,8 +51,15 @@ public:
     ~CTemplateDlg() override;
 
     // Runs the dialog modally: OnInitDialog, then input until Finish. Returns
-    // the result given to Finish (the id of the button that ended it).
+    // the result given to Finish (the id of the button that ended it). Only
+    // Finish ends the run: hiding the dialog meanwhile does not.
     int DoModal();
+    // Runs `child` modally (child.DoModal()) with this dialog off the screen,
+    // then shows this dialog again where it stood; returns the child's result.
+    // This dialog's own modal run, if any, goes on afterwards. Every dialog
+    // that opens another one in its place (the launcher, the design dialogs
+    // before the display) goes through here.
+    int RunChildModal(CTemplateDlg& child);
     // Shows the dialog without blocking (OnInitDialog first) and returns at
     // once; Finish takes it off the screen again.
     void ShowModeless();
@@ -57,6 +68,8 @@ public:
     void Finish(int result);
 
     int TemplateNumber() const { return templateNumber_; }
+    // Help context that F1 in this dialog opens.
+    int HelpContext() const { return helpContext_; }
     const DialogBaseUnits& BaseUnits() const { return baseUnits_; }
 
     // The control with `id`, or nullptr when the table has none.
@@ -100,6 +113,12 @@ signals:
     void textChanged(int id);
 
 protected:
+    // Declares the dialog's own help section (3 for the Remez dialog ...);
+    // dialogs that never call it open the application's section.
+    void SetHelpContext(int context) { helpContext_ = context; }
+    // F1 anywhere in the dialog. Default: opens the help at HelpContext().
+    virtual void OnHelp();
+
     // Runs before the dialog appears. The default writes the members into the
     // controls and returns true, which puts the focus on the first control
     // that takes it; return false after moving the focus yourself.
@@ -145,4 +164,6 @@ private:
     DialogBaseUnits baseUnits_;
     std::map<int, QWidget*> controls_;
     bool quiet_ = false;
+    int helpContext_;
+    QEventLoop* modalLoop_ = nullptr;  // the running DoModal's loop
 };

@@ -59,7 +59,7 @@ void DesignerAppTest::startUpReadsTheLogPathAndRunsTheLauncher() {
 
 void DesignerAppTest::closingADialogOfTheLauncherDoesNotEndTheProgram() {
     CDesignerApp app;
-    bool launcherBack = false;
+    bool quitPressedOnTheLauncher = false;
     QTimer::singleShot(0, [&] {
         auto* launcher = qobject_cast<CMainDlg*>(QApplication::activeModalWidget());
         QVERIFY(launcher != nullptr);
@@ -69,10 +69,12 @@ void DesignerAppTest::closingADialogOfTheLauncherDoesNotEndTheProgram() {
             settings->close();  // the only visible window goes
         });
         QTest::mouseClick(launcher->Button(1065), Qt::LeftButton);
-        // Wait a moment: a quit on the last closed window would end the launcher now.
-        QTest::qWait(100);
-        launcherBack = launcher->isVisible();
-        QTest::mouseClick(launcher->Button(1), Qt::LeftButton);
+        // Quit comes as a later event, which only the launcher's own run hands
+        // out: had closing Settings ended that run, the program would be over.
+        QTimer::singleShot(0, launcher, [&quitPressedOnTheLauncher, launcher] {
+            quitPressedOnTheLauncher = launcher->isVisible();
+            QTest::mouseClick(launcher->Button(1), Qt::LeftButton);
+        });
     });
     QTimer failsafe;
     failsafe.setSingleShot(true);
@@ -83,7 +85,7 @@ void DesignerAppTest::closingADialogOfTheLauncherDoesNotEndTheProgram() {
     });
     failsafe.start(5000);
     app.InitInstance();
-    QVERIFY(launcherBack);
+    QVERIFY(quitPressedOnTheLauncher);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(DesignerAppTest)

@@ -4,7 +4,12 @@
 #include "app/tests/temporary_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <memory>
@@ -22,6 +27,8 @@ private slots:
     void lengthLimits_data();
     void lengthLimits();
     void unusableStoreIsReportedAsKeyNotCreated();
+    void fifoInPlaceOfTheFileIsNotRead();
+    void writeThatCannotReachTheDiskIsReported();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -93,6 +100,53 @@ void SettingsStoreTest::unusableStoreIsReportedAsKeyNotCreated() {
     QVERIFY(QDir().mkpath(settings_->FilePath()));  // a folder where the file belongs
     QCOMPARE(WriteSetting(kLogFileNameSetting, "x.txt"), SettingWriteResult::KeyNotCreated);
     QCOMPARE(ReadSetting(kLogFileNameSetting), QStringLiteral("FIRDesignLog.txt"));
+}
+
+// Reading a FIFO would wait for a writer for ever: start-up must go on with
+// the default, and a write is refused.
+void SettingsStoreTest::fifoInPlaceOfTheFileIsNotRead() {
+    QVERIFY(QDir().mkpath(QFileInfo(settings_->FilePath()).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(settings_->FilePath()).constData(), 0600), 0);
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), QStringLiteral("FIRDesignLog.txt"));
+    QCOMPARE(AskAFreshStart({QStringLiteral("store-log-path"), QStringLiteral("x.txt")}),
+             QStringLiteral("not written"));
+    QVERIFY(!QFileInfo(settings_->FilePath()).isFile());
+}
+
+// A store the user may read but not write (read-only file and folder): the
+// change is reported, and the next start still has the old path. Root writes
+// anywhere, so as root the write runs in a probe as the user "nobody".
+void SettingsStoreTest::writeThatCannotReachTheDiskIsReported() {
+    QCOMPARE(WriteSetting(kLogFileNameSetting, "old.txt"), SettingWriteResult::Written);
+    const QString folder = QFileInfo(settings_->FilePath()).absolutePath();
+    QStringList command{QStringLiteral(SETTINGS_PROBE_PATH), QStringLiteral("store-log-path"),
+                        QStringLiteral("new.txt")};
+    if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+            QSKIP("running as root without setpriv: no user to whom the store is read-only");
+        }
+        // Everyone may reach and read the store; only root may change it.
+        for (QString path = folder; path != QDir::tempPath() && path != QStringLiteral("/");
+             path = QFileInfo(path).absolutePath()) {
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+        }
+        QVERIFY(::chmod(QFile::encodeName(settings_->FilePath()).constData(), 0644) == 0);
+        command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} +
+                  command;
+        command.prepend(QStringLiteral("setpriv"));
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(settings_->FilePath()).constData(), 0444) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    }
+    QProcess probe;
+    probe.start(command.takeFirst(), command);
+    QVERIFY(probe.waitForFinished(10000));
+    const QString answer = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ::chmod(QFile::encodeName(settings_->FilePath()).constData(), 0644);
+    QCOMPARE(answer, QStringLiteral("not written"));
+    QCOMPARE(AskAFreshStart({QStringLiteral("log-path")}), QStringLiteral("old.txt"));
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

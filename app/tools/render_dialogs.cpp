@@ -7,6 +7,8 @@
 #include "app/settings_dlg.h"
 #include "dialogs/calc_progress_dlg.h"
 #include "ui/font_aliases.h"
+#include "ui/help_viewer.h"
+#include "ui/help_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +64,19 @@ int main(int argc, char* argv[]) {
         progress.ShowModeless();
         progress.StartAnimation();
         ok &= Render(progress, folder, QStringLiteral("calculating"));
+    }
+    {
+        // The help viewer at the launcher's section of the document beside the program.
+        CHelpWindow help;
+        QUrl location = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                            QStringLiteral("/tapforge.html"));
+        location.setFragment(HelpAnchor(kApplicationHelpContext));
+        help.ShowLocation(location);
+        QApplication::processEvents();
+        const QString path = folder.filePath(QStringLiteral("help-viewer.png"));
+        const bool saved = !help.document()->isEmpty() && help.grab().save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+        ok &= saved;
     }
     return ok ? 0 : 1;
 }

@@ -190,13 +190,14 @@ TEST(DesignLogPrintfTest, LinesOfEveryKindMatchPrintf) {
     ExpectPrintfBytes(";RIPPLE = %f TRANSITION WIDTH = %f\r\n;\r\n", -0.0,
                       std::numeric_limits<double>::infinity());
     ExpectPrintfBytes("\t%-10G%11f   %.14E", std::nan(""), -std::nan(""), 1e-300);
+    ExpectPrintfBytes("[%s] [%-8s] [%5s] [%3s]", "text", "left", "right", "wider than 3");
     ExpectPrintfBytes("no conversion at all\r\n");
 }
 
 TEST(DesignLogPrintfTest, UnsupportedConversionIsRefusedBeforeWriting) {
     std::ostringstream out;
     DesignLog log(out);
-    const char* const formats[] = {"%s", "%*d", "%+d", "%x", "%99d", "%.20E", "%llld", "trailing %"};
+    const char* const formats[] = {"%.3s", "%*d", "%+d", "%x", "%99d", "%.20E", "%llld", "trailing %"};
     for (const char* format : formats) {
         EXPECT_THROW(log.Printf(format, 0), std::invalid_argument) << format;
     }

@@ -1,8 +1,9 @@
 #include <QFile>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QSignalSpy>
 
 #include "ui/help_viewer.h"
+#include "ui/help_window.h"
 #include "ui/message_box.h"
 #include "ui/tests/widget_test_support.h"
 
@@ -22,18 +23,17 @@ QByteArray SampleDocument() {
     return html + "</body></html>";
 }
 
-QList<QTextBrowser*> OpenViewers() {
-    QList<QTextBrowser*> viewers;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(window); browser && browser->isVisible()) {
-            viewers.append(browser);
-        }
-    }
-    return viewers;
+QUrl SectionOf(int context) {
+    QUrl location = QUrl::fromLocalFile(HelpDocumentPath());
+    location.setFragment(HelpAnchor(context));
+    return location;
 }
 
 }  // namespace
 
+// The help window in this process, and the requests of ShowHelp where no
+// viewer program lies beside this test (the viewer's own process is tested
+// beside the program, in app/tests/help_process_test.cpp).
 class HelpViewerTest : public QObject {
     Q_OBJECT
 
@@ -41,10 +41,10 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void documentLiesBesideTheProgram();
-    void missingDocumentIsReported();
-    void eachContextOpensItsSection();
-    void closingReleasesTheViewer();
+    void documentAndViewerLieBesideTheProgram();
+    void missingDocumentOrViewerIsReported_data();
+    void missingDocumentOrViewerIsReported();
+    void windowShowsEachSection();
     void recorderSeesTheContexts();
 
 private:
@@ -57,8 +57,6 @@ void HelpViewerTest::initTestCase() {
 }
 
 void HelpViewerTest::cleanup() {
-    CloseHelp();
-    QTRY_VERIFY(ShownHelpLocation().isEmpty());
     QFile::remove(HelpDocumentPath());
 }
 
@@ -68,47 +66,50 @@ void HelpViewerTest::WriteDocument() {
     document.write(SampleDocument());
 }
 
-void HelpViewerTest::documentLiesBesideTheProgram() {
-    QCOMPARE(HelpDocumentPath(),
-             QCoreApplication::applicationDirPath() + QStringLiteral("/ui_help_viewer_test.html"));
+void HelpViewerTest::documentAndViewerLieBesideTheProgram() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    QCOMPARE(HelpDocumentPath(), folder + QStringLiteral("/ui_help_viewer_test.html"));
+    QCOMPARE(HelpViewerProgramPath(), folder + QStringLiteral("/tapforge-help"));
     QCOMPARE(HelpAnchor(100), QStringLiteral("context-100"));
 }
 
-void HelpViewerTest::missingDocumentIsReported() {
-    QFile::remove(HelpDocumentPath());
+void HelpViewerTest::missingDocumentOrViewerIsReported_data() {
+    QTest::addColumn<bool>("documentThere");
+    QTest::newRow("no document") << false;
+    QTest::newRow("document, but no viewer program beside this one") << true;
+}
+
+void HelpViewerTest::missingDocumentOrViewerIsReported() {
+    QFETCH(bool, documentThere);
+    QVERIFY(!QFile::exists(HelpViewerProgramPath()));
+    if (documentThere) {
+        WriteDocument();
+    }
     MessageBoxInterceptor messages;
     QVERIFY(!ShowHelp(100));
     QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Failed to launch help.")});
     QVERIFY(ShownHelpLocation().isEmpty());
-    QVERIFY(OpenViewers().isEmpty());
 }
 
-// One viewer serves every request and stands at the requested section.
-void HelpViewerTest::eachContextOpensItsSection() {
+// Each request scrolls the window to its section; a link inside the document
+// (a location in the same document) is reported like a request.
+void HelpViewerTest::windowShowsEachSection() {
     WriteDocument();
+    CHelpWindow window;
+    QSignalSpy shown(&window, &CHelpWindow::locationShown);
     int previousScroll = -1;
     for (int context : {100, 3, 4, 5}) {
-        QVERIFY(ShowHelp(context));
-        const QUrl shown = ShownHelpLocation();
-        QCOMPARE(shown.toLocalFile(), HelpDocumentPath());
-        QCOMPARE(shown.fragment(), HelpAnchor(context));
-        const QList<QTextBrowser*> viewers = OpenViewers();
-        QCOMPARE(viewers.size(), 1);
-        QCOMPARE(viewers.front()->windowTitle(), QStringLiteral("Sample Help"));
-        QVERIFY(viewers.front()->toPlainText().contains(QStringLiteral("Section 5")));
-        const int scroll = viewers.front()->verticalScrollBar()->value();
+        window.ShowLocation(SectionOf(context));
+        QVERIFY(window.isVisible());
+        QCOMPARE(shown.takeLast().at(0).toUrl(), SectionOf(context));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Sample Help"));
+        const int scroll = window.verticalScrollBar()->value();
         QVERIFY2(scroll > previousScroll, qPrintable(QStringLiteral("context %1").arg(context)));
         previousScroll = scroll;
     }
-}
-
-void HelpViewerTest::closingReleasesTheViewer() {
-    WriteDocument();
-    QVERIFY(ShowHelp(4));
-    QVERIFY(!ShownHelpLocation().isEmpty());
-    CloseHelp();
-    QTRY_VERIFY(ShownHelpLocation().isEmpty());
-    QVERIFY(OpenViewers().isEmpty());
+    window.setSource(SectionOf(3));  // what following the link "#context-3" does
+    QCOMPARE(shown.takeLast().at(0).toUrl(), SectionOf(3));
+    QVERIFY(window.verticalScrollBar()->value() < previousScroll);
 }
 
 void HelpViewerTest::recorderSeesTheContexts() {

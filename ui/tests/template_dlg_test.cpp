@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ui/clip_player.h"
+#include "ui/help_viewer.h"
 #include "ui/template_dlg.h"
 #include "ui/tests/sample_dialogs.h"
 #include "ui/tests/widget_test_support.h"
@@ -28,7 +29,11 @@ protected:
 // Counts what reaches the handlers.
 class SampleDlg : public CTemplateDlg {
 public:
-    SampleDlg() : CTemplateDlg(kSampleDialog) {}
+    explicit SampleDlg(int helpContext = kApplicationHelpContext) : CTemplateDlg(kSampleDialog) {
+        if (helpContext != kApplicationHelpContext) {
+            SetHelpContext(helpContext);
+        }
+    }
     QList<int> clicked;
     bool refuseCancel = false;
 
@@ -56,6 +61,9 @@ private slots:
     void otherButtonsReachTheirHandler();
     void exchangeWritesAreNotReportedAsChanges();
     void dialogWithoutButtonsTakesEnterAsOk();
+    void childRunLeavesTheParentsRunGoing();
+    void f1OpensTheDialogsHelpContext_data();
+    void f1OpensTheDialogsHelpContext();
 
 private:
     QTemporaryDir settings_;
@@ -183,6 +191,56 @@ void TemplateDlgTest::dialogWithoutButtonsTakesEnterAsOk() {
     QCOMPARE(dialog.DoModal(), kIdOk);
     // OK read the text box back into the member.
     QCOMPARE(dialog.text, QStringLiteral("; report\n1.5E-01"));
+}
+
+// A dialog hidden while its child runs must still be running modally when the
+// child closes: only its own Finish ends it.
+void TemplateDlgTest::childRunLeavesTheParentsRunGoing() {
+    SampleDlg parent;
+    bool parentHiddenDuringChild = false;
+    bool parentBackAfterChild = false;
+    QTimer::singleShot(0, &parent, [&] {
+        const QPoint place = parent.pos();
+        ViewerDlg child;
+        QTimer::singleShot(0, &child, [&] {
+            parentHiddenDuringChild = !parent.isVisible();
+            child.close();
+        });
+        QCOMPARE(parent.RunChildModal(child), kIdCancel);
+        QCOMPARE(parent.pos(), place);
+        // A later event, handed out by the parent's own loop, ends it: had the
+        // child's run ended that loop, this would never come.
+        QTimer::singleShot(0, &parent, [&] {
+            parentBackAfterChild = parent.isVisible();
+            parent.Finish(kMoreId);
+        });
+    });
+    QCOMPARE(parent.DoModal(), kMoreId);
+    QVERIFY(parentHiddenDuringChild);
+    QVERIFY(parentBackAfterChild);
+}
+
+void TemplateDlgTest::f1OpensTheDialogsHelpContext_data() {
+    QTest::addColumn<int>("declared");
+    QTest::newRow("no context of its own: the application's") << kApplicationHelpContext;
+    QTest::newRow("a context of its own") << 4;
+}
+
+void TemplateDlgTest::f1OpensTheDialogsHelpContext() {
+    QFETCH(int, declared);
+    SampleDlg dialog(declared);
+    QCOMPARE(dialog.HelpContext(), declared);
+    HelpRequestRecorder recorder;
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // The focus may be anywhere in the dialog.
+        dialog.Edit(kEditId)->setFocus();
+        QTest::keyClick(dialog.Edit(kEditId), Qt::Key_F1);
+        QTest::keyClick(dialog.Slider(kSliderId), Qt::Key_F1);
+        dialog.Finish(kIdOk);
+    });
+    dialog.DoModal();
+    QCOMPARE(recorder.Contexts(), (std::vector<int>{declared, declared}));
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(TemplateDlgTest)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/cli_options.h"
+#include "cli/design_run.h"
+
+// --minimum-length: reads the .fir file options.specPath, turns options.targets
+// into per-band deviations, searches the shortest verified length with the
+// classic designer and reports on io.err the estimate, the minimum (its parity
+// and the shorter lengths checked), each targeted band's realised deviation
+// against its target and the number of designs. Then designs that filter as a
+// plain run would (log, --bitwidth, --export) and writes --save-spec.
+// Returns kExitNoLength, writing nothing else, when no length up to 512 meets
+// the targets.
+ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io);

@@ -1,0 +1,125 @@
+#include "cli/response_output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "display/fft.h"
+#include "display/lumen_display_data.h"
+#include "display/plot_painter.h"
+#include "display/svg_canvas.h"
+#include "cli/stream_notifier.h"
+#include "remez/replacing_file.h"
+
+namespace {
+
+constexpr int kTransformSize = 2048;
+constexpr int kTransformOrder = 11;
+constexpr int kResponseBins = kTransformSize / 2;
+constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
+constexpr int kPhase = static_cast<int>(DisplayKind::kPhase);
+
+// The series the display is handed, as the design dialogs build it.
+struct DisplaySeries {
+    std::vector<double> re;
+    std::vector<double> im;
+    int pointCount = 0;
+};
+
+DisplaySeries ResponseSeries(const double* taps, int filterLength, CliStreams io) {
+    DisplaySeries series{std::vector<double>(kTransformSize, 0.0),
+                         std::vector<double>(kTransformSize, 0.0), kResponseBins};
+    const int copied = std::min(filterLength + 1, kTransformSize);
+    std::copy(taps, taps + copied, series.re.begin());
+    StreamNotifier notifier(io.err);
+    CFft fft(notifier);
+    fft.Transform(series.re.data(), series.im.data(), kTransformSize, kTransformOrder, 0);
+    return series;
+}
+
+DisplaySeries WindowSeries(const double* window, int filterLength) {
+    DisplaySeries series{std::vector<double>(window, window + filterLength + 1),
+                         std::vector<double>(static_cast<size_t>(filterLength) + 1, 0.0),
+                         filterLength};
+    return series;
+}
+
+// The display with its settings as the display dialog first opens it.
+void OpenDisplay(LumenDisplayData& data, const DisplaySeries& series, bool windowValues) {
+    data.SetData(series.re.data(), series.im.data(), series.pointCount);
+    const int none = static_cast<int>(DisplayKind::kNone);
+    const int mode = static_cast<int>(windowValues ? GlobalMode::kUndefined
+                                                   : GlobalMode::kFrequencyDomain);
+    data.SetDisplaySettings(mode, 0.5, kAbsolute, windowValues ? none : kPhase, 0,
+                            windowValues ? 0 : 1, 0, 0, series.pointCount - 1, 0.0, 0.0, 0.0,
+                            0.0);
+    data.ComputeDisplay();
+}
+
+bool WriteFile(const std::string& path, const std::string& content, const char* what,
+               std::ostream& err) {
+    ReplacingFile file(path);
+    if (file.Open()) {
+        file.Stream().write(content.data(), static_cast<std::streamsize>(content.size()));
+        if (file.Commit()) {
+            return true;
+        }
+    }
+    err << "Could not write the " << what << " to " << path << '\n';
+    return false;
+}
+
+std::string PlotSvg(const DisplaySeries& series, const CliOptions& options) {
+    LumenDisplayData data;
+    OpenDisplay(data, series, options.windowValues);
+    SvgCanvas canvas(options.plotWidth, options.plotHeight);
+    PaintLumenPlot(data, canvas,
+                   {options.plotWidth, options.plotHeight, options.plotWidth, options.plotHeight});
+    return canvas.Document();
+}
+
+// Magnitude, its decibels and the phase come from the display's own computation.
+std::string ResponseCsv(const DisplaySeries& series) {
+    LumenDisplayData data;
+    data.SetData(series.re.data(), series.im.data(), series.pointCount);
+    const int last = series.pointCount - 1;
+    data.SetDisplaySettings(0, 0.5, kAbsolute, kAbsolute, 0, 0, 1, 0, last, 0, 0, 0, 0);
+    data.ComputeDisplay();
+    const std::vector<double> magnitude = data.Channel(1).buffer;
+    const std::vector<double> decibels = data.Channel(2).buffer;
+    data.SetDisplaySettings(0, 0.5, kPhase, kPhase, 0, 0, 0, 0, last, 0, 0, 0, 0);
+    data.ComputeDisplay();
+    const std::vector<double>& phase = data.Channel(1).buffer;
+    std::string csv = "bin,frequency,real,imaginary,magnitude,magnitude_db,phase\n";
+    for (int k = 0; k < series.pointCount; ++k) {
+        char row[256];
+        const int length = std::snprintf(
+            row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g\n", k,
+            static_cast<double>(k) / kTransformSize, series.re[k], series.im[k], magnitude[k],
+            decibels[k], phase[k]);
+        csv.append(row, static_cast<size_t>(length));
+    }
+    return csv;
+}
+
+}  // namespace
+
+ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
+                              CliStreams io) {
+    if (!options.plotPath && !options.responsePath) {
+        return kExitDesigned;
+    }
+    const DisplaySeries series = options.windowValues ? WindowSeries(result, filterLength)
+                                                      : ResponseSeries(result, filterLength, io);
+    bool written = true;
+    if (options.plotPath) {
+        written = WriteFile(*options.plotPath, PlotSvg(series, options), "plot", io.err) && written;
+    }
+    if (options.responsePath) {
+        written = WriteFile(*options.responsePath, ResponseCsv(series), "response", io.err) &&
+                  written;
+    }
+    return written ? kExitDesigned : kExitUsageOrFile;
+}

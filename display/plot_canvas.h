@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+// The label font of the plot: the face, the character cell height and the
+// average character width, in pixels. A canvas starts with its own default
+// font, which a default-constructed PlotFont (empty face) stands for.
+struct PlotFont {
+    std::string face;
+    int height = 0;
+    int averageWidth = 0;
+
+    bool operator==(const PlotFont&) const = default;
+};
+
+struct PlotTextSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the plot painter draws on: a window (QPainter), an image, an SVG file or
+// a recording for tests. Coordinates are pixels of the client area, x to the
+// right and y downward, already truncated to integers.
+class PlotCanvas {
+public:
+    virtual ~PlotCanvas() = default;
+
+    // A 1-pixel solid black line, both end points included, no antialiasing.
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+
+    // Selects `font` for the following texts; Font() gives the one selected.
+    virtual void SetFont(const PlotFont& font) = 0;
+    virtual PlotFont Font() const = 0;
+
+    // `text` (ASCII) in black on an opaque white box, the box's top-left
+    // corner at (x, y), in the current font.
+    virtual void Text(int x, int y, const std::string& text) = 0;
+
+    // The size of the box Text would fill for `text` in the current font.
+    virtual PlotTextSize TextExtent(const std::string& text) const = 0;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Coefficients of a finished design in the formats other tools read:
+//   .h    a C/C++ header: the taps as a static const array with its length, the
+//         bit width and the deviations in a comment;
+//   .csv  a header row "index,tap", then one "index,tap" line per tap;
+//   .coe  a Xilinx coefficient file: radix 10, integer taps only;
+//   .json the specification, the bit width, the taps and the deviations.
+// Every tap is written as the design log's coefficient lines hold it
+// (TrailerTapText), so an exported file and the log agree tap for tap.
+enum class CoefficientFormat { kCHeader, kCsv, kCoe, kJson };
+
+// The format of `path` by its extension (".h", ".csv", ".coe", ".json", lower
+// case), or nothing.
+std::optional<CoefficientFormat> CoefficientFormatOf(const std::string& path);
+
+// One band's deviation as the design reports it.
+struct ReportedDeviation {
+    int band = 0;        // 1-based
+    double lower = 0.0;  // edges, normalised frequency
+    double upper = 0.0;
+    double deviation = 0.0;  // linear
+};
+
+struct ExportedDesign {
+    std::string title;              // one line naming the design, e.g. "equiripple bandpass"
+    std::string specificationJson;  // the design's specification as one JSON object
+    int bitWidth = 0;               // 0: floating-point taps; 1..32: integer taps
+    std::vector<double> taps;       // as Design returns them (already quantized at bitWidth > 0)
+    std::vector<ReportedDeviation> deviations;
+};
+
+struct RenderedCoefficients {
+    std::string text;   // the file's content
+    std::string error;  // not empty: nothing to write (the reason)
+};
+
+// The file content for `format`. `arrayName` names the C array (a C identifier).
+// Refused: a COE file without a bit width, no taps, a tap that is not finite.
+RenderedCoefficients RenderCoefficients(CoefficientFormat format, const ExportedDesign& design,
+                                        const std::string& arrayName);
+
+// Writes `design` to `path` in the format of its extension, the C array named
+// after the file (its name without extension, made a C identifier). The file is
+// replaced only once complete (ReplacingFile). Returns "" or the reason nothing
+// was written.
+std::string ExportCoefficients(const std::string& path, const ExportedDesign& design);
+
+// `text` made a C identifier: characters other than letters, digits and '_'
+// become '_', and a leading digit (or an empty text) gets a '_' in front.
+std::string CIdentifier(const std::string& text);

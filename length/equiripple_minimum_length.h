@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "length/length_search.h"
+#include "remez/band_spec.h"
+#include "remez/remez_validation.h"
+
+// The shortest equiripple filter (classic designer) whose realised response meets
+// a deviation target in each band that has one.
+struct EquirippleLengthRequest {
+    // type, band count and grid density as designed; `length` is used as the
+    // estimate only when no transition between targeted bands gives one.
+    RemezParameters parameters;
+    std::array<BandSpec, 10> bands{};  // edges and values; weights are replaced
+    // Largest deviation per band (linear; for a differentiator band of slope
+    // 0.0001 or more, of the slope: |A(f) - slope f| / f, as the designer weighs
+    // it). Bands without a target are don't-care: weight 0, not checked.
+    std::array<std::optional<double>, 10> targets{};
+};
+
+struct EquirippleLengthResult {
+    std::string error;  // not empty: the request cannot be searched (the reason)
+    int estimate = 0;
+    bool estimateFromFormula = false;  // Herrmann, Rabiner and Chan; else the request's length
+    // The bands as designed: weight of band i = smallest target / target of i,
+    // rounded to the 6 significant digits a .fir file keeps, so that the saved
+    // specification designs exactly the verified filter; 0 without a target.
+    std::array<BandSpec, 10> bands{};
+    std::vector<TargetBand> targetBands;  // in band order
+    LengthSearchOutcome search;
+};
+
+// What a band asks of the response as the classic designer weighs its error:
+// the slope, relative (|A(f) - slope f| / f), for a differentiator band of slope
+// 0.0001 or more (see WeightFunction); the value otherwise. type: RemezFilterType.
+BandDesire EquirippleBandDesire(int type, const BandSpec& band);
+
+// Weights from targets as described in EquirippleLengthResult::bands.
+std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets);
+
+// The rounded-up Herrmann estimate over the transitions between consecutive
+// targeted bands (the largest wins; for a Hilbert transformer also the rise
+// through the response's zero at 0 to the first band); the request's length when there
+// is no transition. Clamped to 3..512.
+std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& request);
+
+// Searches lengths 3..512 (see SearchShortestLength). A request is refused (the
+// result's `error`) without any target, with a target on a band out of range, when
+// the specification with its new weights fails validation at the estimate, or when
+// no length parity can meet the targets.
+EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request);

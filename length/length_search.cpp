@@ -1,0 +1,141 @@
+#include "length/length_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+int LengthSearchOutcome::NonConvergedCount() const {
+    return static_cast<int>(std::count_if(trials.begin(), trials.end(), [](const auto& entry) {
+        return entry.second.designed && !entry.second.converged;
+    }));
+}
+
+namespace {
+
+class TrialCache {
+public:
+    TrialCache(const LengthTrialFunction& trial, LengthSearchOutcome& outcome)
+        : trial_(trial), outcome_(outcome) {}
+
+    bool Meets(int length) {
+        auto found = outcome_.trials.find(length);
+        if (found == outcome_.trials.end()) {
+            found = outcome_.trials.emplace(length, trial_(length)).first;
+        }
+        return found->second.Meets();
+    }
+
+private:
+    const LengthTrialFunction& trial_;
+    LengthSearchOutcome& outcome_;
+};
+
+// The smallest and largest lengths of `parity` inside the range.
+struct ParityBounds {
+    int low;
+    int high;
+};
+
+ParityBounds BoundsOf(int parity, const LengthRange& range) {
+    const int low = range.shortest % 2 == parity ? range.shortest : range.shortest + 1;
+    const int high = range.longest % 2 == parity ? range.longest : range.longest - 1;
+    return {low, high};
+}
+
+// The shortest meeting length of one parity, bracketed from `start` and bisected;
+// nothing when even the longest fails. Lengths step by 2 to keep the parity.
+std::optional<int> ShortestOfParity(int start, ParityBounds bounds, TrialCache& cache) {
+    start = std::clamp(start, bounds.low, bounds.high);
+    int failing = bounds.low - 2;  // a failing length, or below the range
+    int meeting = 0;
+    int step = 2;
+    if (cache.Meets(start)) {
+        meeting = start;
+        while (meeting > bounds.low) {
+            const int shorter = std::max(meeting - step, bounds.low);
+            if (!cache.Meets(shorter)) {
+                failing = shorter;
+                break;
+            }
+            meeting = shorter;
+            step *= 2;
+        }
+    } else {
+        failing = start;
+        while (true) {
+            if (failing == bounds.high) {
+                return std::nullopt;
+            }
+            const int longer = std::min(failing + step, bounds.high);
+            if (cache.Meets(longer)) {
+                meeting = longer;
+                break;
+            }
+            failing = longer;
+            step *= 2;
+        }
+    }
+    while (meeting - failing > 2) {
+        const int middle = failing + 2 * ((meeting - failing) / 4);
+        (cache.Meets(middle) ? meeting : failing) = middle;
+    }
+    return meeting;
+}
+
+bool Allowed(int length, const LengthRange& range) {
+    return length >= range.shortest && length <= range.longest &&
+           std::find(range.parities.begin(), range.parities.end(), length % 2) !=
+               range.parities.end();
+}
+
+// The trial closest to meeting: the smallest worst ratio (a NaN ratio counts as
+// the worst), the shorter length on a tie.
+int ClosestLength(const std::map<int, LengthTrial>& trials) {
+    int best = trials.begin()->first;
+    double bestRatio = INFINITY;
+    for (const auto& [length, trial] : trials) {
+        const double ratio = trial.designed && !std::isnan(trial.worstRatio) ? trial.worstRatio
+                                                                              : INFINITY;
+        if (ratio < bestRatio) {
+            best = length;
+            bestRatio = ratio;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
+                                         const LengthTrialFunction& trial) {
+    LengthSearchOutcome outcome;
+    TrialCache cache(trial, outcome);
+    std::optional<int> shortest;
+    for (const int parity : range.parities) {
+        const ParityBounds bounds = BoundsOf(parity, range);
+        if (bounds.low > bounds.high) {
+            continue;
+        }
+        const int start = estimate % 2 == parity ? estimate : estimate + 1;
+        if (const std::optional<int> found = ShortestOfParity(start, bounds, cache)) {
+            shortest = std::min(shortest.value_or(*found), *found);
+        }
+    }
+    if (shortest) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const int fewer : {1, 2}) {
+                const int length = *shortest - fewer;
+                if (Allowed(length, range) && cache.Meets(length)) {
+                    shortest = length;
+                    moved = true;
+                    break;
+                }
+            }
+        }
+        outcome.shortest = shortest;
+        outcome.best = *shortest;
+    } else if (!outcome.trials.empty()) {
+        outcome.best = ClosestLength(outcome.trials);
+    }
+    return outcome;
+}

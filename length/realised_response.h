@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+// What a band asks of the amplitude response, and how far a value misses it.
+struct BandDesire {
+    double value = 0.0;          // desired amplitude, or slope when relativeSlope
+    bool relativeSlope = false;  // differentiator: the error is |A(f) - value f| / f
+
+    // The error of amplitude a at frequency f (normalised, > 0 when relativeSlope).
+    double Error(double f, double a) const;
+};
+
+// The real amplitude response A(f) of a linear-phase filter of N taps, evaluated
+// on a fine grid once and at single frequencies on demand.
+// With M = (N - 1) / 2, H(f) = sum h[n] exp(-2 pi i f n) is
+//   exp(-2 pi i f M) A(f),   A(f) = sum h[n] cos(2 pi f (n - M))   (symmetric taps),
+//   i exp(-2 pi i f M) A(f), A(f) = sum h[n] sin(2 pi f (M - n))   (antisymmetric taps),
+// the sign convention under which the equiripple designers' desired values hold.
+class RealisedResponse {
+public:
+    // taps: N >= 1 values h[0..N-1]. The fine grid is f = k / P, k = 0..P/2, with
+    // P the smallest power of two of at least 32 N: 16 points per tap or more.
+    RealisedResponse(std::span<const double> taps, bool symmetric);
+
+    // A(f) by the direct sum, f normalised (0 to 0.5).
+    double At(double f) const;
+
+    // The largest error of `desire` over the fine-grid points inside [lower, upper]
+    // and at both edges (0 <= lower <= upper <= 0.5). With desire.relativeSlope,
+    // frequency 0 is left out (the error is a limit there, met by its neighbours).
+    double LargestError(double lower, double upper, const BandDesire& desire) const;
+
+    int GridSize() const { return gridSize_; }
+
+private:
+    std::vector<double> taps_;
+    bool symmetric_;
+    int gridSize_;                 // P
+    std::vector<double> onGrid_;   // A(k / P), k = 0..P/2
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The largest deviation a band may have, as a user states it: a plain number
+// ("0.01"), a passband ripple in dB ("0.1dB") or, for a band whose desired value
+// is 0, an attenuation in dB ("60dB").
+struct TargetDeviation {
+    double deviation = 0.0;  // linear, > 0
+    std::string text;        // as given, for messages ("60dB")
+};
+
+// Reads `text` for a band whose desired value (amplitude, or slope for a
+// differentiator) is `bandValue`. A number ending in "dB" (case as written) is
+// converted: for bandValue 0 an attenuation a gives 10^(-a/20); otherwise a
+// ripple r gives (10^(r/20) - 1) / (10^(r/20) + 1). Gives nothing, with the reason
+// in `error`, for anything else, for a deviation that is not positive and finite,
+// or for a dB figure that is not positive.
+std::optional<TargetDeviation> ParseTargetDeviation(std::string_view text, double bandValue,
+                                                    std::string& error);
+
+// "BAND=VALUE" as the command line gives it: the 1-based band number (1..10) and
+// the VALUE text, or nothing with the reason in `error`.
+struct BandTargetText {
+    int band = 0;
+    std::string value;
+};
+std::optional<BandTargetText> SplitBandTarget(std::string_view text, std::string& error);
