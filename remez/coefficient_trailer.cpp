@@ -4,7 +4,8 @@
 
 std::size_t FormatTrailerTap(int bitWidth, double tap, char* out) {
     if (bitWidth != 0) {
-        return FormatNumber(static_cast<long long>(QuantizedTapAsInteger(tap)), NumberLayout{'d'}, out);
+        const long long integer = QuantizedTapAsInteger(tap);
+        return FormatNumber(integer, NumberLayout{'d'}, out);
     }
     return FormatNumber(tap, NumberLayout{'E', 14}, out);
 }

@@ -46,10 +46,9 @@ std::size_t Pad(char* out, std::size_t length, const NumberLayout& layout) {
 }  // namespace
 
 std::size_t FormatNumber(double value, const NumberLayout& layout, char* out) {
-    char* const end =
-        std::to_chars(out, out + kMaxFormattedNumber, value, CharsFormat(layout.conversion),
-                      layout.precision)
-            .ptr;
+    char* const end = std::to_chars(out, out + kMaxFormattedNumber, value,
+                                    CharsFormat(layout.conversion), layout.precision)
+                          .ptr;
     if (IsUpperCase(layout.conversion)) {
         for (char* c = out; c != end; ++c) {
             if (*c >= 'a' && *c <= 'z') {

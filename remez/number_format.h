@@ -6,8 +6,8 @@
 // "%[-][width][.precision]<conversion>".
 struct NumberLayout {
     char conversion = 'd';  // 'd' for integers; 'e', 'E', 'f', 'F', 'g', 'G' for doubles
-    int precision = 6;      // digits after the point (e, f) or significant digits (g); 0..kMaxPrecision
-    int width = 0;          // least number of characters, padded with spaces; 0..kMaxWidth
+    int precision = 6;  // digits after the point (e, f) or significant digits (g); 0..kMaxPrecision
+    int width = 0;      // least number of characters, padded with spaces; 0..kMaxWidth
     bool leftAligned = false;  // pad on the right ("-" flag) instead of the left
 };
 

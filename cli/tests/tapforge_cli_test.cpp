@@ -249,7 +249,9 @@ TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
     const pid_t pid = Start({"--alternate", "--log", log.string(), spec.string()});
     // Stopped as soon as it has begun the new log (a file beside the old one, or
     // the old one changed), long before the design ends.
-    const auto begunLog = [&] { return Entries(folder).size() > 1 || ReadFileBytes(log) != previous; };
+    const auto begunLog = [&] {
+        return Entries(folder).size() > 1 || ReadFileBytes(log) != previous;
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!begunLog() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -269,9 +271,9 @@ TEST_F(TapforgeCliTest, RunsWritingOneLogAtOnceLeaveOneWholeLog) {
     const std::string integer = EngineRemezLog(kLowpassFir, true, 16);
     for (int round = 0; round < 50; ++round) {
         const pid_t first = Start({"--log", log.string(), kLowpassFir.string()}, "first-");
-        const pid_t second = Start(
-            {"--alternate", "--bitwidth", "16", "--log", log.string(), kLowpassFir.string()},
-            "second-");
+        const pid_t second =
+            Start({"--alternate", "--bitwidth", "16", "--log", log.string(), kLowpassFir.string()},
+                  "second-");
         EXPECT_EQ(Finish(first, "first-").status, 0);
         EXPECT_EQ(Finish(second, "second-").status, 0);
         const std::string written = ReadFileBytes(log);

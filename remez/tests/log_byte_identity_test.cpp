@@ -28,7 +28,9 @@ class Draw {
 public:
     explicit Draw(unsigned seed) : random_(seed) {}
 
-    int Integer(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Integer(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     double Real(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random_);
     }
@@ -71,7 +73,8 @@ WindowSpec RandomWindowSpec(Draw& draw) {
     spec.lowFrequency = draw.Real(0.0, 0.49);
     spec.highFrequency = draw.Real(spec.lowFrequency + 1e-3, 0.5);
     spec.hammingAlpha = draw.Real(-0.5, 1.5);
-    spec.kaiserAttenuation = draw.Integer(0, 3) == 0 ? draw.Magnitude(-2.0, 3.0) : draw.Real(0.0, 120.0);
+    spec.kaiserAttenuation =
+        draw.Integer(0, 3) == 0 ? draw.Magnitude(-2.0, 3.0) : draw.Real(0.0, 120.0);
     spec.chebyshevTransition = draw.Real(0.02, 0.47);
     return spec;
 }
@@ -122,8 +125,8 @@ TEST(LogByteIdentityTest, EquirippleLogsOfBothDesignersMatchPrintf) {
     for (int run = 0; run < 1500; ++run) {
         const RemezSpec spec = RandomRemezSpec(draw);
         SCOPED_TRACE("design " + std::to_string(run));
-        designed += ExpectSameLogs(spec, [] { return std::make_unique<CRemezDesigner>(); },
-                                   mismatches);
+        designed += ExpectSameLogs(
+            spec, [] { return std::make_unique<CRemezDesigner>(); }, mismatches);
         designed += ExpectSameLogs(
             spec, [&] { return std::make_unique<CRemezAltDesigner>(notifier); }, mismatches);
     }
@@ -138,8 +141,8 @@ TEST(LogByteIdentityTest, WindowLogsMatchPrintf) {
     for (int run = 0; run < 1000; ++run) {
         const WindowSpec spec = RandomWindowSpec(draw);
         SCOPED_TRACE("design " + std::to_string(run));
-        designed += ExpectSameLogs(spec, [] { return std::make_unique<CWindowDesigner>(); },
-                                   mismatches);
+        designed += ExpectSameLogs(
+            spec, [] { return std::make_unique<CWindowDesigner>(); }, mismatches);
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(designed, 950);

@@ -109,7 +109,8 @@ std::vector<double> RandomDoubles(unsigned seed, int count) {
                                             -static_cast<int>(random() % 20)));
                 break;
             default:  // an integer ending in 5: a tie for the precisions that cut it there
-                values.push_back(static_cast<double>(mantissa(random) % 1000000000000000LL * 10 + 5));
+                values.push_back(
+                    static_cast<double>(mantissa(random) % 1000000000000000LL * 10 + 5));
                 break;
         }
     }
@@ -161,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LayoutRow>& info) { return info.param.name; });
 
 TEST(IntegerLayoutTest, WritesWhatSnprintfWrites) {
-    std::vector<long long> values{0, 1, -1, 9, 10, 99, 100, -99, -100, 999, 1000, INT_MAX, INT_MIN,
-                                  LLONG_MAX, LLONG_MIN};
+    std::vector<long long> values{0,    1,   -1,   9,       10,      99,        100,      -99,
+                                  -100, 999, 1000, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN};
     std::mt19937_64 random(7);
     for (int i = 0; i < 10000; ++i) {
         values.push_back(static_cast<long long>(random()) >> (random() % 64));
@@ -197,7 +198,8 @@ TEST(DesignLogPrintfTest, LinesOfEveryKindMatchPrintf) {
 TEST(DesignLogPrintfTest, UnsupportedConversionIsRefusedBeforeWriting) {
     std::ostringstream out;
     DesignLog log(out);
-    const char* const formats[] = {"%.3s", "%*d", "%+d", "%x", "%99d", "%.20E", "%llld", "trailing %"};
+    const char* const formats[] = {"%.3s", "%*d",   "%+d",   "%x",
+                                   "%99d", "%.20E", "%llld", "trailing %"};
     for (const char* format : formats) {
         EXPECT_THROW(log.Printf(format, 0), std::invalid_argument) << format;
     }
