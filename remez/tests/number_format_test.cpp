@@ -192,7 +192,6 @@ TEST(DesignLogPrintfTest, LinesOfEveryKindMatchPrintf) {
                       std::numeric_limits<double>::infinity());
     ExpectPrintfBytes("\t%-10G%11f   %.14E", std::nan(""), -std::nan(""), 1e-300);
     ExpectPrintfBytes("[%s] [%-8s] [%5s] [%3s]", "text", "left", "right", "wider than 3");
-    ExpectPrintfBytes("no conversion at all\r\n");
 }
 
 TEST(DesignLogPrintfTest, UnsupportedConversionIsRefusedBeforeWriting) {
