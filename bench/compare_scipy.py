@@ -28,13 +28,15 @@ REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 class Case:
-    """name: the row label; ours: {column: (program, benchmark name)};
-    reference: a function designing the same filter with scipy."""
+    """name: the case; ours: {column: (program, benchmark name)};
+    reference: a function designing the same filter with scipy; label: the row
+    label when it says more than the name."""
 
-    def __init__(self, name, ours, reference):
+    def __init__(self, name, ours, reference, label=None):
         self.name = name
         self.ours = ours
         self.reference = reference
+        self.label = label or name
 
 
 def remez(length, bands, ftype="bandpass", density=16):
@@ -51,22 +53,29 @@ def remez(length, bands, ftype="bandpass", density=16):
     return design
 
 
-def remez_case(name, reference):
+def remez_case(name, reference, label=None):
     return Case(name, {"classic": ("remez_benchmark", "BM_Classic/" + name),
-                       "alternate": ("remez_benchmark", "BM_Alternate/" + name)}, reference)
+                       "alternate": ("remez_benchmark", "BM_Alternate/" + name)}, reference, label)
 
 
 TEN_BANDS = [(b * 0.051, b * 0.051 + 0.041, 1.0 if b % 2 == 0 else 0.0, 1.0) for b in range(10)]
+FIVE_BANDS = [(0.01, 0.098, 1, 1), (0.108, 0.196, 0, 1), (0.206, 0.294, 1, 1), (0.304, 0.392, 0, 1),
+              (0.402, 0.49, 1, 1)]
 
 # The same specifications as bench/remez_benchmark.cpp.
 REMEZ_CASES = [
     remez_case("B1", remez(35, [(0.0, 0.2, 1, 1), (0.3, 0.5, 0, 1)])),
     remez_case("B2", remez(101, [(0.0, 0.1, 0, 10), (0.15, 0.2, 1, 1), (0.25, 0.3, 0, 10),
                                  (0.35, 0.5, 1, 1)])),
-    remez_case("B3", remez(512, TEN_BANDS)),
-    remez_case("B4", remez(512, TEN_BANDS, density=64)),
+    # Neither side converges within 25 passes: these time the failure path.
+    remez_case("B3", remez(512, TEN_BANDS), "B3 (failure path)"),
+    remez_case("B4", remez(512, TEN_BANDS, density=64), "B4 (failure path)"),
     remez_case("B5", remez(255, [(0.02, 0.48, 1, 1)], "hilbert")),
     remez_case("B6", remez(64, [(0.0, 0.45, 1, 1)], "differentiator", density=32)),
+    # Large designs both sides bring to convergence within 25 passes.
+    remez_case("P1", remez(512, FIVE_BANDS)),
+    remez_case("P2", remez(512, FIVE_BANDS, density=64)),
+    remez_case("P3", remez(255, TEN_BANDS)),
 ]
 
 
@@ -152,7 +161,7 @@ def main():
         print("| " + " | ".join(header) + " |")
         print("|" + "---|" * len(header))
         for case in cases:
-            row = [case.name]
+            row = [case.label]
             row += ["%.3f" % (1e3 * statistics.median(times[(case.name, c)]))
                     for c in columns + ["scipy"]]
             row += ["%.2f" % statistics.median(ratios[(case.name, c)]) for c in columns]

@@ -12,8 +12,9 @@ bool LogDestination::Open(std::ostream& err) {
     if (!logPath_) {
         return true;
     }
-    file_.open(*logPath_, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!file_.is_open()) {
+    file_.emplace(*logPath_);
+    if (!file_->Open()) {
+        file_.reset();
         err << "Cannot open Logfile - Change Settings: " << *logPath_ << '\n';
         return false;
     }
@@ -21,12 +22,12 @@ bool LogDestination::Open(std::ostream& err) {
 }
 
 bool LogDestination::Close(std::ostream& err) {
-    std::ostream& stream = Stream();
-    stream.flush();
-    bool written = static_cast<bool>(stream);
-    if (file_.is_open()) {
-        file_.close();
-        written = written && static_cast<bool>(file_);
+    bool written = false;
+    if (file_) {
+        written = file_->Commit();
+    } else {
+        standardOutput_.flush();
+        written = static_cast<bool>(standardOutput_);
     }
     if (!written) {
         err << "Could not write the design log to "

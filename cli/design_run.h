@@ -1,11 +1,11 @@
 #pragma once
 
-#include <fstream>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "remez/design_log.h"
+#include "remez/replacing_file.h"
 
 // Exit statuses of tapforge-cli.
 enum ExitStatus {
@@ -21,9 +21,11 @@ struct CliStreams {
     std::ostream& err;  // standard error: every message
 };
 
-// Where the design log goes: the --log file, created or truncated, or standard
-// output. Opened only once the specification has passed Validate, so a refused
-// design leaves an existing log file as it was.
+// Where the design log goes: the --log file or standard output. The file is
+// replaced only once the whole log is written (see ReplacingFile), so another
+// program reading it never sees half a log, and a run stopped or refused leaves
+// the previous log as it was. Opened only once the specification has passed
+// Validate.
 class LogDestination {
 public:
     // logPath: the --log file, none for standard output (`standardOutput`).
@@ -31,14 +33,15 @@ public:
 
     // False, with the message on `err`, when the file cannot be opened.
     bool Open(std::ostream& err);
-    std::ostream& Stream() { return file_.is_open() ? file_ : standardOutput_; }
-    // Flushes and closes; false, with a message on `err`, when a write failed.
+    std::ostream& Stream() { return file_ ? file_->Stream() : standardOutput_; }
+    // Puts the complete log in place (or flushes standard output); false, with a
+    // message on `err`, when a write failed.
     bool Close(std::ostream& err);
 
 private:
     const std::optional<std::string>& logPath_;
     std::ostream& standardOutput_;
-    std::ofstream file_;
+    std::optional<ReplacingFile> file_;
 };
 
 // The outcome of RunDesign: the exit status so far and, once designed, the

@@ -1,17 +1,18 @@
 #include "remez/coefficient_trailer.h"
 
-#include <cstdio>
-
 #include "remez/tap_quantizer.h"
 
-std::string TrailerTapText(int bitWidth, double tap) {
-    char text[40];
+std::size_t FormatTrailerTap(int bitWidth, double tap, char* out) {
     if (bitWidth != 0) {
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(QuantizedTapAsInteger(tap)));
-    } else {
-        std::snprintf(text, sizeof text, "%.14E", tap);
+        const long long integer = QuantizedTapAsInteger(tap);
+        return FormatNumber(integer, NumberLayout{'d'}, out);
     }
-    return text;
+    return FormatNumber(tap, NumberLayout{'E', 14}, out);
+}
+
+std::string TrailerTapText(int bitWidth, double tap) {
+    char text[kMaxFormattedNumber];
+    return std::string(text, FormatTrailerTap(bitWidth, tap, text));
 }
 
 void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count) {
@@ -27,7 +28,11 @@ void WriteCoefficientTrailer(DesignLog& log, const TrailerLayout& layout, int bi
         WriteTapSumLine(log, layout.sumLine, bitWidth, taps, count);
     }
     log.Write(layout.separator);
+    char line[kMaxFormattedNumber + 2];
     for (int i = 0; i < count; ++i) {
-        log.Printf("%s\r\n", TrailerTapText(bitWidth, taps[i]).c_str());
+        const std::size_t length = FormatTrailerTap(bitWidth, taps[i], line);
+        line[length] = '\r';
+        line[length + 1] = '\n';
+        log.Write(std::string_view(line, length + 2));
     }
 }

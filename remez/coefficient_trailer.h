@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "remez/design_log.h"
+#include "remez/number_format.h"
 
 // The end of every design log: an optional sum line, the separator line of 47
 // "#", then one coefficient per line. Programs that convolve with the filter read
@@ -32,8 +34,12 @@ inline constexpr const char* kAlternateRemezSumLine =
 void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count);
 
 // One tap as a coefficient line holds it, without the line end: "%lld" of the
-// integer when bitWidth is not 0, else "%.14E". Exported coefficients use the same
-// text, so that they equal the log's.
+// integer when bitWidth is not 0, else "%.14E". Written to out[0..], which holds
+// kMaxFormattedNumber characters; returns the number written.
+std::size_t FormatTrailerTap(int bitWidth, double tap, char* out);
+
+// The same text as a string. Exported coefficients use it, so that they equal
+// the log's.
 std::string TrailerTapText(int bitWidth, double tap);
 
 // Writes the layout's sum line (when it has one), its separator, and the count

@@ -63,15 +63,20 @@ ReplacingFile::~ReplacingFile() {
 }
 
 bool ReplacingFile::Open() {
-    target_ = FollowLinks(path_);
+    // The kernel's view of what the path names: it also resolves the links of
+    // /proc/self/fd and /dev/stdout, whose text names no file when they lead to
+    // a pipe or a terminal.
     std::error_code error;
-    const fs::file_status status = fs::status(target_, error);
+    const fs::file_status status = fs::status(path_, error);
     if (fs::is_directory(status)) {
         return false;
     }
-    const bool replaceable = !fs::exists(status) || fs::is_regular_file(status);
-    if (replaceable) {
-        temporary_ = CreateTemporaryBeside(target_);
+    if (!fs::exists(status) || fs::is_regular_file(status)) {
+        target_ = FollowLinks(path_);
+        // Replaced only where the followed links name that very file.
+        if (!fs::exists(status) || fs::equivalent(target_, path_, error)) {
+            temporary_ = CreateTemporaryBeside(target_);
+        }
     }
     if (!temporary_.empty()) {
         if (fs::exists(status)) {
@@ -83,7 +88,7 @@ bool ReplacingFile::Open() {
         }
         return stream_.is_open();
     }
-    stream_.open(target_, std::ios::binary | std::ios::out | std::ios::trunc);
+    stream_.open(path_, std::ios::binary | std::ios::out | std::ios::trunc);
     return stream_.is_open();
 }
 

@@ -13,9 +13,10 @@
 // sees the old file or the new one, never a mix of two writers or a truncated
 // file, and a writer stopped half-way leaves the old file as it was.
 // - A symbolic link is followed: the file it names is replaced, the link stays.
-// - A target that a rename cannot replace (a device such as /dev/null, a pipe),
-//   or one in a folder where no temporary file can be made, is written directly,
-//   as an ordinary truncating write would.
+// - A target that a rename cannot replace (a device such as /dev/null, a pipe,
+//   standard output named as /dev/stdout), or one in a folder where no
+//   temporary file can be made, is written directly, as an ordinary truncating
+//   write would.
 // - A replaced file keeps its permission bits; a new one gets the usual
 //   0666 less the process's umask.
 class ReplacingFile {
@@ -46,6 +47,6 @@ private:
 
     std::string path_;                   // as the caller gave it, for messages
     std::filesystem::path temporary_;    // empty when writing the target directly
-    std::filesystem::path target_;       // path_ with symbolic links followed
+    std::filesystem::path target_;       // path_ with symbolic links followed, when replacing
     std::ofstream stream_;
 };

@@ -7,14 +7,18 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <numbers>
 #include <fstream>
 #include <iterator>
+#include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dialogs/fir_file.h"
@@ -128,9 +132,11 @@ protected:
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
-    CliRun Run(const std::vector<std::string>& arguments) const {
-        const std::string outPath = Path("stdout").string();
-        const std::string errPath = Path("stderr").string();
+    // Starts the program; its standard output and error go to files whose names
+    // begin with `name`, so that runs at the same time keep theirs apart.
+    pid_t Start(const std::vector<std::string>& arguments, const std::string& name = "") const {
+        const std::string outPath = Path(name + "stdout").string();
+        const std::string errPath = Path(name + "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -147,11 +153,18 @@ protected:
             posix_spawn(&pid, TAPFORGE_CLI_PATH, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(spawnError, 0);
+        return pid;
+    }
+
+    // Waits for a run Start began with the same `name`.
+    CliRun Finish(pid_t pid, const std::string& name = "") const {
         int waitStatus = 0;
         waitpid(pid, &waitStatus, 0);
         const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-        return {status, ReadFileBytes(outPath), ReadFileBytes(errPath)};
+        return {status, ReadFileBytes(Path(name + "stdout")), ReadFileBytes(Path(name + "stderr"))};
     }
+
+    CliRun Run(const std::vector<std::string>& arguments) const { return Finish(Start(arguments)); }
 
     fs::path dir_;
 };
@@ -204,16 +217,76 @@ INSTANTIATE_TEST_SUITE_P(Designers, RemezDesignTest,
                              return info.param.name;
                          });
 
-TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
-    // Ten narrow bands at 512 taps: the alternate exchange runs into its pass limit.
-    std::string tenBands = "T#1\nL#512\nG#16\nB#10\n";
+// Ten narrow bands at 512 taps: the alternate exchange runs into its pass limit,
+// after about half a second at grid density 64.
+std::string TenBandsFir(int gridDensity) {
+    std::string tenBands = "T#1\nL#512\nG#" + std::to_string(gridDensity) + "\nB#10\n";
     for (int band = 1; band <= 10; ++band) {
         const double lower = 0.051 * (band - 1);
         tenBands += "Band " + std::to_string(band) + "#  " + std::to_string(lower) + " " +
                     std::to_string(lower + 0.041) + " " + std::to_string(band % 2) + " 1\n";
     }
+    return tenBands;
+}
+
+// The names in `folder`, so that a test can see that no temporary file is left.
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
     const fs::path spec = Path("ten-bands.fir");
-    WriteFile(spec, tenBands);
+    WriteFile(spec, TenBandsFir(64));
+    const fs::path folder = Path("logs");
+    fs::create_directory(folder);
+    const fs::path log = folder / "design.log";
+    const std::string previous = EngineRemezLog(kLowpassFir, false, 0);
+    WriteFile(log, previous);
+
+    const pid_t pid = Start({"--alternate", "--log", log.string(), spec.string()});
+    // Stopped as soon as it has begun the new log (a file beside the old one, or
+    // the old one changed), long before the design ends.
+    const auto begunLog = [&] {
+        return Entries(folder).size() > 1 || ReadFileBytes(log) != previous;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!begunLog() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
+    ASSERT_TRUE(WIFSIGNALED(waitStatus)) << "the design ended before it was stopped";
+    EXPECT_EQ(ReadFileBytes(log), previous);
+}
+
+TEST_F(TapforgeCliTest, RunsWritingOneLogAtOnceLeaveOneWholeLog) {
+    const fs::path folder = Path("logs");
+    fs::create_directory(folder);
+    const fs::path log = folder / "design.log";
+    const std::string floating = EngineRemezLog(kLowpassFir, false, 0);
+    const std::string integer = EngineRemezLog(kLowpassFir, true, 16);
+    for (int round = 0; round < 50; ++round) {
+        const pid_t first = Start({"--log", log.string(), kLowpassFir.string()}, "first-");
+        const pid_t second =
+            Start({"--alternate", "--bitwidth", "16", "--log", log.string(), kLowpassFir.string()},
+                  "second-");
+        EXPECT_EQ(Finish(first, "first-").status, 0);
+        EXPECT_EQ(Finish(second, "second-").status, 0);
+        const std::string written = ReadFileBytes(log);
+        ASSERT_TRUE(written == floating || written == integer)
+            << "round " << round << " left a log of " << written.size() << " bytes";
+    }
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"design.log"});
+}
+
+TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
+    const fs::path spec = Path("ten-bands.fir");
+    WriteFile(spec, TenBandsFir(16));
     const EngineDesign engine = EngineRemezDesign(spec, true, 0);
 
     const CliRun run = Run({"--alternate", spec.string()});

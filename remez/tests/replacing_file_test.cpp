@@ -121,6 +121,21 @@ TEST_F(ReplacingFileTest, PipeIsWrittenDirectly) {
     EXPECT_TRUE(fs::is_fifo(fs::status(pipe)));
 }
 
+TEST_F(ReplacingFileTest, PipeNamedThroughProcFdIsWrittenDirectly) {
+    // What /dev/stdout leads to when standard output is a pipe: a link whose text
+    // ("pipe:[...]") names no file.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const bool committed = Replace("/proc/self/fd/" + std::to_string(ends[1]), "to the reader");
+    ::close(ends[1]);
+    char received[64] = {};
+    const ssize_t length = ::read(ends[0], received, sizeof received);
+    ::close(ends[0]);
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(std::string(received, length > 0 ? static_cast<size_t>(length) : 0), "to the reader");
+    EXPECT_EQ(Entries(), std::set<std::string>{});
+}
+
 TEST_F(ReplacingFileTest, WhatCannotBeOpenedOrWrittenIsRefused) {
     EXPECT_FALSE(Replace(folder_, "a directory is no log"));
     EXPECT_FALSE(Replace(folder_ / "missing" / "design.log", "no such folder"));
