@@ -1,3 +1,7 @@
+// Declares QPixmapCache::totalUsed, which Qt exports for tests of the cache.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,6 +22,7 @@ private slots:
     void addsTheDefaultExtension();
     void scriptAnswersInOrder();
     void realDialogShowsTheRequest();
+    void realDialogLeavesNoPixmapsCached();
 
 private:
     QTemporaryDir settings_;
@@ -125,6 +130,26 @@ void FileDialogTest::realDialogShowsTheRequest() {
     QVERIFY(seen != nullptr);
     QCOMPARE(chosen, std::optional(QDir(folder).absoluteFilePath(QStringLiteral("chosen.txt"))));
     QCOMPARE(QDir::currentPath(), before);
+}
+
+// Each file dialog makes icons of its own; once it is gone, none of the images
+// drawn from them may stay in the global pixmap cache, or every dialog adds to it.
+void FileDialogTest::realDialogLeavesNoPixmapsCached() {
+    bool painted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->repaint();
+        painted = QPixmapCache::totalUsed() > 0;
+        dialog->reject();
+    });
+    const FileDialogRequest request{FileDialogRequest::Mode::kSave,
+                                    QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
+                                    QStringLiteral(".txt"),
+                                    settings_.filePath(QStringLiteral("FIRDesignLog.txt"))};
+    QCOMPARE(ChooseFile(request), std::nullopt);
+    QVERIFY2(painted, "the dialog drew nothing through the pixmap cache");
+    QCOMPARE(QPixmapCache::totalUsed(), 0);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
