@@ -66,9 +66,9 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* par
         }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             typed = dialog.selectedFiles().constFirst();
-            filterIndex = static_cast<int>(
-                QtFileFilter(request.filter).split(QStringLiteral(";;")).indexOf(
-                    dialog.selectedNameFilter()));
+            filterIndex = static_cast<int>(QtFileFilter(request.filter)
+                                               .split(QStringLiteral(";;"))
+                                               .indexOf(dialog.selectedNameFilter()));
         }
     }
     // Every file dialog makes icons of its own, and their images stay in the
