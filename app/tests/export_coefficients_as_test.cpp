@@ -91,11 +91,12 @@ std::vector<double> ExportedTaps(const QString& text, const QString& begin, cons
     return taps;
 }
 
-void TypeLowpass(CRemezDlg& dialog, int bitWidth) {
+// A 35-tap two-band lowpass, its passband's desired value `passValue`.
+void TypeLowpass(CRemezDlg& dialog, int bitWidth, const char* passValue = "1") {
     dialog.Slider(kRemezFilterLengthSliderId)->setValue(35);
     dialog.Slider(kRemezBandCountSliderId)->setValue(2);
     dialog.Slider(kRemezBitWidthSliderId)->setValue(bitWidth);
-    const char* rows[2][4] = {{"0", "0.2", "1", "1"}, {"0.3", "0.5", "0", "1"}};
+    const char* rows[2][4] = {{"0", "0.2", passValue, "1"}, {"0.3", "0.5", "0", "1"}};
     for (int band = 0; band < 2; ++band) {
         for (int column = 0; column < 4; ++column) {
             dialog.Edit(RemezBandFieldId(band, column))
@@ -222,17 +223,23 @@ void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten() {
 void ExportCoefficientsAsTest::offeredForTapsOnly_data() {
     QTest::addColumn<bool>("remez");
     QTest::addColumn<int>("button");
-    QTest::addColumn<int>("taps");  // 0: no export offered
-    QTest::newRow("Remez design") << true << int{kIdOk} << 35;
+    QTest::addColumn<QString>("passValue");  // Remez: the passband's desired value
+    QTest::addColumn<int>("taps");           // 0: no export offered
+    QTest::newRow("Remez design") << true << int{kIdOk} << "1" << 35;
+    // At 32 bits, taps of about 1e12 go beyond the 64-bit integers the log
+    // prints: no filter to hand on.
+    QTest::newRow("Remez design, taps beyond 64-bit integers")
+        << true << int{kIdOk} << "1e12" << 0;
     // The window designer makes an even lowpass one tap longer.
-    QTest::newRow("Window design, length 34") << false << int{kIdOk} << 35;
+    QTest::newRow("Window design, length 34") << false << int{kIdOk} << "" << 35;
     QTest::newRow("Window request: window values, no filter")
-        << false << int{kWindowWindowButtonId} << 0;
+        << false << int{kWindowWindowButtonId} << "" << 0;
 }
 
 void ExportCoefficientsAsTest::offeredForTapsOnly() {
     QFETCH(bool, remez);
     QFETCH(int, button);
+    QFETCH(QString, passValue);
     QFETCH(int, taps);
     const QString path = folder_.filePath(QStringLiteral("offered.csv"));
     QFile::remove(path);
@@ -251,7 +258,8 @@ void ExportCoefficientsAsTest::offeredForTapsOnly() {
         host.onDisplay = onDisplay;
         CRemezDlg dialog(host);
         dialog.ShowModeless();
-        TypeLowpass(dialog, 0);
+        const QByteArray value = passValue.toLatin1();
+        TypeLowpass(dialog, 32, value.constData());
         dialog.Button(button)->click();
     } else {
         DisplayingHost host(kWindowFilterFileSetting, LogPath());
