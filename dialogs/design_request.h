@@ -13,6 +13,10 @@ class DesignRequestRunner;
 // or the values themselves as a sequence (the Window dialog's window request).
 enum class DesignResultKind { kResponse, kSequence };
 
+// What a request exports from the designer's array (its taps, as Design returned
+// them); empty for a request that shows no filter.
+using ExportOf = std::function<ExportedDesign(const double* values)>;
+
 // The steps of a design request after the designer has accepted the
 // specification, the same for every request of both design dialogs:
 //   - the design log is opened at the host's log file path; when it cannot be,
@@ -35,7 +39,6 @@ enum class DesignResultKind { kResponse, kSequence };
 //     are not all usable (UnusableValueMessage at the exported bit width) has
 //     none.
 // `length`: the dialog's filter length L, 3 to 512.
-using ExportOf = std::function<ExportedDesign(const double* values)>;
 void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignRequestRunner& runner,
                          const std::function<const double*(DesignLog&)>& design, int length,
                          DesignResultKind kind, const ExportOf& exportOf = {});
