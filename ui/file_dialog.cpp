@@ -34,10 +34,25 @@ QString WithDefaultExtension(const QString& path, const QString& defaultExtensio
     return path + QLatin1Char('.') + extension;
 }
 
+QString FilterExtension(const QString& barSeparatedFilter, int index) {
+    const QStringList parts = barSeparatedFilter.split(QLatin1Char('|'));
+    const qsizetype patternsAt = 2 * static_cast<qsizetype>(index) + 1;
+    if (index < 0 || patternsAt >= parts.size()) {
+        return {};
+    }
+    const QString pattern = parts[patternsAt].section(QLatin1Char(';'), 0, 0).trimmed();
+    const QString extension = pattern.mid(1);
+    const bool concrete = pattern.startsWith(QStringLiteral("*.")) && extension.size() > 1 &&
+                          !extension.contains(QLatin1Char('*')) &&
+                          !extension.contains(QLatin1Char('?'));
+    return concrete ? extension : QString();
+}
+
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
     QString typed;
+    int filterIndex = 0;
     if (activeScript != nullptr) {
-        activeScript->Take(request, typed);
+        activeScript->Take(request, typed, filterIndex);
     } else {
         QFileDialog dialog(parent, QString(), QString(), QtFileFilter(request.filter));
         const bool save = request.mode == FileDialogRequest::Mode::kSave;
@@ -51,6 +66,9 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* par
         }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             typed = dialog.selectedFiles().constFirst();
+            filterIndex = static_cast<int>(QtFileFilter(request.filter)
+                                               .split(QStringLiteral(";;"))
+                                               .indexOf(dialog.selectedNameFilter()));
         }
     }
     // Every file dialog makes icons of its own, and their images stay in the
@@ -63,8 +81,11 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* par
     if (typed.isEmpty()) {
         return std::nullopt;
     }
-    return QDir::cleanPath(
-        QFileInfo(WithDefaultExtension(typed, request.defaultExtension)).absoluteFilePath());
+    const QString chosenExtension = FilterExtension(request.filter, filterIndex);
+    const QString extension = request.defaultExtension.isEmpty() || chosenExtension.isEmpty()
+                                  ? request.defaultExtension
+                                  : chosenExtension;
+    return QDir::cleanPath(QFileInfo(WithDefaultExtension(typed, extension)).absoluteFilePath());
 }
 
 FileDialogScript::FileDialogScript() : previous_(activeScript) {
@@ -75,7 +96,8 @@ FileDialogScript::~FileDialogScript() {
     activeScript = previous_;
 }
 
-bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName) {
+bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName,
+                            int& filterIndex) {
     requests_.push_back(request);
     if (answers_.empty()) {
         return false;
@@ -83,5 +105,6 @@ bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName
     const Answer answer = answers_.front();
     answers_.pop_front();
     typedName = answer.typedName;
+    filterIndex = answer.filterIndex;
     return answer.chosen;
 }
