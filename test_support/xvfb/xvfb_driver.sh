@@ -11,15 +11,22 @@
 #   app_start                            # starts the program; APP_PID is its id
 #   w=$(wait_window "Tapforge")          # id of the visible window titled exactly so
 #   click_at "$w" 40 60                  # left click at x, y pixels inside the window
+#   open_context_menu "$w" 40 60         # right click there, until the program's menu is up
 #   click_units "$w" 95 114 7 51 77 14   # click the centre of a control at x, y, w, h
 #                                        #   dialog units of a 95 x 114 unit dialog
 #   send_keys "$w" Escape                # focus the window, then press keys (xdotool names)
+#   type_text "$XVFB_SCRATCH/a.svg"      # types the text where the keyboard focus is
+#   raise_window "$w"                    # puts the window above the others
 #   move_window "$w" 700 0               # move it out of the way of the others
 #   close_window "$w"                    # the close box (WM_DELETE_WINDOW)
 #   wait_gone "$w"                       # until the window is unmapped or destroyed
 #   scroll "$w" 100 100 5                # mouse wheel: 5 clicks down over x, y
 #   app_alive                            # the program still runs
+#   wait_app_ended                       # until the program has ended
+#   wait_file "$XVFB_SCRATCH/a.svg"      # until the file exists and is not empty
 #   screenshot "$XVFB_SCRATCH/x.png"     # the whole screen as PNG
+#   wait_screen_change a.png b.png       # until the screen differs from a.png by more
+#                                        #   than a blinking caret; saves it as b.png
 #   xvfb_pass                            # ends the program; report
 #
 # Every step that waits gives up after XVFB_TIMEOUT seconds (default 10) and
@@ -68,6 +75,15 @@ app_start() {
 
 app_alive() {
     kill -0 "$APP_PID" 2>/dev/null
+}
+
+wait_app_ended() {
+    _ended() { ! app_alive; }
+    xvfb_until _ended || xvfb_fail "the program did not end"
+}
+
+wait_file() {
+    xvfb_until test -s "$1" || xvfb_fail "no file $1 was written"
 }
 
 # Polls `command...` every 0.1 s until it succeeds or XVFB_TIMEOUT passes.
@@ -121,9 +137,29 @@ send_keys() {
     xdotool key --delay 50 "$@"
 }
 
-# click_at WINDOW X Y: a left click at X, Y pixels from the window's top left.
+# click_at WINDOW X Y [BUTTON]: a click (left unless BUTTON: 3 is the right
+# button) at X, Y pixels from the window's top left.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+# The program's windows on the screen, menus included.
+_program_window_count() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l
+}
+
+# open_context_menu WINDOW X Y: a right click at X, Y pixels inside the
+# window, then waits until the menu it opens is on the screen.
+open_context_menu() {
+    local before
+    before=$(_program_window_count)
+    click_at "$1" "$2" "$3" 3
+    _menu_up() { [ "$(_program_window_count)" -gt "$before" ]; }
+    xvfb_until _menu_up || xvfb_fail "no menu opened on the right button"
+}
+
+type_text() {
+    xdotool type --delay 30 "$1"
 }
 
 # click_units WINDOW DIALOG_W DIALOG_H X Y W H: a left click at the centre of
@@ -148,10 +184,29 @@ move_window() {
     xdotool windowmove --sync "$1" "$2" "$3" >/dev/null
 }
 
+# Without a window manager nothing raises a window that is clicked.
+raise_window() {
+    xdotool windowraise "$1"
+}
+
 close_window() {
     "$XVFB_TOOL" close "$1" || xvfb_fail "could not ask window $1 to close"
 }
 
 screenshot() {
     "$XVFB_TOOL" screenshot "$1" || xvfb_fail "could not save the screen to $1"
+}
+
+# How many pixels of the screen may change while nothing happens: the caret
+# of an edit blinks.
+XVFB_CARET_PIXELS=100
+
+# wait_screen_change BEFORE_PNG AFTER_PNG: takes screenshots into AFTER_PNG
+# until one differs from BEFORE_PNG by more than a blinking caret.
+wait_screen_change() {
+    _changed() {
+        "$XVFB_TOOL" screenshot "$2" &&
+            [ "$("$XVFB_TOOL" differ "$1" "$2")" -gt "$XVFB_CARET_PIXELS" ]
+    }
+    xvfb_until _changed "$1" "$2" || xvfb_fail "the screen did not change from $1"
 }
