@@ -24,7 +24,7 @@ show_display() {
     display=$(wait_window Lumen)
     wait_window "Lumen Data" >/dev/null
     wait_gone "$wfir"
-    screenshot "$shot/$1.png"
+    wait_screen_settled "$shot/$1.png"
     close_window "$display"
     wait_no_window "Lumen Data"
     xvfb_until window_shown "$wfir" || xvfb_fail "Window FIR did not come back after $1"
@@ -34,7 +34,7 @@ show_display() {
 show_display Design
 [ -s "$log" ] || xvfb_fail "no design log in the working folder"
 show_display Window
-[ "$("$XVFB_TOOL" differ "$shot/Design.png" "$shot/Window.png")" -gt "$XVFB_CARET_PIXELS" ] ||
+screens_differ "$shot/Design.png" "$shot/Window.png" ||
     xvfb_fail "the window values looked like the filter's response"
 
 printf 'T#3\nL#101\nW#6\nC#0.25\nO#0.1\nH#0.2\nR#30\nS#0.05\nA#0.5\nK#60\n' >"$shot/kaiser.wfir"

@@ -33,7 +33,7 @@ grep -q '<svg' "$shot/before.svg" || xvfb_fail "before.svg is no SVG document"
 
 # X Max: 200 is taken as typed (the plot changes), the fourth key makes 2000,
 # which is corrected to the last point, 1023: the first picture again.
-screenshot "$shot/x-max-1023.png"
+wait_screen_settled "$shot/x-max-1023.png"
 type_into_units "$display" 266 151 33 123 48 14 200
 wait_screen_change "$shot/x-max-1023.png" "$shot/x-max-200.png"
 xdotool key End 0
@@ -50,7 +50,7 @@ press_display "$display" More
 viewer=$(wait_window Tapforge)  # the launcher is hidden meanwhile
 move_window "$viewer" 0 500
 click_at "$viewer" 200 150
-screenshot "$shot/viewer-top.png"
+wait_screen_settled "$shot/viewer-top.png"
 send_keys "$viewer" ctrl+End
 wait_screen_change "$shot/viewer-top.png" "$shot/viewer-end.png"
 
