@@ -140,7 +140,6 @@ void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
 void RemezDlgTest::firstOpening() {
     CRemezDlg dialog(host_);
     Open(dialog);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Remez FIR"));
     QCOMPARE(dialog.List(kRemezFilterTypeListId)->currentText(), QStringLiteral("Bandpass"));
     QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
     QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("35"));

@@ -2,27 +2,24 @@
 # "Export Coefficients As..." (its second entry), a .csv name typed into the
 # file dialog, and the file holds the design log's coefficient lines.
 source "$(dirname "$0")/../../../test_support/xvfb/xvfb_driver.sh"
-source "$(dirname "$0")/remez_lowpass.sh"
+source "$(dirname "$0")/../../../test_support/xvfb/program_steps.sh"
 xvfb_begin "$@"
 app_start
-remez_lowpass_design
-
+launcher=$(wait_window Tapforge)
+press_launcher "$launcher" Remez
+remez=$(wait_window "Remez FIR")
+type_remez_lowpass "$remez"
+press_remez "$remez" Design
+wait_window Lumen >/dev/null
 plot=$(wait_window "Lumen Data")
 # Xvfb has no window manager: keep the display dialog off the plot.
 move_window "$plot" 420 0
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-before=$(visible_windows)
-xdotool mousemove --window "$plot" 200 200 click 3
-menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-xvfb_until menu_open || xvfb_fail "no menu on the right button over the plot"
-xdotool key --delay 50 Down Down Return
 
+open_context_menu "$plot" 200 200
+xdotool key --delay 50 Down Down Return
 exported=$XVFB_SCRATCH/lowpass.csv
-save=$(wait_window "Save As")
-focus_window "$save"
-xdotool type --delay 20 "$exported"
-xdotool key Return
-xvfb_until test -s "$exported" || xvfb_fail "no coefficients written to $exported"
+choose_file "Save As" "$exported"
+wait_file "$exported"
 
 # The log's coefficient lines follow its last line of ';' and 47 '#', and a ';' line.
 log=$(tr -d '\r ' < "$XVFB_SCRATCH/FIRDesignLog.txt")
