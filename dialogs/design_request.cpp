@@ -55,6 +55,7 @@ void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignReq
     std::vector<double> re(response ? kTransformPoints : copied, 0.0);
     std::vector<double> im(re.size(), 0.0);
     bool finite = true;
+    std::string unusable;  // why finite taps are still no filter (integers that do not fit)
     std::optional<ExportedDesign> coefficients;
     CFft fft(runner);
     runner.Run([&] {
@@ -64,9 +65,9 @@ void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignReq
         if (exportOf) {
             coefficients = exportOf(values);
             const std::vector<double>& taps = coefficients->taps;
-            if (!UnusableValueMessage(taps.data(), static_cast<int>(taps.size()),
-                                      coefficients->bitWidth, "Tap")
-                     .empty()) {
+            unusable = UnusableValueMessage(taps.data(), static_cast<int>(taps.size()),
+                                            coefficients->bitWidth, "Tap");
+            if (!unusable.empty()) {
                 coefficients.reset();
             }
         }
@@ -82,6 +83,9 @@ void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignReq
     }
     if (!finite) {
         ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
+    } else if (!unusable.empty()) {
+        ShowMessage(QString::fromLatin1(kUnusableTapsMessage).arg(QString::fromStdString(unusable)),
+                    &dialog);
     }
     const ExportedDesign* exported = coefficients ? &*coefficients : nullptr;
     const DesignResult result =

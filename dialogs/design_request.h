@@ -29,7 +29,9 @@ using ExportOf = std::function<ExportedDesign(const double* values)>;
 //     transformed by a 2048-point FFT;
 //   - the log replaces the old one only once it is complete; a failed write
 //     leaves the old one and says "Could not write Logfile - Change Settings";
-//   - values that are not all finite numbers are reported before the display;
+//   - values that are not all finite numbers are reported before the display,
+//     and so are integer taps that do not fit the log's 64-bit integers (with
+//     `exportOf`, which knows the bit width);
 //   - the host shows the result: 1024 bins of the response (magnitude in dB
 //     and phase, frequency mode), or the first `length` values (magnitude,
 //     linear, mode "Undefined");
@@ -48,3 +50,6 @@ inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Chan
 inline constexpr const char* kCannotWriteLogMessage = "Could not write Logfile - Change Settings";
 inline constexpr const char* kNotFiniteMessage =
     "The design produced taps that are not finite numbers; see the design log.";
+// %1: UnusableValueMessage's line, e.g. "Tap 3 of 35 does not fit a 64-bit integer (1e+100)".
+inline constexpr const char* kUnusableTapsMessage =
+    "The design produced integer taps that cannot be used: %1. See the design log.";

@@ -245,6 +245,7 @@ void ExportCoefficientsAsTest::offeredForTapsOnly() {
     QFile::remove(path);
     FileDialogScript files;
     files.Choose(path);
+    MessageBoxInterceptor messages;  // the taps beyond 64 bits are reported first
     bool displayed = false;
     const auto onDisplay = [&displayed](CLumenDlg& display) {
         displayed = true;
