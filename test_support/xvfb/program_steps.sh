@@ -61,6 +61,19 @@ type_remez_lowpass() {
     type_into_units "$remez" 319 269 113 129 48 14 0.5  # Band 02 To
 }
 
+# design_remez_lowpass: from the launcher, opens Remez FIR, types the lowpass
+# and presses Design; sets LAUNCHER, REMEZ, DISPLAY_DLG and PLOT to the window
+# ids once the display and its plot window are up.
+design_remez_lowpass() {
+    LAUNCHER=$(wait_window Tapforge)
+    press_launcher "$LAUNCHER" Remez
+    REMEZ=$(wait_window "Remez FIR")
+    type_remez_lowpass "$REMEZ"
+    press_remez "$REMEZ" Design
+    DISPLAY_DLG=$(wait_window Lumen)
+    PLOT=$(wait_window "Lumen Data")
+}
+
 # choose_file TITLE PATH: once the file dialog titled TITLE is up, types the
 # full path into its name field (which has the focus) and accepts it.
 choose_file() {

@@ -5,13 +5,8 @@ source "$(dirname "$0")/../../../test_support/xvfb/xvfb_driver.sh"
 source "$(dirname "$0")/../../../test_support/xvfb/program_steps.sh"
 xvfb_begin "$@"
 app_start
-launcher=$(wait_window Tapforge)
-press_launcher "$launcher" Remez
-remez=$(wait_window "Remez FIR")
-type_remez_lowpass "$remez"
-press_remez "$remez" Design
-wait_window Lumen >/dev/null
-plot=$(wait_window "Lumen Data")
+design_remez_lowpass
+plot=$PLOT
 # Xvfb has no window manager: keep the display dialog off the plot.
 move_window "$plot" 420 0
 

@@ -9,13 +9,8 @@ source "$(dirname "$0")/../../../test_support/xvfb/program_steps.sh"
 xvfb_begin "$@"
 shot=$XVFB_SCRATCH
 app_start
-launcher=$(wait_window Tapforge)
-press_launcher "$launcher" Remez
-remez=$(wait_window "Remez FIR")
-type_remez_lowpass "$remez"
-press_remez "$remez" Design
-display=$(wait_window Lumen)
-plot=$(wait_window "Lumen Data")
+design_remez_lowpass
+launcher=$LAUNCHER remez=$REMEZ display=$DISPLAY_DLG plot=$PLOT
 move_window "$display" 900 0  # beside the plot window
 eval "$(xdotool getwindowgeometry --shell "$plot")"
 plot_x=$((WIDTH / 2)) plot_y=$((HEIGHT / 2))
