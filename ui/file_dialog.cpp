@@ -1,10 +1,18 @@
 #include "ui/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPixmapCache>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 FileDialogScript* activeScript = nullptr;
@@ -34,31 +42,118 @@ QString WithDefaultExtension(const QString& path, const QString& defaultExtensio
     return path + QLatin1Char('.') + extension;
 }
 
+namespace {
+
+// QFileSystemModel answers the name column's header icon (a blank image that
+// lines the caption up with the names) with a new image on every call, so each
+// paint of a file dialog's header put another image into Qt's global pixmap
+// cache under a new key. This model hands the views one icon made from the
+// first such image instead; everything else passes through unchanged.
+class SteadyHeaderIconModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        const QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) {
+            return data;
+        }
+        if (headerIcon_.isNull()) {
+            headerIcon_ = QIcon(QPixmap::fromImage(data.value<QImage>()));
+        }
+        return headerIcon_;
+    }
+
+private:
+    mutable QIcon headerIcon_;
+};
+
+// One dialog per kind (open, save) serves every request: a dialog makes its
+// tool button, side bar and file icons once, and whatever Qt's global state keeps
+// of them (icon images, pixmap cache keys) stays that size instead of growing
+// with every dialog shown. The dialogs go before the application object does.
+QPointer<QFileDialog> sharedDialogs[2];
+bool releaseRegistered = false;
+
+void ReleaseSharedDialogs() {
+    for (QPointer<QFileDialog>& dialog : sharedDialogs) {
+        delete dialog;
+    }
+    releaseRegistered = false;
+}
+
+// The kind's shared dialog, made on first use; a new one of the caller's own
+// when the shared one is already showing (a request made while it runs).
+QFileDialog* DialogFor(FileDialogRequest::Mode mode, std::unique_ptr<QFileDialog>& ownDialog) {
+    QPointer<QFileDialog>& shared = sharedDialogs[mode == FileDialogRequest::Mode::kSave ? 1 : 0];
+    if (shared.isNull()) {
+        if (!releaseRegistered) {
+            // Called first thing in the application object's destructor, while
+            // widgets can still be deleted.
+            qAddPostRoutine(ReleaseSharedDialogs);
+            releaseRegistered = true;
+        }
+        shared = new QFileDialog;
+        shared->setProxyModel(new SteadyHeaderIconModel(shared));
+    }
+    if (!shared->isVisible()) {
+        return shared;
+    }
+    ownDialog = std::make_unique<QFileDialog>();
+    ownDialog->setProxyModel(new SteadyHeaderIconModel(ownDialog.get()));
+    return ownDialog.get();
+}
+
+// Sets everything a request decides, so that nothing the user did in an earlier
+// request (folder, typed name, chosen filter) carries over. Without an initial
+// name the dialog shows the working directory.
+void Prepare(QFileDialog& dialog, const FileDialogRequest& request, QWidget* parent) {
+    dialog.setParent(parent, dialog.windowFlags());
+    const bool save = request.mode == FileDialogRequest::Mode::kSave;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QString());
+    dialog.setNameFilter(QtFileFilter(request.filter));
+    if (request.initialName.isEmpty()) {
+        dialog.setDirectory(QDir::currentPath());
+        // selectFile ignores an empty name, so the one typed last time is
+        // cleared in the dialog's own name field.
+        if (auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            typedName->clear();
+        }
+    } else {
+        const QFileInfo initial(request.initialName);
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+}
+
+// Shows the dialog modally; the chosen name, or an empty one for a cancel.
+QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
+    std::unique_ptr<QFileDialog> ownDialog;
+    const QPointer<QFileDialog> dialog = DialogFor(request.mode, ownDialog);
+    Prepare(*dialog, request, parent);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (dialog.isNull()) {
+        // Deleted with its parent while it ran: nothing left to delete or ask.
+        static_cast<void>(ownDialog.release());
+        return QString();
+    }
+    // Detached, so that the caller's window can go without taking it along.
+    dialog->setParent(nullptr, dialog->windowFlags());
+    const QStringList chosen = dialog->selectedFiles();
+    return accepted && !chosen.isEmpty() ? chosen.constFirst() : QString();
+}
+
+}  // namespace
+
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
     QString typed;
     if (activeScript != nullptr) {
         activeScript->Take(request, typed);
     } else {
-        QFileDialog dialog(parent, QString(), QString(), QtFileFilter(request.filter));
-        const bool save = request.mode == FileDialogRequest::Mode::kSave;
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.initialName.isEmpty()) {
-            const QFileInfo initial(request.initialName);
-            dialog.setDirectory(initial.absolutePath());
-            dialog.selectFile(initial.fileName());
-        }
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            typed = dialog.selectedFiles().constFirst();
-        }
-    }
-    // Every file dialog makes icons of its own, and their images stay in the
-    // global pixmap cache under keys no later icon asks for again: about 17 KB
-    // per dialog, up to the cache's 10 MB. Clearing it once the dialog is gone
-    // drops them; whatever else was cached is drawn again when next needed.
-    if (activeScript == nullptr) {
-        QPixmapCache::clear();
+        typed = RunFileDialog(request, parent);
     }
     if (typed.isEmpty()) {
         return std::nullopt;

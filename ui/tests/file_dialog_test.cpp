@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <vector>
+
 #include "ui/file_dialog.h"
 #include "ui/tests/widget_test_support.h"
 
@@ -22,7 +24,8 @@ private slots:
     void addsTheDefaultExtension();
     void scriptAnswersInOrder();
     void realDialogShowsTheRequest();
-    void realDialogLeavesNoPixmapsCached();
+    void nextRequestStartsAfresh();
+    void repaintsAddNothingToThePixmapCache();
 
 private:
     QTemporaryDir settings_;
@@ -132,24 +135,67 @@ void FileDialogTest::realDialogShowsTheRequest() {
     QCOMPARE(QDir::currentPath(), before);
 }
 
-// Each file dialog makes icons of its own; once it is gone, none of the images
-// drawn from them may stay in the global pixmap cache, or every dialog adds to it.
-void FileDialogTest::realDialogLeavesNoPixmapsCached() {
-    bool painted = false;
+// The dialog object serves request after request; what the user did in one
+// (another name typed, another folder) must not show in the next.
+void FileDialogTest::nextRequestStartsAfresh() {
+    QFileDialog* first = nullptr;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        dialog->repaint();
-        painted = QPixmapCache::totalUsed() > 0;
-        dialog->reject();
+        first = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(first != nullptr);
+        first->setDirectory(QDir::rootPath());
+        auto* name = first->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(QStringLiteral("typed but cancelled"));
+        first->reject();
     });
-    const FileDialogRequest request{FileDialogRequest::Mode::kSave,
-                                    QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
-                                    QStringLiteral(".txt"),
-                                    settings_.filePath(QStringLiteral("FIRDesignLog.txt"))};
-    QCOMPARE(ChooseFile(request), std::nullopt);
-    QVERIFY2(painted, "the dialog drew nothing through the pixmap cache");
-    QCOMPARE(QPixmapCache::totalUsed(), 0);
+    QCOMPARE(ChooseFile({FileDialogRequest::Mode::kSave, QStringLiteral("Logs|*.txt|"),
+                         QStringLiteral(".txt"), settings_.filePath(QStringLiteral("old.txt"))}),
+             std::nullopt);
+
+    QFileDialog* second = nullptr;
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        second = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(second != nullptr);
+        QCOMPARE(second->nameFilters(), QStringList{QStringLiteral("Pictures (*.png)")});
+        QCOMPARE(QDir(second->directory()).absolutePath(), QDir::currentPath());
+        shownName = second->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        second->reject();
+    });
+    QCOMPARE(ChooseFile({FileDialogRequest::Mode::kSave, QStringLiteral("Pictures|*.png|"),
+                         QStringLiteral(".png"), QString()}),
+             std::nullopt);
+    QCOMPARE(second, first);
+    QCOMPARE(shownName, QString());
+}
+
+// Painting a file dialog again, or showing it again, must not add to the
+// global pixmap cache: images cached under keys no later paint asks for again
+// pile up in it while the program runs.
+void FileDialogTest::repaintsAddNothingToThePixmapCache() {
+    constexpr int kRepaints = 50;  // the cache counts whole kilobytes
+    std::vector<int> usedAfterEachDialog;
+    for (int dialogRun = 0; dialogRun < 2; ++dialogRun) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->repaint();
+            const int usedAfterFirstPaint = QPixmapCache::totalUsed();
+            for (int repaint = 1; repaint < kRepaints; ++repaint) {
+                dialog->repaint();
+            }
+            QCOMPARE(QPixmapCache::totalUsed(), usedAfterFirstPaint);
+            usedAfterEachDialog.push_back(usedAfterFirstPaint);
+            dialog->reject();
+        });
+        QCOMPARE(ChooseFile({FileDialogRequest::Mode::kSave,
+                             QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
+                             QStringLiteral(".txt"),
+                             settings_.filePath(QStringLiteral("FIRDesignLog.txt"))}),
+                 std::nullopt);
+    }
+    QCOMPARE(usedAfterEachDialog.size(), std::size_t{2});
+    QCOMPARE(usedAfterEachDialog[1], usedAfterEachDialog[0]);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
