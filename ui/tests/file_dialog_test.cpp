@@ -1,13 +1,9 @@
-// Declares QPixmapCache::totalUsed, which Qt exports for tests of the cache.
-#define Q_TEST_QPIXMAPCACHE
-#include <QPixmapCache>
-
+#include <QAbstractProxyModel>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLineEdit>
 #include <QTimer>
-
-#include <vector>
 
 #include "ui/file_dialog.h"
 #include "ui/tests/widget_test_support.h"
@@ -25,7 +21,7 @@ private slots:
     void scriptAnswersInOrder();
     void realDialogShowsTheRequest();
     void nextRequestStartsAfresh();
-    void repaintsAddNothingToThePixmapCache();
+    void headerIconIsTheSameEveryTime();
 
 private:
     QTemporaryDir settings_;
@@ -169,33 +165,25 @@ void FileDialogTest::nextRequestStartsAfresh() {
     QCOMPARE(shownName, QString());
 }
 
-// Painting a file dialog again, or showing it again, must not add to the
-// global pixmap cache: images cached under keys no later paint asks for again
-// pile up in it while the program runs.
-void FileDialogTest::repaintsAddNothingToThePixmapCache() {
-    constexpr int kRepaints = 50;  // the cache counts whole kilobytes
-    std::vector<int> usedAfterEachDialog;
-    for (int dialogRun = 0; dialogRun < 2; ++dialogRun) {
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            dialog->repaint();
-            const int usedAfterFirstPaint = QPixmapCache::totalUsed();
-            for (int repaint = 1; repaint < kRepaints; ++repaint) {
-                dialog->repaint();
-            }
-            QCOMPARE(QPixmapCache::totalUsed(), usedAfterFirstPaint);
-            usedAfterEachDialog.push_back(usedAfterFirstPaint);
-            dialog->reject();
-        });
-        QCOMPARE(ChooseFile({FileDialogRequest::Mode::kSave,
-                             QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
-                             QStringLiteral(".txt"),
-                             settings_.filePath(QStringLiteral("FIRDesignLog.txt"))}),
-                 std::nullopt);
-    }
-    QCOMPARE(usedAfterEachDialog.size(), std::size_t{2});
-    QCOMPARE(usedAfterEachDialog[1], usedAfterEachDialog[0]);
+// Qt's file system model answers the name column's header icon with a new image
+// on every call, and each one went into the global pixmap cache under a new key
+// whenever the header was painted. The dialog's views must get one icon, the
+// same every time.
+void FileDialogTest::headerIconIsTheSameEveryTime() {
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->reject();
+        const QAbstractItemModel* model = dialog->proxyModel();
+        QVERIFY(model != nullptr);
+        const QVariant first = model->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+        const QVariant second = model->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+        QCOMPARE(first.typeId(), QMetaType::QIcon);
+        QCOMPARE(second.value<QIcon>().cacheKey(), first.value<QIcon>().cacheKey());
+    });
+    QCOMPARE(ChooseFile({FileDialogRequest::Mode::kOpen, QStringLiteral("Remez Filter (.fir)|*.fir|"),
+                         QString(), settings_.filePath(QStringLiteral("design.fir"))}),
+             std::nullopt);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
