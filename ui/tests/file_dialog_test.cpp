@@ -181,9 +181,10 @@ void FileDialogTest::headerIconIsTheSameEveryTime() {
         QCOMPARE(first.typeId(), QMetaType::QIcon);
         QCOMPARE(second.value<QIcon>().cacheKey(), first.value<QIcon>().cacheKey());
     });
-    QCOMPARE(ChooseFile({FileDialogRequest::Mode::kOpen, QStringLiteral("Remez Filter (.fir)|*.fir|"),
-                         QString(), settings_.filePath(QStringLiteral("design.fir"))}),
-             std::nullopt);
+    QCOMPARE(
+        ChooseFile({FileDialogRequest::Mode::kOpen, QStringLiteral("Remez Filter (.fir)|*.fir|"),
+                    QString(), settings_.filePath(QStringLiteral("design.fir"))}),
+        std::nullopt);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
