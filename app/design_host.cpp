@@ -22,6 +22,9 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
     display.SetDisplay1(result.display1, result.y1Log);
     display.SetDisplay2(result.display2, result.y2Log);
     display.SetGlobalMode(result.globalMode);
+    if (result.coefficients != nullptr) {
+        display.SetCoefficientExport(*result.coefficients);
+    }
 }
 
 void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {

@@ -10,18 +10,8 @@
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
 #include "window/window_designer.h"
-#include "window/window_types.h"
 
 namespace {
-
-// NF, the number of values the designer returns: the length, raised by one for an
-// even lowpass or highpass (a validated specification).
-int FinalLength(const WindowSpec& spec) {
-    const auto filterType = static_cast<WindowFilterType>(spec.filterType + 1);
-    const bool usesCutOff =
-        filterType == WindowFilterType::kLowpass || filterType == WindowFilterType::kHighpass;
-    return spec.filterLength % 2 == 0 && usesCutOff ? spec.filterLength + 1 : spec.filterLength;
-}
 
 // One "%.14E" line per value; false, with a message on `err`, when `out` failed.
 bool WriteWindowValues(const double* values, int count, std::ostream& out, std::ostream& err) {
@@ -51,7 +41,7 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    const int count = FinalLength(*spec);
+    const int count = WindowTapCount(*spec);
     // Window values are returned unquantized whatever the bit width.
     const ExitStatus status =
         options.windowValues ? CheckUsable(run.result, count, 0, "Window value", io.err)
@@ -64,8 +54,7 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         return files;
     }
     if (status == kExitDesigned && options.exportPath) {
-        return ExportWindowDesign(*options.exportPath, *spec, run.result, count, options.bitWidth,
-                                  io.err);
+        return ExportWindowDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
     }
     return status;
 }

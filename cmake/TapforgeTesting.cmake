@@ -28,13 +28,15 @@ function(tapforge_add_qttest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
-# tapforge_add_xvfb_test(<name> <script>) : runs the bash <script> on a virtual X server of its own
-# (xvfb-run -a), which drives the real desktop program with synthetic input through
-# test_support/xvfb/xvfb_driver.sh. The script gets the program, x_window_tool and a scratch
-# folder as its arguments. One such test runs at a time: they share the displays xvfb-run picks.
+# tapforge_add_xvfb_test(<name> <script>) : runs the bash <script> (relative to the calling
+# CMakeLists.txt's folder, or absolute), which starts a virtual X server of its own and drives
+# the real desktop program with synthetic input through test_support/xvfb/xvfb_driver.sh. The
+# script gets the program, x_window_tool and a scratch folder as its arguments. One such test
+# runs at a time: each keeps a server and the program busy, and timing matters to them.
 function(tapforge_add_xvfb_test name script)
+  cmake_path(ABSOLUTE_PATH script BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${name}
-           COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/${script}
+           COMMAND bash ${script}
                    $<TARGET_FILE:tapforge> $<TARGET_FILE:x_window_tool>
                    ${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch)
   set_tests_properties(${name} PROPERTIES

@@ -2,11 +2,14 @@
 
 #include <QString>
 
+#include "export/coefficient_export.h"
+
 class CTemplateDlg;
 
 // What the display dialog is asked to show after a request: `count` points of two
 // parallel arrays (real and imaginary parts), with the display kinds, y scales
-// and x-axis mode of the display dialog's setters.
+// and x-axis mode of the display dialog's setters, and the design's taps for the
+// display to export (nullptr: nothing to export).
 struct DesignResult {
     const double* re;
     const double* im;
@@ -14,6 +17,7 @@ struct DesignResult {
     int display1, y1Log;  // DisplayKind of channel 1, 1 = decibels
     int display2, y2Log;
     int globalMode;  // 0 frequency, 2 undefined (a plain sequence)
+    const ExportedDesign* coefficients = nullptr;
 };
 
 // What a design dialog needs from the program above it: the settings it reads

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "dialogs/calc_progress_dlg.h"
@@ -13,6 +14,7 @@
 #include "display/fft.h"
 #include "remez/design_log.h"
 #include "remez/replacing_file.h"
+#include "remez/unusable_values.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -36,7 +38,7 @@ constexpr int kUndefined = 2;
 
 void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignRequestRunner& runner,
                          const std::function<const double*(DesignLog&)>& design, int length,
-                         DesignResultKind kind) {
+                         DesignResultKind kind, const ExportOf& exportOf) {
     ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
     const bool logOpened = logFile.Open();
     if (!logOpened) {
@@ -53,11 +55,22 @@ void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignReq
     std::vector<double> re(response ? kTransformPoints : copied, 0.0);
     std::vector<double> im(re.size(), 0.0);
     bool finite = true;
+    std::string unusable;  // why finite taps are still no filter (integers that do not fit)
+    std::optional<ExportedDesign> coefficients;
     CFft fft(runner);
     runner.Run([&] {
         const double* values = design(log);
         std::copy_n(values, copied, re.begin());
         finite = std::all_of(re.begin(), re.begin() + copied, [](double v) { return std::isfinite(v); });
+        if (exportOf) {
+            coefficients = exportOf(values);
+            const std::vector<double>& taps = coefficients->taps;
+            unusable = UnusableValueMessage(taps.data(), static_cast<int>(taps.size()),
+                                            coefficients->bitWidth, "Tap");
+            if (!unusable.empty()) {
+                coefficients.reset();
+            }
+        }
         if (response) {
             fft.Transform(re.data(), im.data(), kTransformPoints, kTransformOrder, 0);
         }
@@ -70,11 +83,15 @@ void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignReq
     }
     if (!finite) {
         ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
+    } else if (!unusable.empty()) {
+        ShowMessage(QString::fromLatin1(kUnusableTapsMessage).arg(QString::fromStdString(unusable)),
+                    &dialog);
     }
+    const ExportedDesign* exported = coefficients ? &*coefficients : nullptr;
     const DesignResult result =
         response ? DesignResult{re.data(), im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
-                                kLinear, kFrequencyDomain}
+                                kLinear, kFrequencyDomain, exported}
                  : DesignResult{re.data(), im.data(), length, kAbsolute, kLinear, kNone, kLinear,
-                                kUndefined};
+                                kUndefined, exported};
     host.ShowResult(dialog, result);
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "export/coefficient_export.h"
+
 class CTemplateDlg;
 class DesignDialogHost;
 class DesignLog;
@@ -10,6 +12,10 @@ class DesignRequestRunner;
 // What a request shows: the filter's frequency response (the taps transformed),
 // or the values themselves as a sequence (the Window dialog's window request).
 enum class DesignResultKind { kResponse, kSequence };
+
+// What a request exports from the designer's array (its taps, as Design returned
+// them); empty for a request that shows no filter.
+using ExportOf = std::function<ExportedDesign(const double* values)>;
 
 // The steps of a design request after the designer has accepted the
 // specification, the same for every request of both design dialogs:
@@ -23,17 +29,27 @@ enum class DesignResultKind { kResponse, kSequence };
 //     transformed by a 2048-point FFT;
 //   - the log replaces the old one only once it is complete; a failed write
 //     leaves the old one and says "Could not write Logfile - Change Settings";
-//   - values that are not all finite numbers are reported before the display;
+//   - values that are not all finite numbers are reported before the display,
+//     and so are integer taps that do not fit the log's 64-bit integers (with
+//     `exportOf`, which knows the bit width);
 //   - the host shows the result: 1024 bins of the response (magnitude in dB
 //     and phase, frequency mode), or the first `length` values (magnitude,
-//     linear, mode "Undefined").
+//     linear, mode "Undefined");
+//   - with the result go the design's coefficients for export, when
+//     `exportOf` is given: it turns the designer's array into the exported
+//     design (on the worker thread, while the array lives). A design whose taps
+//     are not all usable (UnusableValueMessage at the exported bit width) has
+//     none.
 // `length`: the dialog's filter length L, 3 to 512.
 void RunValidatedRequest(CTemplateDlg& dialog, DesignDialogHost& host, DesignRequestRunner& runner,
                          const std::function<const double*(DesignLog&)>& design, int length,
-                         DesignResultKind kind);
+                         DesignResultKind kind, const ExportOf& exportOf = {});
 
 // Messages of a request.
 inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Change Settings";
 inline constexpr const char* kCannotWriteLogMessage = "Could not write Logfile - Change Settings";
 inline constexpr const char* kNotFiniteMessage =
     "The design produced taps that are not finite numbers; see the design log.";
+// %1: UnusableValueMessage's line, e.g. "Tap 3 of 35 does not fit a 64-bit integer (1e+100)".
+inline constexpr const char* kUnusableTapsMessage =
+    "The design produced integer taps that cannot be used: %1. See the design log.";

@@ -10,6 +10,7 @@
 #include "dialogs/remez_request.h"
 #include "dialogs/spec_fields.h"
 #include "dialogs/spec_file_commands.h"
+#include "export/design_export.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "res/remez_dialog_template.h"
@@ -114,7 +115,8 @@ void CRemezDlg::OnOK() {
     const int bitWidth = spec_.bitWidth;
     RunValidatedRequest(
         *this, host_, runner, [&](DesignLog& log) { return designer->Design(log, bitWidth); },
-        spec_.filterLength, DesignResultKind::kResponse);
+        spec_.filterLength, DesignResultKind::kResponse,
+        [&](const double* taps) { return EquirippleExport(spec_, taps, bitWidth); });
 }
 
 void CRemezDlg::Save() {

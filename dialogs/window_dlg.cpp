@@ -8,6 +8,7 @@
 #include "dialogs/spec_file_commands.h"
 #include "dialogs/wfir_file.h"
 #include "dialogs/window_request.h"
+#include "export/design_export.h"
 #include "res/window_dialog_template.h"
 #include "ui/message_box.h"
 #include "window/window_designer.h"
@@ -137,10 +138,14 @@ void CWindowDlg::RunRequest(bool returnWindow) {
         return;
     }
     const int bitWidth = spec_.bitWidth;
+    // Window values are no filter: there are no coefficients to export.
+    const ExportOf exportOf = returnWindow ? ExportOf() : [&](const double* taps) {
+        return WindowMethodExport(spec_, taps, bitWidth);
+    };
     RunValidatedRequest(
         *this, host_, runner, [&](DesignLog& log) { return designer.Design(log, bitWidth); },
         spec_.filterLength,
-        returnWindow ? DesignResultKind::kSequence : DesignResultKind::kResponse);
+        returnWindow ? DesignResultKind::kSequence : DesignResultKind::kResponse, exportOf);
 }
 
 void CWindowDlg::Save() {

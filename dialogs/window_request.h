@@ -8,3 +8,7 @@
 // without a selection, index -1, passes 0) and all seven numbers, whatever the
 // types use. Return-window mode and the bit width are the caller's.
 void PassSpecToDesigner(const WindowSpec& spec, CWindowDesigner& designer);
+
+// The number of taps a design of `spec` has: its length, raised by one for an
+// even lowpass or highpass (those need an odd length).
+int WindowTapCount(const WindowSpec& spec);

@@ -1,6 +1,7 @@
 #include "display/lumen_data_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPainter>
 #include <optional>
 
@@ -81,5 +82,38 @@ void CLumenDataWindow::SavePictureAs() {
         case PictureWriteResult::kNotWritten:
             ShowMessage(QStringLiteral("Cannot write the picture to %1").arg(*path), this);
             return;
+    }
+}
+
+void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design) {
+    coefficients_ = design;
+    if (exportCoefficientsAction_ != nullptr) {
+        return;
+    }
+    exportCoefficientsAction_ = new QAction(QStringLiteral("Export Coefficients As..."), this);
+    connect(exportCoefficientsAction_, &QAction::triggered, this,
+            &CLumenDataWindow::ExportCoefficientsAs);
+    addAction(exportCoefficientsAction_);
+}
+
+void CLumenDataWindow::ExportCoefficientsAs() {
+    if (!coefficients_) {
+        return;
+    }
+    const std::optional<QString> path =
+        ChooseFile({FileDialogRequest::Mode::kSave,
+                    QStringLiteral("C Header (.h)|*.h|CSV (.csv)|*.csv|Xilinx COE (.coe)|*.coe|"
+                                   "JSON (.json)|*.json|"),
+                    QStringLiteral(".h"), QString()},
+                   this);
+    if (!path) {
+        return;
+    }
+    const std::string error =
+        ExportCoefficients(QFile::encodeName(*path).toStdString(), *coefficients_);
+    if (!error.empty()) {
+        ShowMessage(QStringLiteral("Could not export the coefficients: %1")
+                        .arg(QFile::decodeName(QByteArray::fromStdString(error))),
+                    this);
     }
 }

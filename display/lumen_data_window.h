@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "display/lumen_display_data.h"
 #include "display/plot_painter.h"
+#include "export/coefficient_export.h"
 #include "ui/frame_window.h"
 
 class QAction;
@@ -11,7 +14,8 @@ class QAction;
 // controls; the display dialog creates it, feeds it data and settings, and
 // destroys it. Its right-button menu holds the window's actions in the order
 // they were added (addAction); each action's shortcut works while the window
-// is active. The first is "Save Picture As..." (Ctrl+S).
+// is active. The first is "Save Picture As..." (Ctrl+S); "Export Coefficients
+// As..." follows once a design's coefficients are offered.
 class CLumenDataWindow : public CFrameWindow {
     Q_OBJECT
 
@@ -44,6 +48,15 @@ public:
     // the file cannot be written.
     void SavePictureAs();
 
+    // Adds "Export Coefficients As..." to the menu (once; a later offer
+    // replaces the design it exports) for a copy of `design`. Without an
+    // offer the menu has no such entry: the window shows no filter then.
+    void OfferCoefficientExport(const ExportedDesign& design);
+    // Asks for a file name and writes the offered coefficients there in the
+    // format of the filter chosen or the name's extension (.h, .csv, .coe,
+    // .json; ExportCoefficients). Tells the user why when nothing was written.
+    void ExportCoefficientsAs();
+
     // The size the window opens at, unless its owner sets one: 800 x 600, as
     // the command line's pictures (the desktop keeps it within the screen).
     QSize sizeHint() const override;
@@ -54,4 +67,6 @@ protected:
 private:
     LumenDisplayData display_;
     QAction* savePictureAction_;
+    QAction* exportCoefficientsAction_ = nullptr;
+    std::optional<ExportedDesign> coefficients_;
 };

@@ -45,6 +45,10 @@ void CLumenDlg::SetLogFilePath(const QString& path) {
     logFilePath_ = path;
 }
 
+void CLumenDlg::SetCoefficientExport(const ExportedDesign& design) {
+    coefficients_ = design;
+}
+
 void CLumenDlg::SetDisplay1(int kind, int y1Log) {
     savedSettings.display1 = kind;
     savedSettings.y1Log = y1Log;
@@ -116,6 +120,9 @@ bool CLumenDlg::OnInitDialog() {
     }
     WriteControls();
     plotWindow_ = new CLumenDataWindow(this);
+    if (coefficients_) {
+        plotWindow_->OfferCoefficientExport(*coefficients_);
+    }
     plotWindow_->show();
     ApplyToPlot();
     return true;

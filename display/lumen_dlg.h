@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 
+#include "export/coefficient_export.h"
 #include "ui/template_dlg.h"
 
 class CLogViewDlg;
@@ -60,6 +62,9 @@ public:
     // The design log file that "More..." shows (the application's current log
     // file path; relative paths against the working directory).
     void SetLogFilePath(const QString& path);
+    // The design's coefficients (copied), which the plot window then offers to
+    // export. Without them the plot window has no export.
+    void SetCoefficientExport(const ExportedDesign& design);
 
     // Change the saved settings, then reload them into this dialog:
     // DisplayKind `kind` (0 "Absolute", 1 "Real", 2 "Imaginary", 3 "Phase",
@@ -105,6 +110,7 @@ private:
     const double* im_ = nullptr;
     int count_ = 0;
     QString logFilePath_;
+    std::optional<ExportedDesign> coefficients_;
     QPointer<CLumenDataWindow> plotWindow_;
     QPointer<CLogViewDlg> logViewer_;
 };

@@ -20,13 +20,9 @@ foreach(test lumen_dlg_test lumen_data_window_test log_view_dlg_test)
   target_link_libraries(${test} PRIVATE tapforge_display)
 endforeach()
 
-# Opens the display dialog on the response of a known lowpass design, for the
-# test that drives the real windows under Xvfb and for the screenshots.
+# The known lowpass design's response, for the screenshots and the benchmarks.
 add_library(tapforge_display_sample STATIC ${_dir}/tools/lowpass_response.cpp)
 target_link_libraries(tapforge_display_sample PUBLIC tapforge_engine)
-add_executable(lumen_probe ${_dir}/tools/lumen_probe.cpp)
-target_link_libraries(lumen_probe PRIVATE tapforge_display tapforge_display_sample)
-add_test(NAME lumen_xvfb_test
-         COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${_dir}/tests/lumen_xvfb_test.sh
-                 $<TARGET_FILE:lumen_probe>)
-set_tests_properties(lumen_xvfb_test PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 120)
+
+# The display, its plot window and log viewer in the real program under Xvfb.
+tapforge_add_xvfb_test(display_windows_xvfb_test ${_dir}/tests/xvfb/display_windows.sh)

@@ -42,6 +42,20 @@ QString WithDefaultExtension(const QString& path, const QString& defaultExtensio
     return path + QLatin1Char('.') + extension;
 }
 
+QString FilterExtension(const QString& barSeparatedFilter, int index) {
+    const QStringList parts = barSeparatedFilter.split(QLatin1Char('|'));
+    const qsizetype patternsAt = 2 * static_cast<qsizetype>(index) + 1;
+    if (index < 0 || patternsAt >= parts.size()) {
+        return {};
+    }
+    const QString pattern = parts[patternsAt].section(QLatin1Char(';'), 0, 0).trimmed();
+    const QString extension = pattern.mid(1);
+    const bool concrete = pattern.startsWith(QStringLiteral("*.")) && extension.size() > 1 &&
+                          !extension.contains(QLatin1Char('*')) &&
+                          !extension.contains(QLatin1Char('?'));
+    return concrete ? extension : QString();
+}
+
 namespace {
 
 // QFileSystemModel answers the name column's header icon (a blank image that
@@ -129,8 +143,15 @@ void Prepare(QFileDialog& dialog, const FileDialogRequest& request, QWidget* par
     }
 }
 
-// Shows the dialog modally; the chosen name, or an empty one for a cancel.
-QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
+// What the user chose in a dialog: the name (empty for a cancel) and the index
+// (0-based) of the file-type entry selected, -1 when it matches none.
+struct Choice {
+    QString name;
+    int filterIndex = 0;
+};
+
+// Shows the dialog modally and returns the user's choice.
+Choice RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
     std::unique_ptr<QFileDialog> ownDialog;
     const QPointer<QFileDialog> dialog = DialogFor(request.mode, ownDialog);
     Prepare(*dialog, request, parent);
@@ -138,28 +159,38 @@ QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
     if (dialog.isNull()) {
         // Deleted with its parent while it ran: nothing left to delete or ask.
         static_cast<void>(ownDialog.release());
-        return QString();
+        return {};
     }
     // Detached, so that the caller's window can go without taking it along.
     dialog->setParent(nullptr, dialog->windowFlags());
     const QStringList chosen = dialog->selectedFiles();
-    return accepted && !chosen.isEmpty() ? chosen.constFirst() : QString();
+    if (!accepted || chosen.isEmpty()) {
+        return {};
+    }
+    const QStringList filters = QtFileFilter(request.filter).split(QStringLiteral(";;"));
+    return {chosen.constFirst(), static_cast<int>(filters.indexOf(dialog->selectedNameFilter()))};
 }
 
 }  // namespace
 
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
     QString typed;
+    int filterIndex = 0;
     if (activeScript != nullptr) {
-        activeScript->Take(request, typed);
+        activeScript->Take(request, typed, filterIndex);
     } else {
-        typed = RunFileDialog(request, parent);
+        const Choice choice = RunFileDialog(request, parent);
+        typed = choice.name;
+        filterIndex = choice.filterIndex;
     }
     if (typed.isEmpty()) {
         return std::nullopt;
     }
-    return QDir::cleanPath(
-        QFileInfo(WithDefaultExtension(typed, request.defaultExtension)).absoluteFilePath());
+    const QString chosenExtension = FilterExtension(request.filter, filterIndex);
+    const QString extension = request.defaultExtension.isEmpty() || chosenExtension.isEmpty()
+                                  ? request.defaultExtension
+                                  : chosenExtension;
+    return QDir::cleanPath(QFileInfo(WithDefaultExtension(typed, extension)).absoluteFilePath());
 }
 
 FileDialogScript::FileDialogScript() : previous_(activeScript) {
@@ -170,7 +201,8 @@ FileDialogScript::~FileDialogScript() {
     activeScript = previous_;
 }
 
-bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName) {
+bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName,
+                            int& filterIndex) {
     requests_.push_back(request);
     if (answers_.empty()) {
         return false;
@@ -178,5 +210,6 @@ bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName
     const Answer answer = answers_.front();
     answers_.pop_front();
     typedName = answer.typedName;
+    filterIndex = answer.filterIndex;
     return answer.chosen;
 }

@@ -15,7 +15,8 @@ struct FileDialogRequest {
     // by ';' (for example "Remez Filter (.fir)|*.fir|").
     QString filter;
     // Extension with or without its point (".txt"); added to a chosen name that
-    // has none. Empty: nothing is added.
+    // has none, unless the filter entry the user chose names one of its own
+    // ("*.csv": ".csv" is added instead). Empty: nothing is added.
     QString defaultExtension;
     // File name or path shown when the dialog opens (may be empty).
     QString initialName;
@@ -38,9 +39,15 @@ QString QtFileFilter(const QString& barSeparatedFilter);
 // `path` with `defaultExtension` appended when its file name has no extension.
 QString WithDefaultExtension(const QString& path, const QString& defaultExtension);
 
+// The extension (".csv") that entry `index` (0-based) of a bar-separated filter
+// stands for: that of its first pattern when it is "*.ext" without wildcards in
+// "ext"; empty for "*.*", "*", an index out of range or a filter without entries.
+QString FilterExtension(const QString& barSeparatedFilter, int index);
+
 // Test hook: while an object of this class exists, ChooseFile takes its answers
-// from this queue in order (a path, as if typed into the dialog, or a cancel)
-// and records every request. An empty queue answers with a cancel.
+// from this queue in order (a path, as if typed into the dialog with the filter
+// entry `filterIndex` chosen, or a cancel) and records every request. An empty
+// queue answers with a cancel.
 class FileDialogScript {
 public:
     FileDialogScript();
@@ -48,19 +55,22 @@ public:
     FileDialogScript(const FileDialogScript&) = delete;
     FileDialogScript& operator=(const FileDialogScript&) = delete;
 
-    void Choose(const QString& typedName) { answers_.push_back(Answer{true, typedName}); }
-    void Cancel() { answers_.push_back(Answer{false, QString()}); }
+    void Choose(const QString& typedName, int filterIndex = 0) {
+        answers_.push_back(Answer{true, typedName, filterIndex});
+    }
+    void Cancel() { answers_.push_back(Answer{false, QString(), 0}); }
 
     const std::vector<FileDialogRequest>& Requests() const { return requests_; }
 
-    // Records `request` and takes the next answer: true with the typed name,
-    // or false for a cancel.
-    bool Take(const FileDialogRequest& request, QString& typedName);
+    // Records `request` and takes the next answer: true with the typed name and
+    // the chosen filter entry, or false for a cancel.
+    bool Take(const FileDialogRequest& request, QString& typedName, int& filterIndex);
 
 private:
     struct Answer {
         bool chosen;
         QString typedName;
+        int filterIndex;
     };
     std::deque<Answer> answers_;
     std::vector<FileDialogRequest> requests_;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -72,6 +73,11 @@ public:
         QApplication::processEvents();
         ok_ &= Save(*display.PlotWindow(),
                     folder_.filePath(QStringLiteral("131-display-plot-after-design.png")));
+        // The plot window's right-button menu, with the design's export.
+        QMenu menu;
+        menu.addActions(display.PlotWindow()->actions());
+        menu.popup(display.PlotWindow()->mapToGlobal(QPoint(200, 200)));
+        ok_ &= Save(menu, folder_.filePath(QStringLiteral("131-plot-menu-after-design.png")));
         ok_ &= Render(display, folder_, QStringLiteral("display-after-design"));
     }
 

@@ -2,46 +2,27 @@
 
 #include "res/calc_progress_dialog_template.h"
 #include "ui/clip_player.h"
-#include "ui/dialog_units.h"
 #include "ui/tests/widget_test_support.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QtTest>
 
 class CalcProgressDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void builtFromTemplate137();
+    // Its layout is checked with every other template in app/tests/dialog_templates_test.cpp.
     void animationLoopsThroughAllFrames();
     void takesNoInput();
 };
-
-void CalcProgressDlgTest::builtFromTemplate137() {
-    CCalcProgressDlg dialog;
-    QCOMPARE(dialog.TemplateNumber(), 137);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tapforge"));
-    const DialogBaseUnits& units = dialog.BaseUnits();
-    QCOMPARE(dialog.size(), DialogUnitsToPixels(0, 0, 186, 73, units).size());
-
-    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.front()->text(), QStringLiteral("Calculating Filter Taps"));
-    QCOMPARE(labels.front()->geometry(), DialogUnitsToPixels(16, 43, 155, 14, units));
-
-    CClipPlayer* clip = dialog.Clip(kCalcProgressClipId);
-    QVERIFY(clip != nullptr);
-    QCOMPARE(clip->pos(), DialogUnitsToPixels(79, 14, 20, 20, units).topLeft());
-    QVERIFY(!clip->IsPlaying());
-}
 
 void CalcProgressDlgTest::animationLoopsThroughAllFrames() {
     CCalcProgressDlg dialog;
     dialog.ShowModeless();
     QVERIFY(dialog.isVisible());
-    dialog.StartAnimation();
     CClipPlayer* clip = dialog.Clip(kCalcProgressClipId);
+    QVERIFY(!clip->IsPlaying());
+    dialog.StartAnimation();
     QCOMPARE(clip->FrameCount(), 8);
 
     QSet<int> framesSeen;

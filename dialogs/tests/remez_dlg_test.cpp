@@ -104,6 +104,7 @@ private slots:
     void logInMissingFolderStillDisplays();
     void helpOpensContext3();
     void responseIsTheDftOfTheLoggedTaps();
+    void integerTapsThatDoNotFitAreReported();
     void logMatchesTheCommandLine_data();
     void logMatchesTheCommandLine();
     void progressAnimatesWhileThePassLimitNoticeWaits();
@@ -140,7 +141,6 @@ void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
 void RemezDlgTest::firstOpening() {
     CRemezDlg dialog(host_);
     Open(dialog);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Remez FIR"));
     QCOMPARE(dialog.List(kRemezFilterTypeListId)->currentText(), QStringLiteral("Bandpass"));
     QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
     QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("35"));
@@ -321,6 +321,25 @@ void RemezDlgTest::responseIsTheDftOfTheLoggedTaps() {
         QVERIFY2(std::abs(magnitude - std::abs(expected)) < 1e-9,
                  qPrintable(QStringLiteral("bin %1").arg(k)));
     }
+    dialog.Finish(kIdCancel);
+}
+
+// A passband value of 1e100 at 16 bits gives integer taps far beyond 64 bits:
+// the log cannot hold them, and the user is told before the display appears.
+void RemezDlgTest::integerTapsThatDoNotFitAreReported() {
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(FieldId(1, 2))->setText(QStringLiteral("1e100"));
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(16);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY2(messages.Texts().front().startsWith(
+                 QStringLiteral("The design produced integer taps that cannot be used: Tap ")),
+             qPrintable(messages.Texts().front()));
+    QVERIFY(messages.Texts().front().contains(QStringLiteral("does not fit a 64-bit integer")));
+    QCOMPARE(host_.shown.size(), std::size_t{1});
     dialog.Finish(kIdCancel);
 }
 

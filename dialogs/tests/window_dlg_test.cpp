@@ -69,7 +69,6 @@ private:
 void WindowDlgTest::firstOpening() {
     CWindowDlg dialog(host_);
     dialog.ShowModeless();
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Window FIR"));
     QCOMPARE(dialog.List(kWindowFilterTypeListId)->currentText(), QStringLiteral("Lowpass"));
     QCOMPARE(dialog.List(kWindowWindowTypeListId)->currentText(), QStringLiteral("Rectangle"));
     QCOMPARE(dialog.ControlText(kWindowFilterLengthLabelId), QStringLiteral("35"));

@@ -53,10 +53,10 @@ private slots:
         QTRY_VERIFY(viewer.isNull());  // a closed viewer is freed
     }
 
-    void isReadOnlyButSelectableAndFixedPitch() {
+    // Read-only and unwrapped as its template says (app/tests/dialog_templates_test.cpp).
+    void takesNoTypingButSelectsAndIsFixedPitch() {
         QPointer<CLogViewDlg> viewer = OpenLogViewer(WriteLog("; 12\r\n"), nullptr);
         QPlainTextEdit* text = viewer->TextBox(kLogViewTextId);
-        QVERIFY(text->isReadOnly());
         text->setFocus();
         QTest::keyClicks(text, "typed");
         QTest::keyClick(text, Qt::Key_Backspace);
@@ -66,7 +66,6 @@ private slots:
         QCOMPARE(text->textCursor().position(), 5);
         QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(text->textCursor().selectedText(), QStringLiteral("; 12\u2029"));
-        QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
         const QFontInfo font(text->font());
         QVERIFY(font.fixedPitch());
         QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));

@@ -1,5 +1,7 @@
 // The display dialog driven by control id: opening, the remembered settings,
 // the handlers with their corrections as the user types, "More..." and Help.
+// Its ways out are in app/tests/dialog_ways_out_test.cpp, its layout in
+// app/tests/dialog_templates_test.cpp.
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -111,7 +113,6 @@ private slots:
         QCOMPARE(plot->windowTitle(), QStringLiteral("Lumen Data"));
         QCOMPARE(plot->Display().PointCount(), 1024);
         QCOMPARE(plot->Display().Channel(1).extentMax, 20.0);  // 20 lg 10
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Lumen"));
     }
 
     void settingsSurviveCancel() {
@@ -119,10 +120,7 @@ private slots:
             CLumenDlg dialog;
             Open(dialog, data_);
             dialog.List(kLumenXAxisId)->setCurrentIndex(1);
-            QPointer<CLumenDataWindow> plot = dialog.PlotWindow();
             QTest::mouseClick(dialog.Button(kIdCancel), Qt::LeftButton);
-            QVERIFY(plot.isNull());
-            QVERIFY(!dialog.isVisible());
         }
         CLumenDlg again;
         Open(again, data_);
@@ -260,15 +258,6 @@ private slots:
         dialog.List(kLumenDisplay1Id)->setCurrentIndex(1);
         QCOMPARE(shown.Channel(1).kind, 1);
         QCOMPARE(shown.Channel(1).buffer[500], 10.0);
-    }
-
-    void okEndsTheDialogAndDestroysThePlot() {
-        CLumenDlg dialog;
-        Open(dialog, data_);
-        QPointer<CLumenDataWindow> plot = dialog.PlotWindow();
-        QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
-        QVERIFY(plot.isNull());
-        QCOMPARE(dialog.result(), kIdOk);
     }
 
     void helpButtonAndF1OpenContextFive() {

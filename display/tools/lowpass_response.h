@@ -6,7 +6,7 @@
 // The frequency response of a known design, as a design request hands it to
 // the display: a 51-tap Hamming-window lowpass with cut-off 0.1, its taps
 // zero-padded to 2048 points and transformed; the first 1024 bins are kept.
-// For the display's tools, benchmark and screenshots.
+// For the display's benchmark and the screenshots.
 struct LowpassResponse {
     std::vector<double> re;  // 1024 real parts, bin k at frequency k / 2048
     std::vector<double> im;  // 1024 imaginary parts

@@ -1,25 +1,34 @@
 # Drives the real desktop program on a virtual X display with synthetic input,
 # for tests that must see what a user sees (modality, focus, windows closing).
-# Source it from a bash test script that runs under its own X server:
+# Source it from a bash test script; the script starts an X server of its own:
 #
-#   add_test(NAME my_xvfb_test COMMAND xvfb-run -a bash my_test.sh <program> <x_window_tool>)
+#   add_test(NAME my_xvfb_test COMMAND bash my_test.sh <program> <x_window_tool> <scratch>)
 #   (ctest: tapforge_add_xvfb_test(my_xvfb_test my_test.sh), which passes the
 #    program, x_window_tool and a scratch folder as $1 $2 $3)
 #
 #   source "$(dirname "$0")/../../test_support/xvfb/xvfb_driver.sh"
-#   xvfb_begin "$@"                      # checks the display, fresh settings, traps
+#   xvfb_begin "$@"                      # own X server, fresh settings, traps
 #   app_start                            # starts the program; APP_PID is its id
 #   w=$(wait_window "Tapforge")          # id of the visible window titled exactly so
 #   click_at "$w" 40 60                  # left click at x, y pixels inside the window
+#   open_context_menu "$w" 40 60         # right click there, until the program's menu is up
 #   click_units "$w" 95 114 7 51 77 14   # click the centre of a control at x, y, w, h
 #                                        #   dialog units of a 95 x 114 unit dialog
 #   send_keys "$w" Escape                # focus the window, then press keys (xdotool names)
+#   type_text "$XVFB_SCRATCH/a.svg"      # types the text where the keyboard focus is
+#   raise_window "$w"                    # puts the window above the others
 #   move_window "$w" 700 0               # move it out of the way of the others
 #   close_window "$w"                    # the close box (WM_DELETE_WINDOW)
 #   wait_gone "$w"                       # until the window is unmapped or destroyed
 #   scroll "$w" 100 100 5                # mouse wheel: 5 clicks down over x, y
 #   app_alive                            # the program still runs
+#   wait_app_ended                       # until the program has ended
+#   wait_file "$XVFB_SCRATCH/a.svg"      # until the file exists and is not empty
 #   screenshot "$XVFB_SCRATCH/x.png"     # the whole screen as PNG
+#   wait_screen_settled a.png            # until the screen stops changing; saves it as a.png
+#   wait_screen_change a.png b.png       # until the screen differs from a.png by more
+#                                        #   than a blinking caret and settles; saves b.png
+#   screens_differ a.png b.png           # they differ by more than a blinking caret
 #   xvfb_pass                            # ends the program; report
 #
 # Every step that waits gives up after XVFB_TIMEOUT seconds (default 10) and
@@ -28,24 +37,47 @@ set -euo pipefail
 
 XVFB_TIMEOUT=${XVFB_TIMEOUT:-10}
 APP_PID=
+XVFB_SERVER_PID=
 
 # xvfb_begin PROGRAM X_WINDOW_TOOL SCRATCH_FOLDER
 xvfb_begin() {
     XVFB_PROGRAM=$1
     XVFB_TOOL=$2
     XVFB_SCRATCH=$3
-    [ -n "${DISPLAY:-}" ] || { echo "xvfb: no DISPLAY (run under xvfb-run -a)" >&2; exit 1; }
     rm -rf "$XVFB_SCRATCH" && mkdir -p "$XVFB_SCRATCH"
+    trap xvfb_end EXIT
+    _start_x_server
     # A user who never ran the program: settings of its own.
     export XDG_CONFIG_HOME=$XVFB_SCRATCH/config
     unset QT_QPA_PLATFORM
-    trap xvfb_end EXIT
+}
+
+# Starts Xvfb on a display number it picks itself (-displayfd): tests of other
+# builds may start servers at the same moment, and a number chosen beforehand
+# (as xvfb-run -a does) can be taken by one of them in between. The server
+# writes the number once it accepts connections.
+_start_x_server() {
+    local number_file=$XVFB_SCRATCH/display-number
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$number_file" 2>"$XVFB_SCRATCH/xvfb.err" &
+    XVFB_SERVER_PID=$!
+    _server_up() { [ -s "$number_file" ]; }
+    if ! xvfb_until _server_up; then
+        echo "FAIL: the X server did not start:" >&2
+        cat "$XVFB_SCRATCH/xvfb.err" >&2
+        exit 1
+    fi
+    export DISPLAY=:$(tr -d '[:space:]' <"$number_file")
 }
 
 xvfb_end() {
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
+    fi
+    if [ -n "$XVFB_SERVER_PID" ]; then
+        kill "$XVFB_SERVER_PID" 2>/dev/null || true
+        wait "$XVFB_SERVER_PID" 2>/dev/null || true
     fi
 }
 
@@ -68,6 +100,15 @@ app_start() {
 
 app_alive() {
     kill -0 "$APP_PID" 2>/dev/null
+}
+
+wait_app_ended() {
+    _ended() { ! app_alive; }
+    xvfb_until _ended || xvfb_fail "the program did not end"
+}
+
+wait_file() {
+    xvfb_until test -s "$1" || xvfb_fail "no file $1 was written"
 }
 
 # Polls `command...` every 0.1 s until it succeeds or XVFB_TIMEOUT passes.
@@ -121,9 +162,29 @@ send_keys() {
     xdotool key --delay 50 "$@"
 }
 
-# click_at WINDOW X Y: a left click at X, Y pixels from the window's top left.
+# click_at WINDOW X Y [BUTTON]: a click (left unless BUTTON: 3 is the right
+# button) at X, Y pixels from the window's top left.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+# The program's windows on the screen, menus included.
+_program_window_count() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l
+}
+
+# open_context_menu WINDOW X Y: a right click at X, Y pixels inside the
+# window, then waits until the menu it opens is on the screen.
+open_context_menu() {
+    local before
+    before=$(_program_window_count)
+    click_at "$1" "$2" "$3" 3
+    _menu_up() { [ "$(_program_window_count)" -gt "$before" ]; }
+    xvfb_until _menu_up || xvfb_fail "no menu opened on the right button"
+}
+
+type_text() {
+    xdotool type --delay 30 "$1"
 }
 
 # click_units WINDOW DIALOG_W DIALOG_H X Y W H: a left click at the centre of
@@ -148,10 +209,39 @@ move_window() {
     xdotool windowmove --sync "$1" "$2" "$3" >/dev/null
 }
 
+# Without a window manager nothing raises a window that is clicked.
+raise_window() {
+    xdotool windowraise "$1"
+}
+
 close_window() {
     "$XVFB_TOOL" close "$1" || xvfb_fail "could not ask window $1 to close"
 }
 
 screenshot() {
     "$XVFB_TOOL" screenshot "$1" || xvfb_fail "could not save the screen to $1"
+}
+
+# How many pixels of the screen may change while nothing happens: the caret
+# of an edit blinks.
+XVFB_CARET_PIXELS=100
+
+# wait_screen_change BEFORE_PNG AFTER_PNG: waits until the screen differs from
+# BEFORE_PNG by more than a blinking caret, then until it has settled (two
+# grabs in a row alike), and saves the settled screen as AFTER_PNG.
+wait_screen_change() {
+    "$XVFB_TOOL" change "$1" "$2" "$XVFB_TIMEOUT" "$XVFB_CARET_PIXELS" ||
+        xvfb_fail "the screen did not change from $1, or did not settle"
+}
+
+# wait_screen_settled PNG: waits until two screen grabs in a row are alike (up
+# to a blinking caret), and saves the last as PNG.
+wait_screen_settled() {
+    "$XVFB_TOOL" settle "$1" "$XVFB_TIMEOUT" "$XVFB_CARET_PIXELS" ||
+        xvfb_fail "the screen kept changing"
+}
+
+# screens_differ A_PNG B_PNG: the two screenshots differ by more than a caret.
+screens_differ() {
+    [ "$("$XVFB_TOOL" differ "$1" "$2")" -gt "$XVFB_CARET_PIXELS" ]
 }

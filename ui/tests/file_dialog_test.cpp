@@ -19,7 +19,10 @@ private slots:
     void addsTheDefaultExtension_data();
     void addsTheDefaultExtension();
     void scriptAnswersInOrder();
+    void addsTheChosenFilterExtension_data();
+    void addsTheChosenFilterExtension();
     void realDialogShowsTheRequest();
+    void realDialogAddsTheChosenFilterExtension();
     void nextRequestStartsAfresh();
     void headerIconIsTheSameEveryTime();
 
@@ -105,6 +108,50 @@ void FileDialogTest::scriptAnswersInOrder() {
 // Without a script the user sees a file dialog showing the filter and the
 // initial name; a typed name without extension gets the default one, and the
 // working directory stays where it was.
+namespace {
+const QString kExportFilter = QStringLiteral("C Header (.h)|*.h|CSV (.csv)|*.csv|All Files|*.*|");
+}
+
+void FileDialogTest::addsTheChosenFilterExtension_data() {
+    QTest::addColumn<QString>("defaultExtension");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("first entry") << ".h" << 0 << "taps" << "taps.h";
+    QTest::newRow("second entry") << ".h" << 1 << "taps" << "taps.csv";
+    QTest::newRow("typed extension wins") << ".h" << 1 << "taps.json" << "taps.json";
+    QTest::newRow("wildcard entry: the default") << ".h" << 2 << "taps" << "taps.h";
+    QTest::newRow("no default: nothing added") << "" << 1 << "taps" << "taps";
+}
+
+// A name typed without extension gets the one of the filter entry chosen.
+void FileDialogTest::addsTheChosenFilterExtension() {
+    QFETCH(QString, defaultExtension);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    FileDialogScript script;
+    script.Choose(settings_.filePath(typed), filterIndex);
+    const std::optional<QString> chosen =
+        ChooseFile({FileDialogRequest::Mode::kSave, kExportFilter, defaultExtension, QString()});
+    QCOMPARE(chosen, std::optional(settings_.filePath(result)));
+}
+
+void FileDialogTest::realDialogAddsTheChosenFilterExtension() {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->selectNameFilter(QStringLiteral("CSV (.csv) (*.csv)"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(settings_.filePath(QStringLiteral("taps")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::optional<QString> chosen = ChooseFile(
+        {FileDialogRequest::Mode::kSave, kExportFilter, QStringLiteral(".h"), QString()});
+    QCOMPARE(chosen, std::optional(settings_.filePath(QStringLiteral("taps.csv"))));
+}
+
 void FileDialogTest::realDialogShowsTheRequest() {
     const QString before = QDir::currentPath();
     const QString folder = settings_.path();

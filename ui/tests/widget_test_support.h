@@ -27,7 +27,7 @@ inline void UseTestEnvironment(const QTemporaryDir& folder) {
 }
 
 // How a user leaves a dialog.
-enum class WayOut { OkButton, EnterKey, EscapeKey, CloseBox };
+enum class WayOut { OkButton, CancelButton, EnterKey, EscapeKey, CloseBox };
 
 // Runs `dialog` with DoModal and, once it is up, leaves it `way`. Returns what
 // DoModal returned, or -1 when the dialog was still running after 5 s.
@@ -36,6 +36,9 @@ inline int RunAndLeave(CTemplateDlg& dialog, WayOut way) {
         switch (way) {
             case WayOut::OkButton:
                 QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
+                break;
+            case WayOut::CancelButton:
+                QTest::mouseClick(dialog.Button(kIdCancel), Qt::LeftButton);
                 break;
             case WayOut::EnterKey:
                 QTest::keyClick(&dialog, Qt::Key_Return);

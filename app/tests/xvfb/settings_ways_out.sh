@@ -2,12 +2,13 @@
 # Enter, Escape, its close box): every time the launcher comes back and the
 # program keeps running; Quit then ends it.
 source "$(dirname "$0")/../../../test_support/xvfb/xvfb_driver.sh"
+source "$(dirname "$0")/../../../test_support/xvfb/program_steps.sh"
 xvfb_begin "$@"
 app_start
 launcher=$(wait_window Tapforge)
 
 for way in ok enter escape closebox; do
-    click_units "$launcher" 95 114 7 51 77 14  # Settings
+    press_launcher "$launcher" Settings
     settings=$(wait_window Settings)
     wait_gone "$launcher"  # the launcher hides while Settings runs
     case $way in
@@ -22,6 +23,6 @@ for way in ok enter escape closebox; do
     echo "Settings closed by $way: launcher back"
 done
 
-click_units "$launcher" 95 114 7 7 77 14  # Quit
-xvfb_until bash -c "! kill -0 $APP_PID 2>/dev/null" || xvfb_fail "Quit did not end the program"
+press_launcher "$launcher" Quit
+wait_app_ended
 xvfb_pass

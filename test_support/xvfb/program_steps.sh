@@ -1,0 +1,73 @@
+# Steps through the desktop program's own windows for the Xvfb tests, on top
+# of xvfb_driver.sh (source that first). Each press_* function clicks a button
+# where its dialog's template puts it:
+#
+#   press_launcher "$launcher" Remez     # Quit, Help, Settings, Remez, Window
+#   press_remez "$remez" Design          # Design, Cancel, Load, Save
+#   press_window "$wfir" Window          # Design, Cancel, Load, Save, Window
+#   press_display "$display" More        # OK, Cancel, Help, More
+#   type_remez_lowpass "$remez"          # two bands: 0-0.2 pass, 0.3-0.5 stop
+#   choose_file "Open" "$path"           # answers the file dialog titled so
+
+# _press WINDOW DIALOG_W DIALOG_H NAME NAME:X:Y:W:H...
+_press() {
+    local window=$1 dw=$2 dh=$3 name=$4 place
+    shift 4
+    for place in "$@"; do
+        if [ "${place%%:*}" = "$name" ]; then
+            IFS=: read -r _ x y w h <<<"$place"
+            click_units "$window" "$dw" "$dh" "$x" "$y" "$w" "$h"
+            return
+        fi
+    done
+    xvfb_fail "no button $name in this dialog"
+}
+
+press_launcher() {
+    _press "$1" 95 114 "$2" Quit:7:7:77:14 Help:7:35:77:14 Settings:7:51:77:14 \
+        Remez:7:80:77:14 Window:7:96:77:14
+}
+
+press_remez() {
+    _press "$1" 319 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
+        Save:259:79:50:14
+}
+
+press_window() {
+    _press "$1" 313 231 "$2" Design:256:7:50:14 Cancel:256:24:50:14 Load:256:60:50:14 \
+        Save:256:79:50:14 Window:256:148:50:14
+}
+
+press_display() {
+    _press "$1" 266 151 "$2" OK:209:7:50:14 Cancel:209:24:50:14 Help:209:43:50:14 \
+        More:209:62:50:14
+}
+
+# type_into_units WINDOW DIALOG_W DIALOG_H X Y W H TEXT: replaces the text of
+# the edit at X, Y, W, H dialog units by TEXT.
+type_into_units() {
+    click_units "$1" "$2" "$3" "$4" "$5" "$6" "$7"
+    xdotool key --delay 30 ctrl+a
+    type_text "$8"
+}
+
+type_remez_lowpass() {
+    local remez=$1
+    click_units "$remez" 319 269 66 87 144 15  # Number of Bands: its slider to 2
+    send_keys "$remez" Home Right
+    type_into_units "$remez" 319 269 113 115 48 14 0.2  # Band 01 To
+    type_into_units "$remez" 319 269 165 115 48 14 1    # Band 01 Value
+    type_into_units "$remez" 319 269 61 129 48 14 0.3   # Band 02 From
+    type_into_units "$remez" 319 269 113 129 48 14 0.5  # Band 02 To
+}
+
+# choose_file TITLE PATH: once the file dialog titled TITLE is up, types the
+# full path into its name field (which has the focus) and accepts it.
+choose_file() {
+    local dialog
+    dialog=$(wait_window "$1")
+    focus_window "$dialog"
+    type_text "$2"
+    xdotool key Return
+    wait_gone "$dialog"
+}
