@@ -1,5 +1,6 @@
 #include "ui/file_dialog.h"
 
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -118,6 +119,24 @@ QFileDialog* DialogFor(FileDialogRequest::Mode mode, std::unique_ptr<QFileDialog
     return ownDialog.get();
 }
 
+QLineEdit* NameField(const QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// The name field's completion list is a popup window of its own: it stays on
+// the screen when the dialog closes, and the completer shows it again when the
+// listing of a typed folder arrives after the dialog has gone. A popup takes
+// every click, so the caller's window would lose the user's next one. Between
+// requests the dialog's completer is therefore off the name field (which hides
+// the list and leaves the completer nothing to show it for).
+void AttachNameCompletion(QFileDialog& dialog, bool attach) {
+    if (QLineEdit* name = NameField(dialog)) {
+        name->setCompleter(
+            attach ? dialog.findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly)
+                   : nullptr);
+    }
+}
+
 // Sets everything a request decides, so that nothing the user did in an earlier
 // request (folder, typed name, chosen filter) carries over. Without an initial
 // name the dialog shows the working directory.
@@ -133,7 +152,7 @@ void Prepare(QFileDialog& dialog, const FileDialogRequest& request, QWidget* par
         dialog.setDirectory(QDir::currentPath());
         // selectFile ignores an empty name, so the one typed last time is
         // cleared in the dialog's own name field.
-        if (auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        if (QLineEdit* typedName = NameField(dialog)) {
             typedName->clear();
         }
     } else {
@@ -141,6 +160,7 @@ void Prepare(QFileDialog& dialog, const FileDialogRequest& request, QWidget* par
         dialog.setDirectory(initial.absolutePath());
         dialog.selectFile(initial.fileName());
     }
+    AttachNameCompletion(dialog, true);
 }
 
 // What the user chose in a dialog: the name (empty for a cancel) and the index
@@ -161,6 +181,7 @@ Choice RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
         static_cast<void>(ownDialog.release());
         return {};
     }
+    AttachNameCompletion(*dialog, false);
     // Detached, so that the caller's window can go without taking it along.
     dialog->setParent(nullptr, dialog->windowFlags());
     const QStringList chosen = dialog->selectedFiles();

@@ -1,5 +1,8 @@
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLineEdit>
@@ -25,6 +28,7 @@ private slots:
     void realDialogAddsTheChosenFilterExtension();
     void nextRequestStartsAfresh();
     void headerIconIsTheSameEveryTime();
+    void nameCompletionGoesWithTheDialog();
 
 private:
     QTemporaryDir settings_;
@@ -232,6 +236,43 @@ void FileDialogTest::headerIconIsTheSameEveryTime() {
         ChooseFile({FileDialogRequest::Mode::kOpen, QStringLiteral("Remez Filter (.fir)|*.fir|"),
                     QString(), settings_.filePath(QStringLiteral("design.fir"))}),
         std::nullopt);
+}
+
+// The dialog outlives the request. Its name field's completion list, which
+// pops up as a path is typed (again when the folder's listing arrives late),
+// must not stay on the screen after the dialog: a popup takes every click, and
+// the first one given to the window below would only close it.
+void FileDialogTest::nameCompletionGoesWithTheDialog() {
+    const QString folder = settings_.filePath(QStringLiteral("completion"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : {"kaiser.wfir", "kaiser2.wfir"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QAbstractItemView* completions = nullptr;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QCompleter* completer = name != nullptr ? name->completer() : nullptr;
+        if (completer != nullptr) {
+            name->setText(QDir(folder).filePath(QStringLiteral("kaiser.wfir")));
+            completer->setCompletionPrefix(QDir(folder).filePath(QStringLiteral("kai")));
+            completer->complete();
+            completions = completer->popup();
+            shown = completions->isVisible();
+        }
+        QMetaObject::invokeMethod(dialog, "accept");  // as the Open button does
+    });
+    const std::optional<QString> chosen = ChooseFile(
+        {FileDialogRequest::Mode::kOpen, QStringLiteral("Window FIR Filter (.wfir)|*.wfir|"),
+         QString(), QString()});
+    QCOMPARE(chosen, std::optional(QDir(folder).filePath(QStringLiteral("kaiser.wfir"))));
+    QVERIFY(shown);
+    QTest::qWait(200);
+    QVERIFY(!completions->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
