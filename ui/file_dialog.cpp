@@ -1,10 +1,19 @@
 #include "ui/file_dialog.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPixmapCache>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 FileDialogScript* activeScript = nullptr;
@@ -48,35 +57,152 @@ QString FilterExtension(const QString& barSeparatedFilter, int index) {
     return concrete ? extension : QString();
 }
 
+namespace {
+
+// QFileSystemModel answers the name column's header icon (a blank image that
+// lines the caption up with the names) with a new image on every call, so each
+// paint of a file dialog's header put another image into Qt's global pixmap
+// cache under a new key. This model hands the views one icon made from the
+// first such image instead; everything else passes through unchanged.
+class SteadyHeaderIconModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        const QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) {
+            return data;
+        }
+        if (headerIcon_.isNull()) {
+            headerIcon_ = QIcon(QPixmap::fromImage(data.value<QImage>()));
+        }
+        return headerIcon_;
+    }
+
+private:
+    mutable QIcon headerIcon_;
+};
+
+// One dialog per kind (open, save) serves every request: a dialog makes its
+// tool button, side bar and file icons once, and whatever Qt's global state keeps
+// of them (icon images, pixmap cache keys) stays that size instead of growing
+// with every dialog shown. The dialogs go before the application object does.
+QPointer<QFileDialog> sharedDialogs[2];
+bool releaseRegistered = false;
+
+void ReleaseSharedDialogs() {
+    for (QPointer<QFileDialog>& dialog : sharedDialogs) {
+        delete dialog;
+    }
+    releaseRegistered = false;
+}
+
+// The kind's shared dialog, made on first use; a new one of the caller's own
+// when the shared one is already showing (a request made while it runs).
+QFileDialog* DialogFor(FileDialogRequest::Mode mode, std::unique_ptr<QFileDialog>& ownDialog) {
+    QPointer<QFileDialog>& shared = sharedDialogs[mode == FileDialogRequest::Mode::kSave ? 1 : 0];
+    if (shared.isNull()) {
+        if (!releaseRegistered) {
+            // Called first thing in the application object's destructor, while
+            // widgets can still be deleted.
+            qAddPostRoutine(ReleaseSharedDialogs);
+            releaseRegistered = true;
+        }
+        shared = new QFileDialog;
+        shared->setProxyModel(new SteadyHeaderIconModel(shared));
+    }
+    if (!shared->isVisible()) {
+        return shared;
+    }
+    ownDialog = std::make_unique<QFileDialog>();
+    ownDialog->setProxyModel(new SteadyHeaderIconModel(ownDialog.get()));
+    return ownDialog.get();
+}
+
+QLineEdit* NameField(const QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// The name field's completion list is a popup window of its own: it stays on
+// the screen when the dialog closes, and the completer shows it again when the
+// listing of a typed folder arrives after the dialog has gone. A popup takes
+// every click, so the caller's window would lose the user's next one. Between
+// requests the dialog's completer is therefore off the name field (which hides
+// the list and leaves the completer nothing to show it for).
+void AttachNameCompletion(QFileDialog& dialog, bool attach) {
+    if (QLineEdit* name = NameField(dialog)) {
+        name->setCompleter(
+            attach ? dialog.findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly)
+                   : nullptr);
+    }
+}
+
+// Sets everything a request decides, so that nothing the user did in an earlier
+// request (folder, typed name, chosen filter) carries over. Without an initial
+// name the dialog shows the working directory.
+void Prepare(QFileDialog& dialog, const FileDialogRequest& request, QWidget* parent) {
+    dialog.setParent(parent, dialog.windowFlags());
+    const bool save = request.mode == FileDialogRequest::Mode::kSave;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QString());
+    dialog.setNameFilter(QtFileFilter(request.filter));
+    if (request.initialName.isEmpty()) {
+        dialog.setDirectory(QDir::currentPath());
+        // selectFile ignores an empty name, so the one typed last time is
+        // cleared in the dialog's own name field.
+        if (QLineEdit* typedName = NameField(dialog)) {
+            typedName->clear();
+        }
+    } else {
+        const QFileInfo initial(request.initialName);
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+    AttachNameCompletion(dialog, true);
+}
+
+// What the user chose in a dialog: the name (empty for a cancel) and the index
+// (0-based) of the file-type entry selected, -1 when it matches none.
+struct Choice {
+    QString name;
+    int filterIndex = 0;
+};
+
+// Shows the dialog modally and returns the user's choice.
+Choice RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
+    std::unique_ptr<QFileDialog> ownDialog;
+    const QPointer<QFileDialog> dialog = DialogFor(request.mode, ownDialog);
+    Prepare(*dialog, request, parent);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (dialog.isNull()) {
+        // Deleted with its parent while it ran: nothing left to delete or ask.
+        static_cast<void>(ownDialog.release());
+        return {};
+    }
+    AttachNameCompletion(*dialog, false);
+    // Detached, so that the caller's window can go without taking it along.
+    dialog->setParent(nullptr, dialog->windowFlags());
+    const QStringList chosen = dialog->selectedFiles();
+    if (!accepted || chosen.isEmpty()) {
+        return {};
+    }
+    const QStringList filters = QtFileFilter(request.filter).split(QStringLiteral(";;"));
+    return {chosen.constFirst(), static_cast<int>(filters.indexOf(dialog->selectedNameFilter()))};
+}
+
+}  // namespace
+
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
     QString typed;
     int filterIndex = 0;
     if (activeScript != nullptr) {
         activeScript->Take(request, typed, filterIndex);
     } else {
-        QFileDialog dialog(parent, QString(), QString(), QtFileFilter(request.filter));
-        const bool save = request.mode == FileDialogRequest::Mode::kSave;
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.initialName.isEmpty()) {
-            const QFileInfo initial(request.initialName);
-            dialog.setDirectory(initial.absolutePath());
-            dialog.selectFile(initial.fileName());
-        }
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            typed = dialog.selectedFiles().constFirst();
-            filterIndex = static_cast<int>(QtFileFilter(request.filter)
-                                               .split(QStringLiteral(";;"))
-                                               .indexOf(dialog.selectedNameFilter()));
-        }
-    }
-    // Every file dialog makes icons of its own, and their images stay in the
-    // global pixmap cache under keys no later icon asks for again: about 17 KB
-    // per dialog, up to the cache's 10 MB. Clearing it once the dialog is gone
-    // drops them; whatever else was cached is drawn again when next needed.
-    if (activeScript == nullptr) {
-        QPixmapCache::clear();
+        const Choice choice = RunFileDialog(request, parent);
+        typed = choice.name;
+        filterIndex = choice.filterIndex;
     }
     if (typed.isEmpty()) {
         return std::nullopt;

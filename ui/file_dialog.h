@@ -25,8 +25,10 @@ struct FileDialogRequest {
 // Shows a modal file dialog and returns the chosen file's absolute path, or
 // nothing when the user cancels. Open accepts names of files that do not exist;
 // Save never asks before an existing file would be replaced (the file is only
-// named here, not touched). The working directory of the process is left as it
-// was. While a FileDialogScript exists, its next answer is taken instead and no
+// named here, not touched). Without an initial name the dialog shows the working
+// directory, which is left as it was. One dialog object per mode serves all
+// requests (it goes with the QApplication); each request sets it up afresh.
+// While a FileDialogScript exists, its next answer is taken instead and no
 // window appears.
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent = nullptr);
 

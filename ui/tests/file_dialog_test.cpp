@@ -1,9 +1,10 @@
-// Declares QPixmapCache::totalUsed, which Qt exports for tests of the cache.
-#define Q_TEST_QPIXMAPCACHE
-#include <QPixmapCache>
-
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -24,8 +25,10 @@ private slots:
     void addsTheChosenFilterExtension_data();
     void addsTheChosenFilterExtension();
     void realDialogShowsTheRequest();
-    void realDialogLeavesNoPixmapsCached();
     void realDialogAddsTheChosenFilterExtension();
+    void nextRequestStartsAfresh();
+    void headerIconIsTheSameEveryTime();
+    void nameCompletionGoesWithTheDialog();
 
 private:
     QTemporaryDir settings_;
@@ -179,24 +182,97 @@ void FileDialogTest::realDialogShowsTheRequest() {
     QCOMPARE(QDir::currentPath(), before);
 }
 
-// Each file dialog makes icons of its own; once it is gone, none of the images
-// drawn from them may stay in the global pixmap cache, or every dialog adds to it.
-void FileDialogTest::realDialogLeavesNoPixmapsCached() {
-    bool painted = false;
+// The dialog object serves request after request; what the user did in one
+// (another name typed, another folder) must not show in the next.
+void FileDialogTest::nextRequestStartsAfresh() {
+    QFileDialog* first = nullptr;
+    QTimer::singleShot(0, [&] {
+        first = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(first != nullptr);
+        first->setDirectory(QDir::rootPath());
+        auto* name = first->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(QStringLiteral("typed but cancelled"));
+        first->reject();
+    });
+    QCOMPARE(ChooseFile({FileDialogRequest::Mode::kSave, QStringLiteral("Logs|*.txt|"),
+                         QStringLiteral(".txt"), settings_.filePath(QStringLiteral("old.txt"))}),
+             std::nullopt);
+
+    QFileDialog* second = nullptr;
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        second = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(second != nullptr);
+        QCOMPARE(second->nameFilters(), QStringList{QStringLiteral("Pictures (*.png)")});
+        QCOMPARE(QDir(second->directory()).absolutePath(), QDir::currentPath());
+        shownName = second->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        second->reject();
+    });
+    QCOMPARE(ChooseFile({FileDialogRequest::Mode::kSave, QStringLiteral("Pictures|*.png|"),
+                         QStringLiteral(".png"), QString()}),
+             std::nullopt);
+    QCOMPARE(second, first);
+    QCOMPARE(shownName, QString());
+}
+
+// Qt's file system model answers the name column's header icon with a new image
+// on every call, and each one went into the global pixmap cache under a new key
+// whenever the header was painted. The dialog's views must get one icon, the
+// same every time.
+void FileDialogTest::headerIconIsTheSameEveryTime() {
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->reject();
+        const QAbstractItemModel* model = dialog->proxyModel();
+        QVERIFY(model != nullptr);
+        const QVariant first = model->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+        const QVariant second = model->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+        QCOMPARE(first.typeId(), QMetaType::QIcon);
+        QCOMPARE(second.value<QIcon>().cacheKey(), first.value<QIcon>().cacheKey());
+    });
+    QCOMPARE(
+        ChooseFile({FileDialogRequest::Mode::kOpen, QStringLiteral("Remez Filter (.fir)|*.fir|"),
+                    QString(), settings_.filePath(QStringLiteral("design.fir"))}),
+        std::nullopt);
+}
+
+// The dialog outlives the request. Its name field's completion list, which
+// pops up as a path is typed (again when the folder's listing arrives late),
+// must not stay on the screen after the dialog: a popup takes every click, and
+// the first one given to the window below would only close it.
+void FileDialogTest::nameCompletionGoesWithTheDialog() {
+    const QString folder = settings_.filePath(QStringLiteral("completion"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : {"kaiser.wfir", "kaiser2.wfir"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QAbstractItemView* completions = nullptr;
+    bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
-        dialog->repaint();
-        painted = QPixmapCache::totalUsed() > 0;
-        dialog->reject();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QCompleter* completer = name != nullptr ? name->completer() : nullptr;
+        if (completer != nullptr) {
+            name->setText(QDir(folder).filePath(QStringLiteral("kaiser.wfir")));
+            completer->setCompletionPrefix(QDir(folder).filePath(QStringLiteral("kai")));
+            completer->complete();
+            completions = completer->popup();
+            shown = completions->isVisible();
+        }
+        QMetaObject::invokeMethod(dialog, "accept");  // as the Open button does
     });
-    const FileDialogRequest request{FileDialogRequest::Mode::kSave,
-                                    QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
-                                    QStringLiteral(".txt"),
-                                    settings_.filePath(QStringLiteral("FIRDesignLog.txt"))};
-    QCOMPARE(ChooseFile(request), std::nullopt);
-    QVERIFY2(painted, "the dialog drew nothing through the pixmap cache");
-    QCOMPARE(QPixmapCache::totalUsed(), 0);
+    const std::optional<QString> chosen = ChooseFile(
+        {FileDialogRequest::Mode::kOpen, QStringLiteral("Window FIR Filter (.wfir)|*.wfir|"),
+         QString(), QString()});
+    QCOMPARE(chosen, std::optional(QDir(folder).filePath(QStringLiteral("kaiser.wfir"))));
+    QVERIFY(shown);
+    QTest::qWait(200);
+    QVERIFY(!completions->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(FileDialogTest)
