@@ -73,8 +73,12 @@ bool ReplacingFile::Open() {
     }
     if (!fs::exists(status) || fs::is_regular_file(status)) {
         target_ = FollowLinks(path_);
-        // Replaced only where the followed links name that very file.
-        if (!fs::exists(status) || fs::equivalent(target_, path_, error)) {
+        // Replaced only where the followed links name that very file. A path
+        // without links is its own file: comparing it with itself would stat it
+        // twice, and a concurrent writer's rename in between would make it look
+        // like another file and send this write, truncating, to the target.
+        if (!fs::exists(status) || target_ == fs::path(path_) ||
+            fs::equivalent(target_, path_, error)) {
             temporary_ = CreateTemporaryBeside(target_);
         }
     }
