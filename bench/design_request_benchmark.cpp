@@ -18,9 +18,9 @@
 
 #include "app/design_host.h"
 #include "app/designer_app.h"
-#include "dialogs/fir_file.h"
+#include "spec/fir_file.h"
 #include "dialogs/remez_dlg.h"
-#include "dialogs/remez_request.h"
+#include "spec/remez_spec_to_designer.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
 #include "remez/remez_designer.h"

@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display/lumen_display_data.h"
+#include "response/plot_data.h"
 #include "display/painter_canvas.h"
-#include "display/plot_painter.h"
-#include "display/tools/lowpass_response.h"
+#include "response/plot_painter.h"
+#include "lowpass_response.h"
 #include "ui/font_aliases.h"
 
 namespace {
@@ -27,13 +27,13 @@ constexpr int kHeight = 700;
 
 // One recomputation and repaint, as the dialog's handler for a change of
 // display kind runs it (the window's backing store is reused, so is the image).
-void RecomputeAndPaint(LumenDisplayData& data, QImage& image) {
+void RecomputeAndPaint(PlotData& data, QImage& image) {
     data.SetDisplaySettings(0, 0.5, 0, 4, 0, 1, 0, 0, 1023, 0.0, 0.0, 0.0, 0.0);
     data.ComputeDisplay();
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    PaintLumenPlot(data, canvas, {kWidth, kHeight, kWidth, kHeight});
+    PaintPlot(data, canvas, {kWidth, kHeight, kWidth, kHeight});
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
 
     const LowpassResponse response = DesignLowpassResponse("");
-    LumenDisplayData data;
+    PlotData data;
     data.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     RecomputeAndPaint(data, image);  // fonts and glyph caches warm, as in a running dialog

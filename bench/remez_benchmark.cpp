@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "remez/band_spec.h"
-#include "remez/design_log.h"
-#include "remez/design_notifier.h"
+#include "report/design_log.h"
+#include "report/design_notifier.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "remez/design_log.h"
+#include "report/design_log.h"
 #include "window/window_designer.h"
 #include "window/window_types.h"
 

@@ -1,4 +1,4 @@
-#include "cli/cli_options.h"
+#include "cli_options.h"
 
 #include <string_view>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "cli/design_run.h"
+#include "design_run.h"
 
 #include <ostream>
 
-#include "remez/unusable_values.h"
+#include "report/unusable_values.h"
 
 LogDestination::LogDestination(const std::optional<std::string>& logPath,
                                std::ostream& standardOutput)

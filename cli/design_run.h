@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "remez/design_log.h"
-#include "remez/replacing_file.h"
+#include "report/design_log.h"
+#include "report/replacing_file.h"
 
 // Exit statuses of tapforge-cli.
 enum ExitStatus {

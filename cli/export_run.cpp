@@ -1,4 +1,4 @@
-#include "cli/export_run.h"
+#include "export_run.h"
 
 #include "export/coefficient_export.h"
 #include "export/design_export.h"

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "cli/design_run.h"
-#include "dialogs/remez_spec.h"
-#include "dialogs/window_spec.h"
+#include "design_run.h"
+#include "spec/remez_spec.h"
+#include "spec/window_spec.h"
 
 // --export: the taps of a finished design, as the log's coefficient lines hold
 // them, written to `path` in the format of its extension (ExportCoefficients).

@@ -3,11 +3,11 @@
 
 #include <iostream>
 
-#include "cli/cli_options.h"
-#include "cli/design_run.h"
-#include "cli/minimum_length_command.h"
-#include "cli/remez_command.h"
-#include "cli/window_command.h"
+#include "cli_options.h"
+#include "design_run.h"
+#include "minimum_length_command.h"
+#include "remez_command.h"
+#include "window_command.h"
 
 int main(int argc, char* argv[]) {
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);

@@ -1,18 +1,18 @@
-#include "cli/minimum_length_command.h"
+#include "minimum_length_command.h"
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include "cli/export_run.h"
-#include "cli/spec_input.h"
-#include "dialogs/fir_file.h"
-#include "dialogs/remez_request.h"
+#include "export_run.h"
+#include "spec_input.h"
+#include "spec/fir_file.h"
+#include "spec/remez_spec_to_designer.h"
 #include "length/equiripple_minimum_length.h"
 #include "length/target_deviation.h"
 #include "remez/remez_designer.h"
-#include "remez/replacing_file.h"
+#include "report/replacing_file.h"
 
 namespace {
 

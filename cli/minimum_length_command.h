@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/cli_options.h"
-#include "cli/design_run.h"
+#include "cli_options.h"
+#include "design_run.h"
 
 // --minimum-length: reads the .fir file options.specPath, turns options.targets
 // into per-band deviations, searches the shortest verified length with the

@@ -1,14 +1,14 @@
-#include "cli/remez_command.h"
+#include "remez_command.h"
 
 #include <memory>
 #include <optional>
 
-#include "cli/response_output.h"
-#include "cli/export_run.h"
-#include "cli/spec_input.h"
-#include "cli/stream_notifier.h"
-#include "dialogs/fir_file.h"
-#include "dialogs/remez_request.h"
+#include "response_output.h"
+#include "export_run.h"
+#include "spec_input.h"
+#include "stream_notifier.h"
+#include "spec/fir_file.h"
+#include "spec/remez_spec_to_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 

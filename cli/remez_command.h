@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/cli_options.h"
-#include "cli/design_run.h"
+#include "cli_options.h"
+#include "design_run.h"
 
 // Designs the .fir file options.specPath with CRemezDesigner (CRemezAltDesigner
 // with --alternate, whose notices go to io.err) and writes the log; returns the

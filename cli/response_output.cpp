@@ -1,4 +1,4 @@
-#include "cli/response_output.h"
+#include "response_output.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "display/fft.h"
-#include "display/lumen_display_data.h"
-#include "display/plot_painter.h"
-#include "display/svg_canvas.h"
-#include "cli/stream_notifier.h"
-#include "remez/replacing_file.h"
+#include "response/fft.h"
+#include "response/plot_data.h"
+#include "response/plot_painter.h"
+#include "response/svg_canvas.h"
+#include "stream_notifier.h"
+#include "report/replacing_file.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ DisplaySeries WindowSeries(const double* window, int filterLength) {
 }
 
 // The display with its settings as the display dialog first opens it.
-void OpenDisplay(LumenDisplayData& data, const DisplaySeries& series, bool windowValues) {
+void OpenDisplay(PlotData& data, const DisplaySeries& series, bool windowValues) {
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
     const int none = static_cast<int>(DisplayKind::kNone);
     const int mode = static_cast<int>(windowValues ? GlobalMode::kUndefined
@@ -72,17 +72,17 @@ bool WriteFile(const std::string& path, const std::string& content, const char* 
 }
 
 std::string PlotSvg(const DisplaySeries& series, const CliOptions& options) {
-    LumenDisplayData data;
+    PlotData data;
     OpenDisplay(data, series, options.windowValues);
     SvgCanvas canvas(options.plotWidth, options.plotHeight);
-    PaintLumenPlot(data, canvas,
+    PaintPlot(data, canvas,
                    {options.plotWidth, options.plotHeight, options.plotWidth, options.plotHeight});
     return canvas.Document();
 }
 
 // Magnitude, its decibels and the phase come from the display's own computation.
 std::string ResponseCsv(const DisplaySeries& series) {
-    LumenDisplayData data;
+    PlotData data;
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
     const int last = series.pointCount - 1;
     data.SetDisplaySettings(0, 0.5, kAbsolute, kAbsolute, 0, 0, 1, 0, last, 0, 0, 0, 0);

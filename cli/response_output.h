@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/cli_options.h"
-#include "cli/design_run.h"
+#include "cli_options.h"
+#include "design_run.h"
 
 // The picture and the numbers the desktop program's display shows after a
 // design, written to the files of --plot and --response.

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "dialogs/spec_fields.h"
+#include "spec/spec_fields.h"
 
 // Reads the specification file at `path` with `read` (ReadFirFile or ReadWfirFile)
 // on top of the program-start specification, which is what the dialog remembers

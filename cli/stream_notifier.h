@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "remez/design_notifier.h"
+#include "report/design_notifier.h"
 
 // Passes what the engine has to tell the user during a design to a stream
 // (standard error on the command line), as it is.

@@ -1,14 +1,14 @@
-#include "cli/window_command.h"
+#include "window_command.h"
 
 #include <cstdio>
 #include <optional>
 #include <ostream>
 
-#include "cli/response_output.h"
-#include "cli/export_run.h"
-#include "cli/spec_input.h"
-#include "dialogs/wfir_file.h"
-#include "dialogs/window_request.h"
+#include "response_output.h"
+#include "export_run.h"
+#include "spec_input.h"
+#include "spec/wfir_file.h"
+#include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/cli_options.h"
-#include "cli/design_run.h"
+#include "cli_options.h"
+#include "design_run.h"
 
 // Designs the .wfir file options.specPath with CWindowDesigner and writes the log;
 // with --window-values in return-window mode, followed on io.out by the window

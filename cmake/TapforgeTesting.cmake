@@ -2,17 +2,14 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
-# tapforge_add_gtest(<name> <sources>...) : an engine test, one CTest entry per test case.
+# tapforge_add_gtest(<name> LINK <libraries>... SOURCES <sources>...) : an engine test, one
+# CTest entry per test case. A test links the library of the folder it tests (and what
+# that library may use), so it follows the same include rules as the code it tests.
 # Tests read their fixtures through TAPFORGE_SOURCE_DIR.
-add_library(tapforge_test_support STATIC ${PROJECT_SOURCE_DIR}/test_support/design_log_text.cpp
-                                         ${PROJECT_SOURCE_DIR}/test_support/equiripple_mask.cpp)
-target_include_directories(tapforge_test_support PUBLIC ${PROJECT_SOURCE_DIR})
-# The mask check builds the classic designer's grid.
-target_link_libraries(tapforge_test_support PUBLIC tapforge_engine)
-
 function(tapforge_add_gtest name)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE tapforge_engine tapforge_test_support GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;SOURCES")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TAPFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
@@ -30,7 +27,7 @@ endfunction()
 
 # tapforge_add_xvfb_test(<name> <script>) : runs the bash <script> (relative to the calling
 # CMakeLists.txt's folder, or absolute), which starts a virtual X server of its own and drives
-# the real desktop program with synthetic input through test_support/xvfb/xvfb_driver.sh. The
+# the real desktop program with synthetic input through desktop/testing/xvfb_driver.sh. The
 # script gets the program, x_window_tool and a scratch folder as its arguments. One such test
 # runs at a time: each keeps a server and the program busy, and timing matters to them.
 function(tapforge_add_xvfb_test name script)

@@ -21,12 +21,12 @@
 #include <thread>
 #include <vector>
 
-#include "dialogs/fir_file.h"
-#include "dialogs/remez_request.h"
-#include "dialogs/wfir_file.h"
-#include "dialogs/window_request.h"
-#include "remez/design_log.h"
-#include "remez/design_notifier.h"
+#include "spec/fir_file.h"
+#include "spec/remez_spec_to_designer.h"
+#include "spec/wfir_file.h"
+#include "spec/window_spec_to_designer.h"
+#include "report/design_log.h"
+#include "report/design_notifier.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "test_support/design_log_text.h"

@@ -1,5 +1,0 @@
-#include "app/about_dlg.h"
-
-#include "res/about_dialog_template.h"
-
-CAboutDlg::CAboutDlg() : CTemplateDlg(kAboutDialogTemplate) {}

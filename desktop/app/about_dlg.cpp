@@ -1,0 +1,5 @@
+#include "app/about_dlg.h"
+
+#include "app/about_dialog_template.h"
+
+CAboutDlg::CAboutDlg() : CTemplateDlg(kAboutDialogTemplate) {}

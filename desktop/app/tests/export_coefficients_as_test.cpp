@@ -1,0 +1,285 @@
+// "Export Coefficients As..." from the display's plot window after a design
+// through the real design dialogs and the application's display wiring: the file
+// holds the design log's taps, and what cannot be exported is said, not written.
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/design_host.h"
+#include "dialogs/remez_dlg.h"
+#include "spec/spec_fields.h"
+#include "dialogs/tests/recording_host.h"
+#include "dialogs/window_dlg.h"
+#include "display/lumen_data_window.h"
+#include "display/lumen_dlg.h"
+#include "dialogs/remez_dialog_template.h"
+#include "dialogs/window_dialog_template.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+#include "testing/widget_test_support.h"
+
+namespace {
+
+// The application's host with its log in a test folder; the display it prepares
+// is shown without a modal run of its own and handed to `onDisplay` while up.
+class DisplayingHost : public CAppDesignHost {
+public:
+    DisplayingHost(const SettingLocation& filterFile, QString logPath)
+        : CAppDesignHost(filterFile), logPath_(std::move(logPath)) {}
+
+    std::function<void(CLumenDlg&)> onDisplay;
+
+    QString LogFilePath() const override { return logPath_; }
+    void ShowResult(CTemplateDlg&, const DesignResult& result) override {
+        CLumenDlg display;
+        PrepareDisplay(display, result);
+        display.ShowModeless();
+        onDisplay(display);
+        display.Button(kIdCancel)->click();
+    }
+
+private:
+    QString logPath_;
+};
+
+QAction* ExportAction(CLumenDlg& display) {
+    for (QAction* action : display.PlotWindow()->actions()) {
+        if (action->text() == QStringLiteral("Export Coefficients As...")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The taps of an exported file: the lines between the first line holding
+// `begin` and the next line holding `end` (or the end of the file), each line's
+// last comma-separated field (a CSV line is "index,tap"), stripped of
+// separators; blank lines hold none.
+std::vector<double> ExportedTaps(const QString& text, const QString& begin, const QString& end) {
+    std::vector<double> taps;
+    bool inside = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!inside) {
+            inside = line.contains(begin);
+            continue;
+        }
+        if (line.contains(end)) {
+            break;
+        }
+        QString field = line.trimmed();
+        if (field.isEmpty()) {
+            continue;
+        }
+        if (field.endsWith(QLatin1Char(',')) || field.endsWith(QLatin1Char(';'))) {
+            field.chop(1);
+        }
+        taps.push_back(field.section(QLatin1Char(','), -1).toDouble());
+    }
+    return taps;
+}
+
+// A 35-tap two-band lowpass, its passband's desired value `passValue`.
+void TypeLowpass(CRemezDlg& dialog, int bitWidth, const char* passValue = "1") {
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(35);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(2);
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(bitWidth);
+    const char* rows[2][4] = {{"0", "0.2", passValue, "1"}, {"0.3", "0.5", "0", "1"}};
+    for (int band = 0; band < 2; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            dialog.Edit(RemezBandFieldId(band, column))
+                ->setText(QString::fromLatin1(rows[band][column]));
+        }
+    }
+}
+
+}  // namespace
+
+class ExportCoefficientsAsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseTestEnvironment(settings_); }
+    void init() {
+        CRemezDlg::RememberedSpec() = RemezSpec{};
+        CWindowDlg::RememberedSpec() = WindowSpec{};
+        CLumenDlg::RestoreInitialSettings();
+    }
+
+    void exportsTheLoggedTaps_data();
+    void exportsTheLoggedTaps();
+    void refusalIsSaidAndNothingWritten_data();
+    void refusalIsSaidAndNothingWritten();
+    void offeredForTapsOnly_data();
+    void offeredForTapsOnly();
+
+private:
+    QString LogPath() const { return folder_.filePath(QStringLiteral("design.log")); }
+    // Designs the lowpass at `bitWidth` in the Remez dialog; `onDisplay` acts
+    // on the display while it is up.
+    void DesignLowpass(int bitWidth, const std::function<void(CLumenDlg&)>& onDisplay);
+
+    QTemporaryDir settings_;
+    QTemporaryDir folder_;
+};
+
+void ExportCoefficientsAsTest::DesignLowpass(int bitWidth,
+                                             const std::function<void(CLumenDlg&)>& onDisplay) {
+    DisplayingHost host(kRemezFilterFileSetting, LogPath());
+    host.onDisplay = onDisplay;
+    CRemezDlg dialog(host);
+    dialog.ShowModeless();
+    TypeLowpass(dialog, bitWidth);
+    dialog.Button(kIdOk)->click();
+}
+
+void ExportCoefficientsAsTest::exportsTheLoggedTaps_data() {
+    QTest::addColumn<int>("bitWidth");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filterIndex");  // 0 .h, 1 .csv, 2 .coe, 3 .json
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("begin");  // the line before the taps
+    QTest::addColumn<QString>("end");    // the line after them
+    QTest::newRow("C header, floating point, extension typed")
+        << 0 << "lowpass.h" << 0 << "lowpass.h" << "= {" << "};";
+    QTest::newRow("CSV, floating point, extension from the filter")
+        << 0 << "lowpass" << 1 << "lowpass.csv" << "index,tap" << "\x01";
+    QTest::newRow("COE, 16-bit taps") << 16 << "lowpass.coe" << 0 << "lowpass.coe"
+                                      << "coefdata=" << "\x01";
+    QTest::newRow("JSON, 12-bit taps, extension from the filter")
+        << 12 << "lowpass" << 3 << "lowpass.json" << "\"taps\"" << "]";
+}
+
+void ExportCoefficientsAsTest::exportsTheLoggedTaps() {
+    QFETCH(int, bitWidth);
+    QFETCH(QString, typed);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, written);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    const QString path = folder_.filePath(written);
+    QFile::remove(path);
+    FileDialogScript files;
+    files.Choose(folder_.filePath(typed), filterIndex);
+    MessageBoxInterceptor messages;
+    DesignLowpass(bitWidth, [](CLumenDlg& display) {
+        QAction* exportAction = ExportAction(display);
+        QVERIFY(exportAction != nullptr);
+        exportAction->trigger();
+    });
+    QCOMPARE(messages.Texts(), QStringList());
+    QCOMPARE(files.Requests().size(), std::size_t{1});
+    const std::vector<double> logged = LoggedTaps(ReadText(LogPath()).toStdString());
+    QCOMPARE(logged.size(), std::size_t{35});
+    QCOMPARE(ExportedTaps(ReadText(path), begin, end), logged);
+}
+
+void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("COE without a bit width")
+        << "lowpass.coe" << "a COE file holds integer taps: design with a bit width of 1 to 32";
+    QTest::newRow("folder that does not exist")
+        << "missing/lowpass.csv" << "cannot open %1 for writing";
+    QTest::newRow("no format's extension")
+        << "lowpass.txt" << "cannot export to %1: the name must end in .h, .csv, .coe or .json";
+}
+
+void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    // A file already there keeps its content.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile old(path);
+    const bool existed = old.open(QIODevice::WriteOnly) && old.write("old\n") == 4;
+    old.close();
+    FileDialogScript files;
+    files.Choose(path);
+    MessageBoxInterceptor messages;
+    DesignLowpass(0, [](CLumenDlg& display) {
+        QAction* exportAction = ExportAction(display);
+        QVERIFY(exportAction != nullptr);
+        exportAction->trigger();
+    });
+    const QString expected = QStringLiteral("Could not export the coefficients: ") +
+                             (reason.contains(QStringLiteral("%1")) ? reason.arg(path) : reason);
+    QCOMPARE(messages.Texts(), QStringList{expected});
+    QCOMPARE(ReadText(path), existed ? QStringLiteral("old\n") : QString());
+}
+
+void ExportCoefficientsAsTest::offeredForTapsOnly_data() {
+    QTest::addColumn<bool>("remez");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("passValue");  // Remez: the passband's desired value
+    QTest::addColumn<int>("taps");           // 0: no export offered
+    QTest::newRow("Remez design") << true << int{kIdOk} << "1" << 35;
+    // At 32 bits, taps of about 1e12 go beyond the 64-bit integers the log
+    // prints: no filter to hand on.
+    QTest::newRow("Remez design, taps beyond 64-bit integers")
+        << true << int{kIdOk} << "1e12" << 0;
+    // The window designer makes an even lowpass one tap longer.
+    QTest::newRow("Window design, length 34") << false << int{kIdOk} << "" << 35;
+    QTest::newRow("Window request: window values, no filter")
+        << false << int{kWindowWindowButtonId} << "" << 0;
+}
+
+void ExportCoefficientsAsTest::offeredForTapsOnly() {
+    QFETCH(bool, remez);
+    QFETCH(int, button);
+    QFETCH(QString, passValue);
+    QFETCH(int, taps);
+    const QString path = folder_.filePath(QStringLiteral("offered.csv"));
+    QFile::remove(path);
+    FileDialogScript files;
+    files.Choose(path);
+    MessageBoxInterceptor messages;  // the taps beyond 64 bits are reported first
+    bool displayed = false;
+    const auto onDisplay = [&displayed](CLumenDlg& display) {
+        displayed = true;
+        QAction* exportAction = ExportAction(display);
+        if (exportAction != nullptr) {
+            exportAction->trigger();
+        }
+    };
+    if (remez) {
+        DisplayingHost host(kRemezFilterFileSetting, LogPath());
+        host.onDisplay = onDisplay;
+        CRemezDlg dialog(host);
+        dialog.ShowModeless();
+        const QByteArray value = passValue.toLatin1();
+        TypeLowpass(dialog, 32, value.constData());
+        dialog.Button(button)->click();
+    } else {
+        DisplayingHost host(kWindowFilterFileSetting, LogPath());
+        host.onDisplay = onDisplay;
+        CWindowDlg dialog(host);
+        dialog.ShowModeless();
+        dialog.Slider(kWindowFilterLengthSliderId)->setValue(34);
+        dialog.Button(button)->click();
+    }
+    QVERIFY(displayed);
+    const std::vector<double> exported =
+        ExportedTaps(ReadText(path), QStringLiteral("index,tap"), QStringLiteral("\x01"));
+    QCOMPARE(exported.size(), static_cast<std::size_t>(taps));
+    if (taps > 0) {
+        QCOMPARE(exported, LoggedTaps(ReadText(LogPath()).toStdString()));
+    } else {
+        QVERIFY(files.Requests().empty());
+    }
+}
+
+TAPFORGE_WIDGET_TEST_MAIN(ExportCoefficientsAsTest)
+#include "export_coefficients_as_test.moc"

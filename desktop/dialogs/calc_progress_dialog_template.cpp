@@ -1,0 +1,15 @@
+#include "dialogs/calc_progress_dialog_template.h"
+
+namespace {
+
+const ControlTemplate kControls[] = {
+    {kNoControlId, ControlKind::kTextCentre, "Calculating Filter Taps", 16, 43, 155, 14,
+     kSunkenEdge | kCentreVertically},
+    {kCalcProgressClipId, ControlKind::kAnimation, nullptr, 79, 14, 20, 20, kThinBorder},
+};
+
+}  // namespace
+
+const DialogTemplate kCalcProgressDialogTemplate{
+    137, "Tapforge", 186, 73, "MS Sans Serif", 8, kCloseBox, kControls,
+};

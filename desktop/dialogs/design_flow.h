@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "export/coefficient_export.h"
+
+class CTemplateDlg;
+class DesignDialogHost;
+class DesignLog;
+class DesignWorker;
+
+// What a request shows: the filter's frequency response (the taps transformed),
+// or the values themselves as a sequence (the Window dialog's window request).
+enum class DesignResultKind { kResponse, kSequence };
+
+// What a request exports from the designer's array (its taps, as Design returned
+// them); empty for a request that shows no filter.
+using ExportOf = std::function<ExportedDesign(const double* values)>;
+
+// The steps of a design request after the designer has accepted the
+// specification, the same for every request of both design dialogs:
+//   - the design log is opened at the host's log file path; when it cannot be,
+//     "Cannot open Logfile - Change Settings" and the report goes to standard
+//     output (where nobody sees it) while the request goes on;
+//   - with the progress window up and `dialog` taking no input, `design` runs on
+//     the runner's worker thread and returns the designer's array (at least
+//     length + 1 values, owned by the designer, which must live until this
+//     returns); its first length + 1 values are copied, and for a response
+//     transformed by a 2048-point FFT;
+//   - the log replaces the old one only once it is complete; a failed write
+//     leaves the old one and says "Could not write Logfile - Change Settings";
+//   - values that are not all finite numbers are reported before the display,
+//     and so are integer taps that do not fit the log's 64-bit integers (with
+//     `exportOf`, which knows the bit width);
+//   - the host shows the result: 1024 bins of the response (magnitude in dB
+//     and phase, frequency mode), or the first `length` values (magnitude,
+//     linear, mode "Undefined");
+//   - with the result go the design's coefficients for export, when
+//     `exportOf` is given: it turns the designer's array into the exported
+//     design (on the worker thread, while the array lives). A design whose taps
+//     are not all usable (UnusableValueMessage at the exported bit width) has
+//     none.
+// `length`: the dialog's filter length L, 3 to 512.
+void RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+                         const std::function<const double*(DesignLog&)>& design, int length,
+                         DesignResultKind kind, const ExportOf& exportOf = {});
+
+// Messages of a request.
+inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Change Settings";
+inline constexpr const char* kCannotWriteLogMessage = "Could not write Logfile - Change Settings";
+inline constexpr const char* kNotFiniteMessage =
+    "The design produced taps that are not finite numbers; see the design log.";
+// %1: UnusableValueMessage's line, e.g. "Tap 3 of 35 does not fit a 64-bit integer (1e+100)".
+inline constexpr const char* kUnusableTapsMessage =
+    "The design produced integer taps that cannot be used: %1. See the design log.";

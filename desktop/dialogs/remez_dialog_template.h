@@ -1,0 +1,32 @@
+#pragma once
+
+#include "spec/spec_fields.h"
+#include "ui/dialog_template.h"
+
+// Template 129: the "Remez FIR" dialog.
+inline constexpr int kRemezHelpButtonId = 1015;
+inline constexpr int kRemezLoadButtonId = 1016;
+inline constexpr int kRemezSaveButtonId = 1017;
+inline constexpr int kRemezFilterTypeListId = 1010;
+inline constexpr int kRemezFilterLengthSliderId = 1011;
+inline constexpr int kRemezGridDensitySliderId = 1012;
+inline constexpr int kRemezBitWidthSliderId = 1013;
+inline constexpr int kRemezBandCountSliderId = 1014;
+inline constexpr int kRemezFilterLengthLabelId = 1058;
+inline constexpr int kRemezGridDensityLabelId = 1059;
+inline constexpr int kRemezBitWidthLabelId = 1060;
+inline constexpr int kRemezBandCountLabelId = 1061;
+inline constexpr int kRemezAlternateCheckId = 1070;
+
+// Control id of a band field (spec/spec_fields.h): row k's fields, "From" to
+// "Weight", are 1018 + 4(k - 1) to 1021 + 4(k - 1).
+constexpr int RemezBandFieldId(RemezBandField field) {
+    constexpr int kFirstBandFieldId = 1018;
+    return kFirstBandFieldId + static_cast<int>(kRemezBandColumns.size()) * field.slot +
+           field.column;
+}
+constexpr int RemezBandFieldId(int slot, int column) {
+    return RemezBandFieldId(RemezBandField{slot, column});
+}
+
+extern const DialogTemplate kRemezDialogTemplate;

@@ -1,0 +1,56 @@
+#include "dialogs/calc_progress_dlg.h"
+
+#include "dialogs/calc_progress_dialog_template.h"
+#include "ui/clip_player.h"
+#include "testing/widget_test_support.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class CalcProgressDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Its layout is checked with every other template in app/tests/dialog_templates_test.cpp.
+    void animationLoopsThroughAllFrames();
+    void takesNoInput();
+};
+
+void CalcProgressDlgTest::animationLoopsThroughAllFrames() {
+    CCalcProgressDlg dialog;
+    dialog.ShowModeless();
+    QVERIFY(dialog.isVisible());
+    CClipPlayer* clip = dialog.Clip(kCalcProgressClipId);
+    QVERIFY(!clip->IsPlaying());
+    dialog.StartAnimation();
+    QCOMPARE(clip->FrameCount(), 8);
+
+    QSet<int> framesSeen;
+    int wraps = 0;
+    int previous = clip->CurrentFrame();
+    connect(clip, &CClipPlayer::frameShown, this, [&](int frame) {
+        framesSeen.insert(frame);
+        wraps += frame < previous ? 1 : 0;
+        previous = frame;
+    });
+    // 8 frames at 15 per second make a loop of about 0.5 s; a busy machine makes the
+    // player skip frames, so the wait lasts until every frame has had its turn.
+    QTRY_VERIFY_WITH_TIMEOUT(wraps >= 2 && framesSeen.size() == 8, 10000);
+
+    dialog.Finish(kIdOk);
+    QVERIFY(!dialog.isVisible());
+}
+
+void CalcProgressDlgTest::takesNoInput() {
+    CCalcProgressDlg dialog;
+    dialog.ShowModeless();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    dialog.Finish(kIdOk);
+}
+
+TAPFORGE_WIDGET_TEST_MAIN(CalcProgressDlgTest)
+
+#include "calc_progress_dlg_test.moc"

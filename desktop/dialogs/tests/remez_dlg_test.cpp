@@ -1,0 +1,564 @@
+#include "dialogs/remez_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+
+#include "dialogs/calc_progress_dlg.h"
+#include "spec/spec_fields.h"
+#include "dialogs/tests/recording_host.h"
+#include "dialogs/calc_progress_dialog_template.h"
+#include "dialogs/remez_dialog_template.h"
+#include "ui/clip_player.h"
+#include "ui/file_dialog.h"
+#include "ui/help_viewer.h"
+#include "ui/message_box.h"
+#include "testing/widget_test_support.h"
+
+namespace {
+
+int FieldId(int band, int column) {
+    return RemezBandFieldId(band - 1, column);
+}
+
+// While it exists, no file of this process grows beyond `bytes`: a write past
+// that fails (EFBIG) as it would on a full disk, for root as for anyone.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The first-opening Save file, line for line.
+const QByteArray kProgramStartFile =
+    "T#1\nL#35\nG#16\nB#0\n"
+    "Band  1#  0           0.5         0           1         \n"
+    "Band  2#  0           0           0           1         \n"
+    "Band  3#  0           0           0           1         \n"
+    "Band  4#  0           0           0           1         \n"
+    "Band  5#  0           0           0           1         \n"
+    "Band  6#  0           0           0           1         \n"
+    "Band  7#  0           0           0           1         \n"
+    "Band  8#  0           0           0           1         \n"
+    "Band  9#  0           0           0           1         \n"
+    "Band 10#  0           0           0           1         \n";
+
+}  // namespace
+
+class RemezDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseTestEnvironment(settingsFolder_); }
+    void init() {
+        CRemezDlg::RememberedSpec() = RemezSpec{};
+        host_ = RecordingHost{};
+        QVERIFY(folder_.isValid());
+        host_.logPath = folder_.filePath(QStringLiteral("design.log"));
+        QFile::remove(host_.logPath);
+    }
+
+    void firstOpening();
+    void designAtOnceIsRefusedWithoutALog();
+    void lengthKeptAfterCancel();
+    void cancelForgetsUnreadChanges();
+    void numberOfBandsEnablesRows();
+    void alternateUncheckedAtNextOpening();
+    void unreadableFieldStopsTheRequest_data();
+    void unreadableFieldStopsTheRequest();
+    void logInMissingFolderStillDisplays();
+    void helpOpensContext3();
+    void responseIsTheDftOfTheLoggedTaps();
+    void integerTapsThatDoNotFitAreReported();
+    void logMatchesTheCommandLine_data();
+    void logMatchesTheCommandLine();
+    void progressAnimatesWhileThePassLimitNoticeWaits();
+    void saveRightAfterFirstOpening();
+    void saveLoadRoundTripKeepsSixDigits();
+    void loadRules_data();
+    void loadRules();
+    void lengthBeyondTheSliderIsKeptUntilDesign();
+    void failedWriteKeepsTheOldFile();
+    void keyThatCannotBeCreatedIsReported();
+
+private:
+    // Opens a dialog on the remembered specification, as the launcher does.
+    void Open(CRemezDlg& dialog) { dialog.ShowModeless(); }
+    // A two-band lowpass of `length` taps typed into an open dialog.
+    void TypeLowpass(CRemezDlg& dialog, int length);
+
+    QTemporaryDir settingsFolder_;
+    QTemporaryDir folder_;
+    RecordingHost host_;
+};
+
+void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(length);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(2);
+    const char* rows[2][4] = {{"0", "0.2", "1", "1"}, {"0.3", "0.5", "0", "1"}};
+    for (int band = 1; band <= 2; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            dialog.Edit(FieldId(band, column))->setText(QString::fromLatin1(rows[band - 1][column]));
+        }
+    }
+}
+
+void RemezDlgTest::firstOpening() {
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.List(kRemezFilterTypeListId)->currentText(), QStringLiteral("Bandpass"));
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("35"));
+    QCOMPARE(dialog.ControlText(kRemezGridDensityLabelId), QStringLiteral("16"));
+    QCOMPARE(dialog.ControlText(kRemezBitWidthLabelId), QStringLiteral("F"));
+    QCOMPARE(dialog.ControlText(kRemezBandCountLabelId), QStringLiteral("1"));
+    QVERIFY(!dialog.CheckBox(kRemezAlternateCheckId)->isChecked());
+    const QStringList band1 = {"0", "0.5", "0", "1"};
+    const QStringList otherBands = {"0", "0", "0", "1"};
+    for (int band = 1; band <= 10; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            QLineEdit* field = dialog.Edit(FieldId(band, column));
+            QCOMPARE(field->text(), (band == 1 ? band1 : otherBands)[column]);
+            QCOMPARE(field->isEnabled(), band == 1);
+        }
+    }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::designAtOnceIsRefusedWithoutALog() {
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("Bandpass requires definition of at least two Bands")});
+    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(host_.shown.empty());
+    // The values read are remembered even though the designer refused them.
+    QCOMPARE(CRemezDlg::RememberedSpec().bandCount, 1);
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::lengthKeptAfterCancel() {
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        TypeLowpass(dialog, 200);
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(host_.shown.size(), std::size_t{1});
+        dialog.Button(kIdCancel)->click();
+    }
+    CRemezDlg reopened(host_);
+    Open(reopened);
+    QCOMPARE(reopened.SliderPosition(kRemezFilterLengthSliderId), 200);
+    QCOMPARE(reopened.ControlText(kRemezFilterLengthLabelId), QStringLiteral("200"));
+    reopened.Finish(kIdCancel);
+}
+
+void RemezDlgTest::cancelForgetsUnreadChanges() {
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        dialog.Slider(kRemezGridDensitySliderId)->setValue(40);
+        QCOMPARE(dialog.ControlText(kRemezGridDensityLabelId), QStringLiteral("40"));
+        dialog.Slider(kRemezBitWidthSliderId)->setValue(16);
+        QCOMPARE(dialog.ControlText(kRemezBitWidthLabelId), QStringLiteral("16"));
+        dialog.Edit(FieldId(1, 1))->setText(QStringLiteral("0.25"));
+        dialog.Button(kIdCancel)->click();
+    }
+    CRemezDlg reopened(host_);
+    Open(reopened);
+    QCOMPARE(reopened.SliderPosition(kRemezGridDensitySliderId), 16);
+    QCOMPARE(reopened.ControlText(kRemezBitWidthLabelId), QStringLiteral("F"));
+    QCOMPARE(reopened.Edit(FieldId(1, 1))->text(), QStringLiteral("0.5"));
+    reopened.Finish(kIdCancel);
+}
+
+void RemezDlgTest::numberOfBandsEnablesRows() {
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(3);
+    QCOMPARE(dialog.ControlText(kRemezBandCountLabelId), QStringLiteral("3"));
+    for (int band = 1; band <= 10; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(dialog.Edit(FieldId(band, column))->isEnabled(), band <= 3);
+        }
+    }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::alternateUncheckedAtNextOpening() {
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        TypeLowpass(dialog, 35);
+        dialog.CheckBox(kRemezAlternateCheckId)->setChecked(true);
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(host_.shown.size(), std::size_t{1});
+        // The classic designer reports every exchange pass; the alternate does not.
+        const std::string log = ReadFileBytes(host_.logPath.toStdString());
+        QVERIFY(!log.empty());
+        QCOMPARE(log.find("Iteration"), std::string::npos);
+        dialog.Button(kIdCancel)->click();
+    }
+    CRemezDlg reopened(host_);
+    Open(reopened);
+    QVERIFY(!reopened.CheckBox(kRemezAlternateCheckId)->isChecked());
+    reopened.Finish(kIdCancel);
+}
+
+void RemezDlgTest::unreadableFieldStopsTheRequest_data() {
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("abc in band 2 To") << 2 << 1 << "abc";
+    QTest::newRow("empty weight in disabled band 7") << 7 << 3 << "";
+    QTest::newRow("zero with a leading point") << 3 << 0 << ".0";
+}
+
+void RemezDlgTest::unreadableFieldStopsTheRequest() {
+    QFETCH(int, band);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    TypeLowpass(dialog, 41);
+    QLineEdit* field = dialog.Edit(FieldId(band, column));
+    field->setText(text);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Please enter a number.")});
+    // A disabled field cannot take the focus; an enabled one gets it.
+    if (field->isEnabled()) {
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.logPath));
+    // Nothing of the failed reading is remembered.
+    QCOMPARE(CRemezDlg::RememberedSpec().filterLength, 35);
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::logInMissingFolderStillDisplays() {
+    host_.logPath = folder_.filePath(QStringLiteral("missing/design.log"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(!QDir(folder_.filePath(QStringLiteral("missing"))).exists());
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::helpOpensContext3() {
+    HelpRequestRecorder help;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.Button(kRemezHelpButtonId)->click();
+    QTest::keyClick(dialog.Edit(RemezBandFieldId(0, 0)), Qt::Key_F1);
+    QCOMPARE(help.Contexts(), (std::vector<int>{3, 3}));  // the button, then F1
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::responseIsTheDftOfTheLoggedTaps() {
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 512);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(2);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    const RecordingHost::Shown& shown = host_.shown.front();
+    QCOMPARE(shown.codes.count, 1024);
+    QCOMPARE(shown.codes.display1, 0);
+    QCOMPARE(shown.codes.y1Log, 1);
+    QCOMPARE(shown.codes.display2, 3);
+    QCOMPARE(shown.codes.y2Log, 0);
+    QCOMPARE(shown.codes.globalMode, 0);
+    const std::vector<double> taps = LoggedTaps(ReadFileBytes(host_.logPath.toStdString()));
+    QCOMPARE(taps.size(), std::size_t{512});
+    for (int k = 0; k < 1024; ++k) {
+        const std::complex<double> expected = DirectDftBin(taps, k);
+        const double magnitude = std::hypot(shown.re[k], shown.im[k]);
+        QVERIFY2(std::abs(magnitude - std::abs(expected)) < 1e-9,
+                 qPrintable(QStringLiteral("bin %1").arg(k)));
+    }
+    dialog.Finish(kIdCancel);
+}
+
+// A passband value of 1e100 at 16 bits gives integer taps far beyond 64 bits:
+// the log cannot hold them, and the user is told before the display appears.
+void RemezDlgTest::integerTapsThatDoNotFitAreReported() {
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(FieldId(1, 2))->setText(QStringLiteral("1e100"));
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(16);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY2(messages.Texts().front().startsWith(
+                 QStringLiteral("The design produced integer taps that cannot be used: Tap ")),
+             qPrintable(messages.Texts().front()));
+    QVERIFY(messages.Texts().front().contains(QStringLiteral("does not fit a 64-bit integer")));
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::logMatchesTheCommandLine_data() {
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<int>("bitWidth");
+    QTest::newRow("classic, floating-point taps") << false << 0;
+    QTest::newRow("alternate, 16-bit taps") << true << 16;
+}
+
+void RemezDlgTest::logMatchesTheCommandLine() {
+    QFETCH(bool, alternate);
+    QFETCH(int, bitWidth);
+    const QString specPath = folder_.filePath(QStringLiteral("lowpass.fir"));
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(bitWidth);
+    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(alternate);
+    dialog.Button(kIdOk)->click();
+    FileDialogScript files;
+    files.Choose(specPath);
+    dialog.Button(kRemezSaveButtonId)->click();
+    dialog.Finish(kIdCancel);
+
+    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
+    QStringList arguments = {QStringLiteral("--log"), cliLog, QStringLiteral("--bitwidth"),
+                             QString::number(bitWidth)};
+    if (alternate) {
+        arguments << QStringLiteral("--alternate");
+    }
+    arguments << specPath;
+    QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH), arguments), 0);
+    const QByteArray dialogLog = ReadAll(host_.logPath);
+    QVERIFY(!dialogLog.isEmpty());
+    QCOMPARE(ReadAll(cliLog), dialogLog);
+}
+
+void RemezDlgTest::progressAnimatesWhileThePassLimitNoticeWaits() {
+    MessageBoxInterceptor messages;
+    std::vector<int> framesWhileWaiting;
+    bool progressShown = false;
+    messages.SetResponder([&](const MessageBoxInterceptor::Message&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<CCalcProgressDlg*>(window);
+                progress != nullptr && progress->isVisible()) {
+                progressShown = true;
+                CClipPlayer* clip = progress->Clip(kCalcProgressClipId);
+                for (int i = 0; i < 4; ++i) {
+                    framesWhileWaiting.push_back(clip->CurrentFrame());
+                    QTest::qWait(150);
+                }
+            }
+        }
+        QVERIFY(host_.shown.empty());  // the design is still waiting for the answer
+    });
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(5);
+    dialog.Slider(kRemezGridDensitySliderId)->setValue(14);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(3);
+    const char* rows[3][4] = {
+        {"0.035", "0.148", "1", "2"}, {"0.364", "0.408", "0.5", "2"}, {"0.411", "0.434", "0.5", "1"}};
+    for (int band = 1; band <= 3; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            dialog.Edit(FieldId(band, column))->setText(QString::fromLatin1(rows[band - 1][column]));
+        }
+    }
+    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(true);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("Reached maximum iteration count.\nResults may be bad.\n")});
+    QVERIFY(progressShown);
+    std::sort(framesWhileWaiting.begin(), framesWhileWaiting.end());
+    QVERIFY(std::unique(framesWhileWaiting.begin(), framesWhileWaiting.end()) -
+                framesWhileWaiting.begin() >= 2);
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::saveRightAfterFirstOpening() {
+    const QString path = folder_.filePath(QStringLiteral("start"));
+    FileDialogScript files;
+    files.Choose(path);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.Button(kRemezSaveButtonId)->click();
+    QCOMPARE(ReadAll(path + QStringLiteral(".fir")), kProgramStartFile);
+    QCOMPARE(files.Requests().front().filter, QStringLiteral("Remez Filter (.fir)|*.fir|"));
+    QCOMPARE(host_.defaultFileName, path + QStringLiteral(".fir"));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::saveLoadRoundTripKeepsSixDigits() {
+    const QString path = folder_.filePath(QStringLiteral("round.fir"));
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        TypeLowpass(dialog, 61);
+        dialog.Edit(FieldId(1, 1))->setText(QStringLiteral("0.123456"));
+        dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.1234567"));
+        dialog.Button(kIdOk)->click();  // the exchange that Save writes
+        FileDialogScript files;
+        files.Choose(path);
+        dialog.Button(kRemezSaveButtonId)->click();
+        dialog.Finish(kIdCancel);
+    }
+    CRemezDlg::RememberedSpec() = RemezSpec{};
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(files.Requests().front().initialName, path);
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 61);
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("61"));
+    QCOMPARE(dialog.ControlText(kRemezBandCountLabelId), QStringLiteral("2"));
+    QVERIFY(dialog.Edit(FieldId(2, 0))->isEnabled());
+    QCOMPARE(dialog.Edit(FieldId(1, 1))->text(), QStringLiteral("0.123456"));
+    QCOMPARE(dialog.Edit(FieldId(2, 0))->text(), QStringLiteral("0.123457"));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::loadRules_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("typeSelection");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("band1To");
+    QTest::addColumn<QString>("band3From");
+    QTest::newRow("only L#100") << QByteArray("L#100\n") << 0 << 100 << "0.5" << "0";
+    QTest::newRow("T#5 leaves no selection") << QByteArray("T#5\n") << -1 << 35 << "0.5" << "0";
+    QTest::newRow("short band line ends the reading")
+        << QByteArray("Band  1#  0.1  0.2\nL#100\n") << 0 << 35 << "0.2" << "0";
+    QTest::newRow("comment, and CR LF line ends")
+        << QByteArray("# Band  3#  9 9 9 9\r\nBand  3#  0.1  0.2  1  1\r\nL#99\r\n") << 0 << 99
+        << "0.5" << "0.1";
+}
+
+void RemezDlgTest::loadRules() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, typeSelection);
+    QFETCH(int, length);
+    QFETCH(QString, band1To);
+    QFETCH(QString, band3From);
+    const QString path = folder_.filePath(QStringLiteral("rules.fir"));
+    WriteAll(path, file);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(dialog.ListSelection(kRemezFilterTypeListId), typeSelection);
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), length);
+    QCOMPARE(dialog.Edit(FieldId(1, 1))->text(), band1To);
+    QCOMPARE(dialog.Edit(FieldId(3, 0))->text(), band3From);
+    if (typeSelection == -1) {
+        // A list without a selection passes type 0, which the designer refuses.
+        MessageBoxInterceptor messages;
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(messages.Texts().size(), 1);
+        QCOMPARE(CRemezDlg::RememberedSpec().filterType, -1);
+        QVERIFY(!QFile::exists(host_.logPath));
+    }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::lengthBeyondTheSliderIsKeptUntilDesign() {
+    const QString path = folder_.filePath(QStringLiteral("long.fir"));
+    WriteAll(path, "L#600\n");
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    FileDialogScript files;
+    files.Choose(path);
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 512);
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("512"));
+    dialog.Button(kRemezSaveButtonId)->click();
+    QVERIFY(ReadAll(path).startsWith("T#1\nL#600\n"));
+    MessageBoxInterceptor messages;
+    dialog.Button(kIdOk)->click();  // reads 512 from the slider
+    QCOMPARE(CRemezDlg::RememberedSpec().filterLength, 512);
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::failedWriteKeepsTheOldFile() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.fir"));
+    WriteAll(path, "L#77\n");
+    MessageBoxInterceptor messages;
+    FileDialogScript files;
+    files.Choose(path);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    {
+        // Files may grow to 100 bytes only, as on a disk that is full: the
+        // fourteen lines do not fit.
+        const FileSizeLimit limit(100);
+        dialog.Button(kRemezSaveButtonId)->click();
+    }
+    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Could not write File")});
+    QCOMPARE(ReadAll(path), QByteArray("L#77\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.fir")});
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::keyThatCannotBeCreatedIsReported() {
+    host_.keyCreatable = false;
+    const QString path = folder_.filePath(QStringLiteral("saved.fir"));
+    MessageBoxInterceptor messages;
+    FileDialogScript files;
+    files.Choose(path);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.Button(kRemezSaveButtonId)->click();
+    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Failure creating registry key")});
+    QCOMPARE(ReadAll(path), kProgramStartFile);  // the Save goes on
+    dialog.Finish(kIdCancel);
+}
+
+TAPFORGE_WIDGET_TEST_MAIN(RemezDlgTest)
+#include "remez_dlg_test.moc"

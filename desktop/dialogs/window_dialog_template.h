@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "ui/dialog_template.h"
+
+// Template 130: the "Window FIR" dialog.
+inline constexpr int kWindowHelpButtonId = 3;
+inline constexpr int kWindowLoadButtonId = 5;
+inline constexpr int kWindowSaveButtonId = 6;
+inline constexpr int kWindowWindowButtonId = 7;
+inline constexpr int kWindowFilterTypeListId = 1004;
+inline constexpr int kWindowWindowTypeListId = 1005;
+inline constexpr int kWindowFilterLengthSliderId = 1006;
+inline constexpr int kWindowBitWidthSliderId = 1007;
+inline constexpr int kWindowFilterLengthLabelId = 1060;
+inline constexpr int kWindowBitWidthLabelId = 1059;
+
+// The ids of the seven number fields, in kWindowNumberFields order (spec/spec_fields.h).
+inline constexpr std::array<int, 7> kWindowNumberFieldIds{1009, 1010, 1011, 1012, 1013, 1014, 1015};
+
+extern const DialogTemplate kWindowDialogTemplate;

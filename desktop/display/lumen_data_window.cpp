@@ -1,0 +1,119 @@
+#include "display/lumen_data_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPainter>
+#include <optional>
+
+#include "display/painter_canvas.h"
+#include "display/plot_picture_file.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+
+CLumenDataWindow::CLumenDataWindow(QWidget* owner)
+    : CFrameWindow(QStringLiteral("Lumen Data"), owner),
+      savePictureAction_(new QAction(QStringLiteral("Save Picture As..."), this)) {
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    savePictureAction_->setShortcut(QKeySequence::Save);
+    savePictureAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(savePictureAction_, &QAction::triggered, this, &CLumenDataWindow::SavePictureAs);
+    addAction(savePictureAction_);
+}
+
+void CLumenDataWindow::SetData(const double* re, const double* im, int n) {
+    display_.SetData(re, im, n);
+}
+
+void CLumenDataWindow::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog,
+                                          int y1Log, int y2Log, int xMin, int xMax, double y1Min,
+                                          double y1Max, double y2Min, double y2Max) {
+    display_.SetDisplaySettings(mode, fs, kind1, kind2, xLog, y1Log, y2Log, xMin, xMax, y1Min,
+                                y1Max, y2Min, y2Max);
+}
+
+void CLumenDataWindow::ComputeDisplay() {
+    display_.ComputeDisplay();
+}
+
+void CLumenDataWindow::Refresh() {
+    ComputeDisplay();
+    repaint();
+}
+
+QSize CLumenDataWindow::sizeHint() const {
+    return {800, 600};
+}
+
+PlotGeometry CLumenDataWindow::Geometry() const {
+    const QRect outer = frameGeometry();
+    return {outer.width(), outer.height(), width(), height()};
+}
+
+void CLumenDataWindow::paintEvent(QPaintEvent*) {
+    // The desktop may ask for a picture before the dialog has handed over any
+    // data; the window then shows its background only.
+    if (display_.PointCount() == 0) {
+        return;
+    }
+    QPainter painter(this);
+    PainterCanvas canvas(painter);
+    PaintPlot(display_, canvas, Geometry());
+}
+
+void CLumenDataWindow::SavePictureAs() {
+    const std::optional<QString> path = ChooseFile(
+        {FileDialogRequest::Mode::kSave,
+         QStringLiteral("PNG Picture (.png)|*.png|SVG Picture (.svg)|*.svg|"),
+         QStringLiteral(".png"), QString()},
+        this);
+    if (!path) {
+        return;
+    }
+    // The file gets a copy, so that writing it changes nothing the window shows.
+    PlotData picture = display_;
+    switch (WritePlotPicture(picture, Geometry(), *path)) {
+        case PictureWriteResult::kWritten:
+            return;
+        case PictureWriteResult::kUnknownFormat:
+            ShowMessage(QStringLiteral("Pictures are saved as .png or .svg files, not as %1")
+                            .arg(*path),
+                        this);
+            return;
+        case PictureWriteResult::kNotWritten:
+            ShowMessage(QStringLiteral("Cannot write the picture to %1").arg(*path), this);
+            return;
+    }
+}
+
+void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design) {
+    coefficients_ = design;
+    if (exportCoefficientsAction_ != nullptr) {
+        return;
+    }
+    exportCoefficientsAction_ = new QAction(QStringLiteral("Export Coefficients As..."), this);
+    connect(exportCoefficientsAction_, &QAction::triggered, this,
+            &CLumenDataWindow::ExportCoefficientsAs);
+    addAction(exportCoefficientsAction_);
+}
+
+void CLumenDataWindow::ExportCoefficientsAs() {
+    if (!coefficients_) {
+        return;
+    }
+    const std::optional<QString> path =
+        ChooseFile({FileDialogRequest::Mode::kSave,
+                    QStringLiteral("C Header (.h)|*.h|CSV (.csv)|*.csv|Xilinx COE (.coe)|*.coe|"
+                                   "JSON (.json)|*.json|"),
+                    QStringLiteral(".h"), QString()},
+                   this);
+    if (!path) {
+        return;
+    }
+    const std::string error =
+        ExportCoefficients(QFile::encodeName(*path).toStdString(), *coefficients_);
+    if (!error.empty()) {
+        ShowMessage(QStringLiteral("Could not export the coefficients: %1")
+                        .arg(QFile::decodeName(QByteArray::fromStdString(error))),
+                    this);
+    }
+}

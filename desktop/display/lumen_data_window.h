@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "response/plot_data.h"
+#include "response/plot_painter.h"
+#include "export/coefficient_export.h"
+#include "ui/frame_window.h"
+
+class QAction;
+
+// The plot window "Lumen Data": shows a complex series of N points as one or
+// two graphs (response/plot_painter.h paints them on a QPainter). It has no
+// controls; the display dialog creates it, feeds it data and settings, and
+// destroys it. Its right-button menu holds the window's actions in the order
+// they were added (addAction); each action's shortcut works while the window
+// is active. The first is "Save Picture As..." (Ctrl+S); "Export Coefficients
+// As..." follows once a design's coefficients are offered.
+class CLumenDataWindow : public CFrameWindow {
+    Q_OBJECT
+
+public:
+    // `owner`: the dialog that drives the window (it is deleted with it at the
+    // latest, and stays usable while the dialog runs modally).
+    explicit CLumenDataWindow(QWidget* owner = nullptr);
+
+    // re, im: n doubles each (n >= 1), owned by the caller, not copied, read
+    // until the window is destroyed or given other data. Both display buffers
+    // become n zeros.
+    void SetData(const double* re, const double* im, int n);
+    // Stores the thirteen display settings unchecked (see PlotData).
+    void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
+                            int y2Log, int xMin, int xMax, double y1Min, double y1Max,
+                            double y2Min, double y2Max);
+    // Fills the display buffers and finds their extents; does not repaint.
+    void ComputeDisplay();
+    // ComputeDisplay, then paints the window at once.
+    void Refresh();
+
+    // The computation behind the picture, with what painting wrote back.
+    const PlotData& Display() const { return display_; }
+    // The sizes the picture is laid out for: the outer (frame) rectangle and
+    // the client area.
+    PlotGeometry Geometry() const;
+
+    // Asks for a file name and writes the current picture there, at the
+    // window's size: SVG or PNG by the name's extension. Tells the user when
+    // the file cannot be written.
+    void SavePictureAs();
+
+    // Adds "Export Coefficients As..." to the menu (once; a later offer
+    // replaces the design it exports) for a copy of `design`. Without an
+    // offer the menu has no such entry: the window shows no filter then.
+    void OfferCoefficientExport(const ExportedDesign& design);
+    // Asks for a file name and writes the offered coefficients there in the
+    // format of the filter chosen or the name's extension (.h, .csv, .coe,
+    // .json; ExportCoefficients). Tells the user why when nothing was written.
+    void ExportCoefficientsAs();
+
+    // The size the window opens at, unless its owner sets one: 800 x 600, as
+    // the command line's pictures (the desktop keeps it within the screen).
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlotData display_;
+    QAction* savePictureAction_;
+    QAction* exportCoefficientsAction_ = nullptr;
+    std::optional<ExportedDesign> coefficients_;
+};

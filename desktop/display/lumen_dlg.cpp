@@ -1,0 +1,231 @@
+#include "display/lumen_dlg.h"
+
+#include "display/log_view_dlg.h"
+#include "display/lumen_data_window.h"
+#include "display/lumen_dialog_template.h"
+
+namespace {
+
+// Help context of the display dialog.
+constexpr int kLumenHelpContext = 5;
+
+LumenSettings savedSettings;
+
+// Puts a pair of value limits that crossed back in order by moving the one
+// just typed (the lower one when `typedMinimum`) onto the other. True when a
+// limit was moved.
+bool UncrossLimits(bool typedMinimum, double& minimum, double& maximum) {
+    if (minimum <= maximum) {
+        return false;
+    }
+    if (typedMinimum) {
+        minimum = maximum;
+    } else {
+        maximum = minimum;
+    }
+    return true;
+}
+
+}  // namespace
+
+CLumenDlg::CLumenDlg(QWidget* parent) : CTemplateDlg(kLumenDialogTemplate, parent) {
+    SetHelpContext(kLumenHelpContext);
+    LoadSettings();
+}
+
+CLumenDlg::~CLumenDlg() = default;
+
+void CLumenDlg::SetData(const double* re, const double* im, int count) {
+    re_ = re;
+    im_ = im;
+    count_ = count;
+}
+
+void CLumenDlg::SetLogFilePath(const QString& path) {
+    logFilePath_ = path;
+}
+
+void CLumenDlg::SetCoefficientExport(const ExportedDesign& design) {
+    coefficients_ = design;
+}
+
+void CLumenDlg::SetDisplay1(int kind, int y1Log) {
+    savedSettings.display1 = kind;
+    savedSettings.y1Log = y1Log;
+    LoadSettings();
+}
+
+void CLumenDlg::SetDisplay2(int kind, int y2Log) {
+    savedSettings.display2 = kind;
+    savedSettings.y2Log = y2Log;
+    LoadSettings();
+}
+
+void CLumenDlg::SetGlobalMode(int mode) {
+    savedSettings.globalMode = mode;
+    LoadSettings();
+}
+
+const LumenSettings& CLumenDlg::SavedSettings() {
+    return savedSettings;
+}
+
+void CLumenDlg::RestoreInitialSettings() {
+    savedSettings = LumenSettings{};
+}
+
+CLumenDataWindow* CLumenDlg::PlotWindow() const {
+    return plotWindow_.data();
+}
+
+CLogViewDlg* CLumenDlg::LatestLogViewer() const {
+    return logViewer_.data();
+}
+
+void CLumenDlg::LoadSettings() {
+    settings_ = savedSettings;
+}
+
+void CLumenDlg::StoreSettings() {
+    savedSettings = settings_;
+}
+
+void CLumenDlg::DoDataExchange(DataExchange& exchange) {
+    exchange.ListIndex(kLumenGlobalModeId, settings_.globalMode);
+    exchange.Number(kLumenSamplingFrequencyId, settings_.samplingFrequency);
+    exchange.ListIndex(kLumenDisplay1Id, settings_.display1);
+    exchange.ListIndex(kLumenDisplay2Id, settings_.display2);
+    exchange.ListIndex(kLumenXAxisId, settings_.xLog);
+    exchange.ListIndex(kLumenY1AxisId, settings_.y1Log);
+    exchange.ListIndex(kLumenY2AxisId, settings_.y2Log);
+    exchange.Integer(kLumenXMinId, settings_.xMin);
+    exchange.Integer(kLumenXMaxId, settings_.xMax);
+    exchange.Number(kLumenY1MinId, settings_.y1Min);
+    exchange.Number(kLumenY1MaxId, settings_.y1Max);
+    exchange.Number(kLumenY2MinId, settings_.y2Min);
+    exchange.Number(kLumenY2MaxId, settings_.y2Max);
+    // Every complete exchange is remembered for the next dialog, also when
+    // this one is cancelled later; a field that could not be read leaves the
+    // remembered settings as they were.
+    if (!exchange.Failed()) {
+        StoreSettings();
+    }
+}
+
+bool CLumenDlg::OnInitDialog() {
+    CTemplateDlg::OnInitDialog();
+    settings_.xMax = count_ - 1;
+    if (settings_.xMin > settings_.xMax) {
+        settings_.xMin = 0;
+    }
+    WriteControls();
+    plotWindow_ = new CLumenDataWindow(this);
+    if (coefficients_) {
+        plotWindow_->OfferCoefficientExport(*coefficients_);
+    }
+    plotWindow_->show();
+    ApplyToPlot();
+    return true;
+}
+
+void CLumenDlg::ApplyToPlot() {
+    plotWindow_->SetData(re_, im_, count_);
+    PushSettings();
+    plotWindow_->Refresh();
+}
+
+void CLumenDlg::PushSettings() {
+    if (plotWindow_ == nullptr) {
+        return;
+    }
+    const LumenSettings& s = settings_;
+    plotWindow_->SetDisplaySettings(s.globalMode, s.samplingFrequency, s.display1, s.display2,
+                                    s.xLog, s.y1Log, s.y2Log, s.xMin, s.xMax, s.y1Min, s.y1Max,
+                                    s.y2Min, s.y2Max);
+}
+
+void CLumenDlg::RepaintPlot() {
+    if (plotWindow_ != nullptr) {
+        plotWindow_->repaint();
+    }
+}
+
+void CLumenDlg::OnSelectionChanged(int id) {
+    ReadControls();
+    PushSettings();
+    if (id != kLumenGlobalModeId && plotWindow_ != nullptr) {
+        // A display kind or an axis scale changes what the buffers hold.
+        plotWindow_->ComputeDisplay();
+    }
+    RepaintPlot();
+}
+
+void CLumenDlg::OnTextChanged(int id) {
+    ReadControls();
+    LumenSettings& s = settings_;
+    bool corrected = false;
+    switch (id) {
+        case kLumenSamplingFrequencyId:
+            corrected = s.samplingFrequency < 0.0;
+            if (corrected) {
+                s.samplingFrequency = 0.5;
+            }
+            break;
+        case kLumenXMinId:
+            corrected = s.xMin < 0 || s.xMin >= s.xMax;
+            if (corrected) {
+                s.xMin = 0;
+            }
+            break;
+        case kLumenXMaxId:
+            corrected = s.xMax < s.xMin || s.xMax >= count_;
+            if (corrected) {
+                s.xMax = count_ - 1;
+            }
+            break;
+        case kLumenY1MinId:
+        case kLumenY1MaxId:
+            corrected = UncrossLimits(id == kLumenY1MinId, s.y1Min, s.y1Max);
+            break;
+        case kLumenY2MinId:
+        case kLumenY2MaxId:
+            corrected = UncrossLimits(id == kLumenY2MinId, s.y2Min, s.y2Max);
+            break;
+        default:
+            break;
+    }
+    if (corrected) {
+        WriteControls();
+    }
+    PushSettings();
+    RepaintPlot();
+}
+
+void CLumenDlg::OnClicked(int id) {
+    if (id == kLumenHelpId) {
+        OnHelp();
+    } else if (id == kLumenMoreId) {
+        if (CLogViewDlg* viewer = OpenLogViewer(logFilePath_, this)) {
+            logViewer_ = viewer;
+        }
+    } else {
+        CTemplateDlg::OnClicked(id);
+    }
+}
+
+void CLumenDlg::OnOK() {
+    if (!ReadControls()) {
+        return;
+    }
+    DestroyPlotWindow();
+    Finish(kIdOk);
+}
+
+void CLumenDlg::OnCancel() {
+    DestroyPlotWindow();
+    Finish(kIdCancel);
+}
+
+void CLumenDlg::DestroyPlotWindow() {
+    delete plotWindow_.data();
+}

@@ -1,0 +1,72 @@
+#include "display/plot_picture_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "display/painter_canvas.h"
+#include "response/svg_canvas.h"
+#include "report/replacing_file.h"
+
+namespace {
+
+std::string SvgDocument(PlotData& data, const PlotGeometry& geometry) {
+    SvgCanvas canvas(geometry.clientWidth, geometry.clientHeight);
+    PaintPlot(data, canvas, geometry);
+    return canvas.Document();
+}
+
+// Empty when the image cannot be made or encoded (a size too large for memory).
+QByteArray PngImage(PlotData& data, const PlotGeometry& geometry) {
+    QImage image(geometry.clientWidth, geometry.clientHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        PaintPlot(data, canvas, geometry);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
+}
+
+bool WriteWhole(const QString& path, const char* bytes, std::size_t size) {
+    ReplacingFile file(QFile::encodeName(path).toStdString());
+    if (!file.Open()) {
+        return false;
+    }
+    file.Stream().write(bytes, static_cast<std::streamsize>(size));
+    return file.Commit();
+}
+
+}  // namespace
+
+PictureWriteResult WritePlotPicture(PlotData& data, const PlotGeometry& geometry,
+                                    const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("svg")) {
+        const std::string document = SvgDocument(data, geometry);
+        return WriteWhole(path, document.data(), document.size()) ? PictureWriteResult::kWritten
+                                                                  : PictureWriteResult::kNotWritten;
+    }
+    if (extension == QLatin1String("png")) {
+        const QByteArray image = PngImage(data, geometry);
+        if (image.isEmpty()) {
+            return PictureWriteResult::kNotWritten;
+        }
+        return WriteWhole(path, image.constData(), static_cast<std::size_t>(image.size()))
+                   ? PictureWriteResult::kWritten
+                   : PictureWriteResult::kNotWritten;
+    }
+    return PictureWriteResult::kUnknownFormat;
+}

@@ -1,0 +1,241 @@
+// The plot window: a frame window that stays when asked to close, repaints
+// whole after a resize, paints through the QPainter canvas, and saves its
+// picture as SVG or PNG.
+#include <QAction>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <vector>
+
+#include "display/lumen_data_window.h"
+#include "display/painter_canvas.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+#include "testing/widget_test_support.h"
+
+namespace {
+
+// Records the rectangle of every paint event of the watched window.
+class PaintWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            rects.append(static_cast<QPaintEvent*>(event)->rect());
+        }
+        return false;
+    }
+    QList<QRect> rects;
+};
+
+// Counts the <line> and <text> elements of an SVG document.
+struct SvgCounts {
+    int lines = 0;
+    int texts = 0;
+};
+SvgCounts CountSvgElements(const QByteArray& document) {
+    SvgCounts counts;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            counts.lines += reader.name() == QLatin1String("line");
+            counts.texts += reader.name() == QLatin1String("text");
+        }
+    }
+    return reader.hasError() ? SvgCounts{} : counts;
+}
+
+}  // namespace
+
+class LumenDataWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    std::vector<double> re_ = std::vector<double>(1024);
+    std::vector<double> im_ = std::vector<double>(1024, 0.0);
+
+    // A plot of a decaying magnitude and its phase, 600 x 400, computed and
+    // then shown, as the display dialog does it.
+    void Prepare(CLumenDataWindow& window) {
+        for (std::size_t i = 0; i < re_.size(); ++i) {
+            re_[i] = std::cos(0.01 * static_cast<double>(i)) / (1.0 + static_cast<double>(i));
+            im_[i] = std::sin(0.01 * static_cast<double>(i)) / (1.0 + static_cast<double>(i));
+        }
+        window.SetData(re_.data(), im_.data(), 1024);
+        window.SetDisplaySettings(0, 0.5, 0, 3, 0, 1, 0, 0, 1023, 0, 0, 0, 0);
+        window.Refresh();
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+private slots:
+    void initTestCase() { UseTestEnvironment(folder_); }
+
+    void isAFrameWindowThatStaysWhenAskedToClose() {
+        CLumenDataWindow window;
+        Prepare(window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Lumen Data"));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+    }
+
+    void repaintsWholeAfterAResize() {
+        CLumenDataWindow window;
+        Prepare(window);
+        PaintWatcher watcher;
+        window.installEventFilter(&watcher);
+        window.resize(700, 500);
+        QTRY_VERIFY(!watcher.rects.isEmpty());
+        QCOMPARE(watcher.rects.last(), window.rect());
+    }
+
+    void refreshPaintsAndWritesTheAutomaticRangesBack() {
+        CLumenDataWindow window;
+        Prepare(window);
+        const DisplayChannel& magnitude = window.Display().Channel(1);
+        QVERIFY(magnitude.yMax > magnitude.yMin);
+        QCOMPARE(magnitude.yMax, magnitude.extentMax);
+    }
+
+    // Lines are black, one pixel wide, both ends included, without
+    // antialiasing; labels stand on opaque white boxes from their top-left corner.
+    void canvasDrawsCrispLinesAndBoxedLabels() {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        PlotTextSize box;
+        {
+            QPainter painter(&image);
+            PainterCanvas canvas(painter);
+            canvas.Line(2, 3, 10, 3);
+            canvas.Line(5, 30, 5, 30);
+            canvas.SetFont({"Times New Roman", 8, 7});
+            canvas.Text(20, 10, "0.25");
+            box = canvas.TextExtent("0.25");
+        }
+        for (int x = 2; x <= 10; ++x) {
+            QCOMPARE(image.pixelColor(x, 3), QColor(Qt::black));
+        }
+        QCOMPARE(image.pixelColor(1, 3), QColor(Qt::gray));
+        QCOMPARE(image.pixelColor(11, 3), QColor(Qt::gray));
+        QCOMPARE(image.pixelColor(2, 4), QColor(Qt::gray));
+        QCOMPARE(image.pixelColor(5, 30), QColor(Qt::black));
+        QCOMPARE(box.height, 8);
+        QCOMPARE(image.pixelColor(20, 10), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(19, 10), QColor(Qt::gray));
+        QCOMPARE(image.pixelColor(20 + box.width, 10), QColor(Qt::gray));
+    }
+
+    // The label font asks for "Times New Roman" by cell height and average
+    // character width; the desktop gives Liberation Serif at those sizes.
+    void labelFontHasTheCellAndWidthAskedFor_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::newRow("window 800 wide: 8 and 7") << 8 << 7;
+        QTest::newRow("window 100 wide: 1 and 1") << 1 << 1;
+        QTest::newRow("larger font: 20 and 12") << 20 << 12;
+    }
+    void labelFontHasTheCellAndWidthAskedFor() {
+        QFETCH(int, height);
+        QFETCH(int, width);
+        const QFont font = PainterCanvas::QtFont({"Times New Roman", height, width});
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
+        const QFontMetricsF metrics(font);
+        if (height >= 8) {
+            QVERIFY2(std::abs(metrics.ascent() + metrics.descent() - height) <= 1.0,
+                     qPrintable(QString::number(metrics.ascent() + metrics.descent())));
+            QVERIFY2(std::abs(metrics.averageCharWidth() - width) <= 1.0,
+                     qPrintable(QString::number(metrics.averageCharWidth())));
+        }
+    }
+
+    void savesThePictureByExtension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("SVG") << "plot.svg" << true;
+        QTest::newRow("PNG") << "plot.png" << false;
+        QTest::newRow("upper-case extension") << "PLOT.PNG" << false;
+        QTest::newRow("no extension takes PNG") << "plot" << false;
+    }
+    void savesThePictureByExtension() {
+        QFETCH(QString, name);
+        QFETCH(bool, svg);
+        CLumenDataWindow window;
+        Prepare(window);
+        const QString path = folder_.filePath(name);
+        const QString written = QFileInfo(path).suffix().isEmpty() ? path + ".png" : path;
+        QFile::remove(written);
+        FileDialogScript files;
+        files.Choose(path);
+        MessageBoxInterceptor messages;
+        window.SavePictureAs();
+        QVERIFY(messages.Texts().isEmpty());
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (svg) {
+            const SvgCounts counts = CountSvgElements(bytes);
+            // Two traces of 1024 segments each, plus axes and grids; labels of
+            // both value grids and of the nine index positions.
+            QVERIFY2(counts.lines > 2048, qPrintable(QString::number(counts.lines)));
+            QVERIFY2(counts.texts > 9, qPrintable(QString::number(counts.texts)));
+        } else {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QCOMPARE(image.size(), window.size());
+            QCOMPARE(image.pixelColor(window.width() - 1, 0), QColor(Qt::white));
+        }
+    }
+
+    void unwritablePictureIsReportedAndTheOldFileKept_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder")
+            << "missing/plot.svg" << "Cannot write the picture to %1";
+        QTest::newRow("unknown extension")
+            << "plot.jpg" << "Pictures are saved as .png or .svg files, not as %1";
+        QTest::newRow("a directory in the way")
+            << "taken.png" << "Cannot write the picture to %1";
+    }
+    void unwritablePictureIsReportedAndTheOldFileKept() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QDir(folder_.path()).mkpath(QStringLiteral("taken.png"));
+        CLumenDataWindow window;
+        Prepare(window);
+        const QString path = folder_.filePath(name);
+        FileDialogScript files;
+        files.Choose(path);
+        MessageBoxInterceptor messages;
+        window.SavePictureAs();
+        QCOMPARE(messages.Texts(), QStringList{message.arg(path)});
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    void saveIsTheFirstMenuEntryAndCtrlS() {
+        CLumenDataWindow window;
+        Prepare(window);
+        QCOMPARE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+        QAction* save = window.actions().value(0);
+        QVERIFY(save != nullptr);
+        QCOMPARE(save->text(), QStringLiteral("Save Picture As..."));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        FileDialogScript files;
+        files.Cancel();
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(files.Requests().size(), std::size_t{1});
+        QCOMPARE(files.Requests()[0].mode, FileDialogRequest::Mode::kSave);
+    }
+};
+
+TAPFORGE_WIDGET_TEST_MAIN(LumenDataWindowTest)
+#include "lumen_data_window_test.moc"

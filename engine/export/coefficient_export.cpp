@@ -1,0 +1,211 @@
+#include "export/coefficient_export.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "report/coefficient_trailer.h"
+#include "report/replacing_file.h"
+#include "report/tap_quantizer.h"
+
+namespace {
+
+std::string Number(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14E", value);
+    return text;
+}
+
+std::string DeviationSummary(const ExportedDesign& design) {
+    std::string summary;
+    for (const ReportedDeviation& d : design.deviations) {
+        summary += (summary.empty() ? "" : ", ") + std::string("band ") + std::to_string(d.band) +
+                   " " + Number(d.deviation);
+    }
+    return summary.empty() ? "not reported" : summary;
+}
+
+std::string BitWidthText(int bitWidth) {
+    return bitWidth == 0 ? "0 (floating-point taps)"
+                         : std::to_string(bitWidth) + " (integer taps, tap = value x 2^" +
+                               std::to_string(bitWidth) + ")";
+}
+
+// Whether every integer tap fits in 32 bits, so the header can use int32_t.
+bool FitsInt32(const std::vector<double>& taps) {
+    for (const double tap : taps) {
+        const std::int64_t value = QuantizedTapAsInteger(tap);
+        if (value < INT32_MIN || value > INT32_MAX) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CHeader(const ExportedDesign& design, const std::string& name) {
+    std::ostringstream out;
+    const size_t n = design.taps.size();
+    std::string upper = name;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    out << "/* " << design.title << "\n"
+        << " * length: " << n << " taps\n"
+        << " * bit width: " << BitWidthText(design.bitWidth) << "\n"
+        << " * deviation: " << DeviationSummary(design) << "\n"
+        << " */\n"
+        << "#ifndef " << upper << "_H\n#define " << upper << "_H\n\n";
+    std::string type = "double";
+    if (design.bitWidth != 0) {
+        out << "#include <stdint.h>\n\n";
+        type = FitsInt32(design.taps) ? "int32_t" : "int64_t";
+    }
+    out << "#define " << upper << "_LENGTH " << n << "\n";
+    if (design.bitWidth != 0) {
+        out << "#define " << upper << "_BITWIDTH " << design.bitWidth << "\n";
+    }
+    out << "\nstatic const " << type << " " << name << "[" << upper << "_LENGTH] = {\n";
+    for (size_t i = 0; i < n; ++i) {
+        out << "    " << TrailerTapText(design.bitWidth, design.taps[i]) << (i + 1 < n ? ",\n" : "\n");
+    }
+    out << "};\n\n#endif\n";
+    return out.str();
+}
+
+std::string Csv(const ExportedDesign& design) {
+    std::string text = "index,tap\n";
+    for (size_t i = 0; i < design.taps.size(); ++i) {
+        text += std::to_string(i) + "," + TrailerTapText(design.bitWidth, design.taps[i]) + "\n";
+    }
+    return text;
+}
+
+std::string Coe(const ExportedDesign& design) {
+    std::string text = "; " + design.title + "\n; " + std::to_string(design.taps.size()) +
+                       " taps, " + std::to_string(design.bitWidth) + "-bit integers\n" +
+                       "radix=10;\ncoefdata=\n";
+    for (size_t i = 0; i < design.taps.size(); ++i) {
+        text += TrailerTapText(design.bitWidth, design.taps[i]) +
+                (i + 1 < design.taps.size() ? ",\n" : ";\n");
+    }
+    return text;
+}
+
+std::string JsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string Json(const ExportedDesign& design) {
+    std::ostringstream out;
+    out << "{\n  \"title\": " << JsonString(design.title) << ",\n"
+        << "  \"specification\": "
+        << (design.specificationJson.empty() ? "null" : design.specificationJson) << ",\n"
+        << "  \"bitWidth\": " << design.bitWidth << ",\n"
+        << "  \"length\": " << design.taps.size() << ",\n  \"taps\": [";
+    for (size_t i = 0; i < design.taps.size(); ++i) {
+        out << (i == 0 ? "\n    " : ",\n    ") << TrailerTapText(design.bitWidth, design.taps[i]);
+    }
+    out << "\n  ],\n  \"deviations\": [";
+    for (size_t i = 0; i < design.deviations.size(); ++i) {
+        const ReportedDeviation& d = design.deviations[i];
+        out << (i == 0 ? "\n    " : ",\n    ") << "{\"band\": " << d.band
+            << ", \"lower\": " << Number(d.lower) << ", \"upper\": " << Number(d.upper)
+            << ", \"deviation\": " << Number(d.deviation) << "}";
+    }
+    out << (design.deviations.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    return out.str();
+}
+
+}  // namespace
+
+std::optional<CoefficientFormat> CoefficientFormatOf(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (extension == ".h") {
+        return CoefficientFormat::kCHeader;
+    }
+    if (extension == ".csv") {
+        return CoefficientFormat::kCsv;
+    }
+    if (extension == ".coe") {
+        return CoefficientFormat::kCoe;
+    }
+    if (extension == ".json") {
+        return CoefficientFormat::kJson;
+    }
+    return std::nullopt;
+}
+
+std::string CIdentifier(const std::string& text) {
+    std::string name;
+    for (const char c : text) {
+        name += std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' ? c : '_';
+    }
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
+        name.insert(name.begin(), '_');
+    }
+    return name;
+}
+
+RenderedCoefficients RenderCoefficients(CoefficientFormat format, const ExportedDesign& design,
+                                        const std::string& arrayName) {
+    if (design.taps.empty()) {
+        return {"", "the design has no taps to export"};
+    }
+    for (size_t i = 0; i < design.taps.size(); ++i) {
+        if (!std::isfinite(design.taps[i])) {
+            return {"", "tap " + std::to_string(i + 1) + " of " + std::to_string(design.taps.size()) +
+                            " is not a finite number; nothing exported"};
+        }
+    }
+    switch (format) {
+        case CoefficientFormat::kCHeader:
+            return {CHeader(design, arrayName), ""};
+        case CoefficientFormat::kCsv:
+            return {Csv(design), ""};
+        case CoefficientFormat::kCoe:
+            if (design.bitWidth == 0) {
+                return {"", "a COE file holds integer taps: design with a bit width of 1 to 32"};
+            }
+            return {Coe(design), ""};
+        case CoefficientFormat::kJson:
+            return {Json(design), ""};
+    }
+    return {"", "unknown format"};
+}
+
+std::string ExportCoefficients(const std::string& path, const ExportedDesign& design) {
+    const std::optional<CoefficientFormat> format = CoefficientFormatOf(path);
+    if (!format) {
+        return "cannot export to " + path + ": the name must end in .h, .csv, .coe or .json";
+    }
+    const RenderedCoefficients rendered =
+        RenderCoefficients(*format, design, CIdentifier(std::filesystem::path(path).stem().string()));
+    if (!rendered.error.empty()) {
+        return rendered.error;
+    }
+    ReplacingFile file(path);
+    if (!file.Open()) {
+        return "cannot open " + path + " for writing";
+    }
+    file.Stream() << rendered.text;
+    if (!file.Commit()) {
+        return "could not write " + path;
+    }
+    return "";
+}

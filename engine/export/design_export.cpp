@@ -1,0 +1,56 @@
+#include "export/design_export.h"
+
+#include <vector>
+
+#include "spec/window_spec_to_designer.h"
+#include "export/specification_json.h"
+#include "length/equiripple_minimum_length.h"
+#include "length/realised_response.h"
+#include "remez/fir_designer.h"
+#include "report/tap_quantizer.h"
+
+namespace {
+
+const char* const kRemezTypeNames[] = {"bandpass", "differentiator", "Hilbert transformer"};
+const char* const kWindowTypeNames[] = {"lowpass", "highpass", "bandpass", "bandstop"};
+
+}  // namespace
+
+ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int bitWidth) {
+    ExportedDesign design;
+    const int type = spec.filterType + 1;
+    design.title = std::string("Tapforge equiripple ") +
+                   (type >= 1 && type <= 3 ? kRemezTypeNames[type - 1] : "filter");
+    design.specificationJson = SpecificationJson(spec);
+    design.bitWidth = bitWidth;
+    design.taps.assign(taps, taps + spec.filterLength);
+
+    // The response of the taps as exported: integer taps scaled back.
+    const double scale = TapQuantizer(bitWidth).TapScale();
+    std::vector<double> values;
+    for (const double tap : design.taps) {
+        values.push_back(tap / scale);
+    }
+    const RealisedResponse response(values, type == kBandpass);
+    for (int i = 0; i < spec.bandCount && i < RemezSpec::kBandSlots; ++i) {
+        const BandSpec& band = spec.bands[static_cast<size_t>(i)];
+        if (band.weight > 0.0) {
+            design.deviations.push_back(
+                {i + 1, band.lowerEdge, band.upperEdge,
+                 response.LargestError(band.lowerEdge, band.upperEdge,
+                                       EquirippleBandDesire(type, band))});
+        }
+    }
+    return design;
+}
+
+ExportedDesign WindowMethodExport(const WindowSpec& spec, const double* taps, int bitWidth) {
+    ExportedDesign design;
+    const int type = spec.filterType + 1;
+    design.title = std::string("Tapforge window-method ") +
+                   (type >= 1 && type <= 4 ? kWindowTypeNames[type - 1] : "filter");
+    design.specificationJson = SpecificationJson(spec);
+    design.bitWidth = bitWidth;
+    design.taps.assign(taps, taps + WindowTapCount(spec));
+    return design;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "spec/remez_spec.h"
+#include "spec/window_spec.h"
+#include "export/coefficient_export.h"
+
+// What a finished design exports (ExportedDesign), built the same way for the
+// command line and the desktop program.
+//
+// taps: the values Design returned, read as many as the design has taps
+// (spec.filterLength for an equiripple design, WindowTapCount for a window-method
+// one); already quantized when bitWidth (0..32) > 0. An equiripple export reports
+// each weighted band's realised deviation, measured on the fine grid of the length
+// search on the taps scaled back from integers; a window-method export reports none.
+ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int bitWidth);
+ExportedDesign WindowMethodExport(const WindowSpec& spec, const double* taps, int bitWidth);

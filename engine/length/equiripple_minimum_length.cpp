@@ -1,0 +1,149 @@
+#include "length/equiripple_minimum_length.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "length/length_estimate.h"
+#include "report/design_log.h"
+#include "remez/fir_designer.h"
+#include "remez/remez_designer.h"
+
+namespace {
+
+constexpr int kShortest = 3;
+constexpr int kLongest = 512;
+
+// A value as a .fir file stores it ("%G": 6 significant digits).
+double AsStored(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%G", value);
+    return std::strtod(text, nullptr);
+}
+
+LengthTrial DesignAndMeasure(const RemezParameters& parameters,
+                             const std::array<BandSpec, 10>& bands,
+                             const std::vector<TargetBand>& targetBands, int length) {
+    CRemezDesigner designer;
+    designer.SetParameters(parameters.type, length, parameters.bandCount, parameters.gridDensity);
+    for (int slot = 0; slot < 10; ++slot) {
+        const BandSpec& band = bands[static_cast<size_t>(slot)];
+        designer.SetBand(slot + 1, band.lowerEdge, band.upperEdge, band.value, band.weight);
+    }
+    if (designer.Validate(0) == 0) {
+        return LengthTrial::Refused(length);
+    }
+    std::ostringstream logText;
+    DesignLog log(logText);
+    const double* taps = designer.Design(log, 0);
+    return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(length)),
+                        parameters.type == kBandpass, designer.Converged(), targetBands);
+}
+
+}  // namespace
+
+BandDesire EquirippleBandDesire(int type, const BandSpec& band) {
+    // The designer's threshold, a single-precision 0.0001 compared in double.
+    constexpr double kSlopeThreshold = 0.0001f;
+    return {band.value, type == kDifferentiator && band.value >= kSlopeThreshold};
+}
+
+std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets) {
+    double smallest = INFINITY;
+    for (const std::optional<double>& target : targets) {
+        if (target) {
+            smallest = std::min(smallest, *target);
+        }
+    }
+    std::array<double, 10> weights{};
+    for (size_t i = 0; i < targets.size(); ++i) {
+        weights[i] = targets[i] ? AsStored(smallest / *targets[i]) : 0.0;
+    }
+    return weights;
+}
+
+std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& request) {
+    std::optional<double> longest;
+    const auto consider = [&](double d1, double d2, double df) {
+        if (df > 0.0) {
+            longest = std::max(longest.value_or(0.0), HerrmannLength(d1, d2, df));
+        }
+    };
+    std::optional<size_t> previous;
+    for (size_t i = 0; i < static_cast<size_t>(request.parameters.bandCount); ++i) {
+        if (!request.targets[i]) {
+            continue;
+        }
+        if (previous) {
+            consider(*request.targets[*previous], *request.targets[i],
+                     request.bands[i].lowerEdge - request.bands[*previous].upperEdge);
+        } else if (request.parameters.type == kHilbertTransformer) {
+            // Seen as an odd function of frequency, the response rises from -1 at
+            // minus the lower edge to 1 at the lower edge: a transition of twice
+            // the edge and twice a lowpass's height, so half the deviation.
+            const double deviation = *request.targets[i] / 2.0;
+            consider(deviation, deviation, 2.0 * request.bands[i].lowerEdge);
+        }
+        previous = i;
+    }
+    if (!longest || !std::isfinite(*longest)) {
+        return std::nullopt;
+    }
+    return std::clamp(static_cast<int>(std::ceil(*longest)), kShortest, kLongest);
+}
+
+EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request) {
+    EquirippleLengthResult result;
+    const RemezParameters& parameters = request.parameters;
+    const bool anyTarget = std::any_of(request.targets.begin(), request.targets.end(),
+                                       [](const std::optional<double>& t) { return t.has_value(); });
+    if (!anyTarget) {
+        result.error = "no band has a target";
+        return result;
+    }
+    const std::array<double, 10> weights = TargetWeights(request.targets);
+    result.bands = request.bands;
+    for (size_t i = 0; i < result.bands.size(); ++i) {
+        const bool inUse = static_cast<int>(i) < parameters.bandCount;
+        if (request.targets[i] && !inUse) {
+            result.error = "band " + std::to_string(i + 1) + " has a target but only " +
+                           std::to_string(parameters.bandCount) + " bands are in use";
+            return result;
+        }
+        result.bands[i].weight = weights[i];
+        if (request.targets[i]) {
+            const BandSpec& band = result.bands[i];
+            result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
+                                          EquirippleBandDesire(parameters.type, band), *request.targets[i]});
+        }
+    }
+    const std::optional<int> estimate = EquirippleLengthEstimate(request);
+    result.estimateFromFormula = estimate.has_value();
+    result.estimate = estimate.value_or(std::clamp(parameters.length, kShortest, kLongest));
+
+    CRemezDesigner check;
+    check.SetParameters(parameters.type, result.estimate, parameters.bandCount,
+                        parameters.gridDensity);
+    for (int slot = 0; slot < 10; ++slot) {
+        const BandSpec& band = result.bands[static_cast<size_t>(slot)];
+        check.SetBand(slot + 1, band.lowerEdge, band.upperEdge, band.value, band.weight);
+    }
+    if (check.Validate(1) == 0) {
+        result.error = check.GetErrorText();
+        return result;
+    }
+    LengthRange range{kShortest, kLongest,
+                      AllowedParities(parameters.type == kBandpass, result.targetBands)};
+    if (range.parities.empty()) {
+        result.error =
+            "no length can meet the targets: this filter type's response is 0 at frequency 0 "
+            "or 0.5 inside a band that does not accept 0 there";
+        return result;
+    }
+    result.search = SearchShortestLength(result.estimate, range, [&](int length) {
+        return DesignAndMeasure(parameters, result.bands, result.targetBands, length);
+    });
+    return result;
+}

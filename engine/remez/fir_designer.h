@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "report/design_log.h"
+#include "report/tap_quantizer.h"
+#include "remez/band_spec.h"
+#include "remez/remez_validation.h"
+
+// Filter type codes of an equiripple design. Every code other than kBandpass
+// has an antisymmetric impulse response.
+enum RemezFilterType { kBandpass = 1, kDifferentiator = 2, kHilbertTransformer = 3 };
+
+// The interface through which an equiripple design is driven, shared by the
+// classic and the alternate Remez exchange designers. Calling order, once per
+// object: SetParameters, SetBand for bands 1..10, Validate, then Design at most once.
+class CFirDesigner {
+public:
+    CFirDesigner() = default;
+    CFirDesigner(const CFirDesigner&) = delete;
+    CFirDesigner& operator=(const CFirDesigner&) = delete;
+    virtual ~CFirDesigner() = default;
+
+    // type: RemezFilterType; length: taps; bandCount: bands in use; gridDensity:
+    // dense-grid points per extremal.
+    virtual void SetParameters(int type, int length, int bandCount, int gridDensity) = 0;
+
+    // band: 1-based slot 1..10 (others are ignored); edges in normalised frequency.
+    virtual void SetBand(int band, double lowerEdge, double upperEdge, double value,
+                         double weight) = 0;
+
+    // 1 when the specification can be designed, else 0; with storeMessage != 0 a
+    // failure also replaces the error text.
+    virtual int Validate(int storeMessage) = 0;
+
+    const std::string& GetErrorText() const { return errorText_; }
+
+    // Writes the design report to `log` and returns length + 5 taps (quantized when
+    // bitWidth > 0, zeros after the taps). The array lives as long as the designer.
+    virtual double* Design(DesignLog& log, int bitWidth) = 0;
+
+    // x unchanged at bit width 0, else x * 2^bitWidth truncated toward zero.
+    double QuantizeTap(double x) const { return quantizer_.QuantizeTap(x); }
+
+protected:
+    // Sets the bit width and tap scale and clears a taps array of length + 5.
+    void StartDesign(int bitWidth, int length) {
+        quantizer_ = TapQuantizer(bitWidth);
+        taps_.assign(static_cast<size_t>(length) + 5, 0.0);
+    }
+
+    std::string errorText_;
+    TapQuantizer quantizer_;
+    std::vector<double> taps_;
+};
+
+// Hands a specification to a freshly constructed designer in the calling order
+// above: SetParameters, then SetBand for all ten band rows, whatever the number
+// of bands in use.
+inline void SetSpecification(CFirDesigner& designer, const RemezParameters& parameters,
+                             const std::array<BandSpec, 10>& bands) {
+    designer.SetParameters(parameters.type, parameters.length, parameters.bandCount,
+                           parameters.gridDensity);
+    for (int slot = 0; slot < static_cast<int>(bands.size()); ++slot) {
+        const BandSpec& band = bands[static_cast<size_t>(slot)];
+        designer.SetBand(slot + 1, band.lowerEdge, band.upperEdge, band.value, band.weight);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "remez/band_spec.h"
+#include "report/design_log.h"
+#include "remez/remez_validation.h"
+
+// What the classic designer's report shows after the exchange lines.
+struct ClassicReport {
+    RemezParameters parameters;
+    std::span<const BandSpec> bands;          // the ten slots as given to SetBand
+    std::span<const double> impulseHalf;      // H(1..r + 1), 1-based, unquantized
+    int coefficientCount = 0;                 // r
+    double deviation = 0.0;                   // final deviation, >= 0
+    std::vector<double> extremalFrequencies;  // the r + 1 of the final set, ascending
+    int bitWidth = 0;                         // 0..32
+    std::span<const double> taps;             // the N returned taps, quantized when bitWidth > 0
+};
+
+// Writes the classic report that follows the exchange's own lines: the head, the
+// impulse response half, the band table in groups of four bands, the extremal
+// frequencies five to a row, and the coefficient trailer.
+void WriteClassicReport(DesignLog& log, const ClassicReport& report);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+// What a plot channel shows; the values are the item positions of the display
+// settings dialog's "Display 1" and "Display 2" combo boxes.
+enum class DisplayKind {
+    kAbsolute = 0,
+    kReal = 1,
+    kImaginary = 2,
+    kPhase = 3,
+    kCorrectedPhase = 4,
+    kNone = 5,
+};
+
+// How the x axis is labelled; item positions of the "Global-Mode" combo box.
+enum class GlobalMode {
+    kFrequencyDomain = 0,
+    kTimeDomain = 1,
+    kUndefined = 2,
+};
+
+// One of the plot's two channels: its settings, its display buffer and the
+// extents ComputeDisplay found in it. The y limits are in the channel's units
+// (decibels on a logarithmic axis); yMin = yMax = 0 asks for automatic limits.
+struct DisplayChannel {
+    int kind = 0;         // a DisplayKind value, stored unchecked
+    int log = 0;          // 0 linear values, otherwise decibels
+    double yMin = 0.0;
+    double yMax = 0.0;
+    double extentMin = 0.0;
+    double extentMax = 0.0;
+    std::vector<double> buffer;  // N values shown by the channel
+
+    bool Shown() const { return kind != static_cast<int>(DisplayKind::kNone); }
+};
+
+// The computation behind the "Lumen Data" plot window, without any window: a
+// complex series of N points (two caller-owned arrays, not copied), the display
+// settings, and the two display buffers derived from them. The window holds
+// one, the painter (response/plot_painter.h) draws it, and painting may write
+// back the index range and the y limits.
+class PlotData {
+public:
+    // re, im: n doubles each (n >= 1), owned by the caller and read until the
+    // next SetData or the end of this object. Both buffers become n zeros.
+    void SetData(const double* re, const double* im, int n);
+
+    // Stores the thirteen settings as given, unchecked. mode: a GlobalMode
+    // value; fs: sampling frequency for the x labels; kinds: DisplayKind
+    // values; xLog, y1Log, y2Log: 0 linear, otherwise logarithmic; xMin, xMax:
+    // point indices; y limits in the channels' units. Neither recomputes nor
+    // repaints.
+    void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
+                            int y2Log, int xMin, int xMax, double y1Min, double y1Max,
+                            double y2Min, double y2Max);
+
+    // Fills both buffers from the data by kind and scale (magnitude, parts,
+    // phase, unwrapped phase; in decibels 20 lg(|value| + 1e-12)), then finds
+    // each buffer's extents over b[0] and b[xMin .. xMax-1]. Indices of that
+    // range outside 0 .. N-1 are not read. Does nothing to a buffer of kind
+    // None (or an unknown kind).
+    void ComputeDisplay();
+
+    int PointCount() const { return pointCount_; }
+    int Mode() const { return mode_; }
+    double SamplingFrequency() const { return samplingFrequency_; }
+    int XLog() const { return xLog_; }
+    int XMin() const { return xMin_; }
+    int XMax() const { return xMax_; }
+    // channel: 1 or 2.
+    const DisplayChannel& Channel(int channel) const;
+
+    // Painting's write-back: the index range after a reset, a channel's y
+    // limits after the automatic range.
+    void SetIndexRange(int xMin, int xMax);
+    void SetValueRange(int channel, double yMin, double yMax);
+
+private:
+    DisplayChannel& MutableChannel(int channel);
+    void ComputeChannel(DisplayChannel& channel) const;
+    void FindExtents(DisplayChannel& channel) const;
+
+    const double* re_ = nullptr;
+    const double* im_ = nullptr;
+    int pointCount_ = 0;
+    int mode_ = 0;
+    double samplingFrequency_ = 0.0;
+    int xLog_ = 0;
+    int xMin_ = 0;
+    int xMax_ = 0;
+    DisplayChannel channel1_;
+    DisplayChannel channel2_;
+};

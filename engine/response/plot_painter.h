@@ -1,0 +1,27 @@
+#pragma once
+
+#include "response/plot_data.h"
+#include "response/plot_canvas.h"
+
+// The face the label font asks for; the desktop maps it to Liberation Serif.
+inline constexpr const char* kPlotLabelFace = "Times New Roman";
+
+// The sizes the painting depends on, in pixels: the window's outer (frame)
+// rectangle sets the layout, the client area is where the canvas draws. A
+// picture without a frame (an image, an SVG file) has both the same.
+struct PlotGeometry {
+    int outerWidth = 0;
+    int outerHeight = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+// Paints the plot of `data` on `canvas`: one or two panels with axes, zero
+// lines, traces, value and index grids and their labels. Draws nothing when the
+// outer size is below 100 x 150 or both channels are None. Writes back into
+// `data` the index range (reset to 0 .. N when xMin equals xMax) and the y
+// limits of both channels (automatic range, widened to at least 0.2). Any
+// settings and any data, NaN and infinities included, give a picture: points
+// that are not finite are left out and coordinates are kept within a few
+// client sizes of the canvas. Leaves the canvas with the font it had.
+void PaintPlot(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry);

@@ -1,0 +1,84 @@
+#include "spec/fir_file.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "spec/spec_file_lines.h"
+
+namespace {
+
+// Band slot (0-based) of a band line's key: the key as a decimal digit, where "0"
+// and anything that is not a digit address band 10. "Band 12#" thus addresses band 2.
+int BandSlotOfKey(char key) {
+    if (key >= '1' && key <= '9') {
+        return key - '1';
+    }
+    return RemezSpec::kBandSlots - 1;
+}
+
+// Stores up to four fields of a band line (`rest` follows the "#") into `band`,
+// one by one. Returns false when a field found the line used up: the reading of
+// the file ends there, with the fields stored so far kept.
+bool ReadBandFields(std::string_view rest, BandSpec& band) {
+    double* const fields[] = {&band.lowerEdge, &band.upperEdge, &band.value, &band.weight};
+    constexpr int kFieldCount = 4;
+    size_t pos = 0;
+    for (int field = 0; field < kFieldCount; ++field) {
+        while (pos < rest.size() && rest[pos] == ' ') {
+            ++pos;
+        }
+        if (pos >= rest.size()) {
+            return false;
+        }
+        *fields[field] = ReadLeadingDecimal(rest.substr(pos));
+        if (field < kFieldCount - 1) {
+            // On to the first blank after the field's text (or the end of the line).
+            pos = std::min(rest.find(' ', pos), rest.size());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void WriteFirFile(std::ostream& out, const RemezSpec& spec) {
+    WriteSpecFileLine(out, "T#%lld\n", CodeFromIndex(spec.filterType));
+    WriteSpecFileLine(out, "L#%d\n", spec.filterLength);
+    WriteSpecFileLine(out, "G#%d\n", spec.gridDensity);
+    WriteSpecFileLine(out, "B#%d\n", spec.bandCount);
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        const BandSpec& band = spec.bands[slot];
+        WriteSpecFileLine(out, "Band %2d#  %-10G  %-10G  %-10G  %-10G\n", slot + 1, band.lowerEdge,
+                          band.upperEdge, band.value, band.weight);
+    }
+}
+
+void ReadFirFile(std::istream& in, RemezSpec& spec) {
+    std::string line;
+    while (ReadSpecFileLine(in, line)) {
+        const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
+        if (!keyed) {
+            continue;
+        }
+        switch (keyed->key) {
+            case 'T':
+                spec.filterType = IndexFromCode(ReadLeadingInteger(keyed->rest));
+                break;
+            case 'L':
+                spec.filterLength = ReadLeadingInteger(keyed->rest);
+                break;
+            case 'G':
+                spec.gridDensity = ReadLeadingInteger(keyed->rest);
+                break;
+            case 'B':
+                spec.bandCount = ReadLeadingInteger(keyed->rest);
+                break;
+            default:
+                if (!ReadBandFields(keyed->rest, spec.bands[BandSlotOfKey(keyed->key)])) {
+                    return;
+                }
+                break;
+        }
+    }
+}

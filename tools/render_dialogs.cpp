@@ -1,0 +1,195 @@
+// Renders every dialog of the program to a PNG file, for review without a
+// display: render_dialogs OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
+// Files are named after the template: "102-launcher.png" and so on.
+#include "app/about_dlg.h"
+#include "app/design_host.h"
+#include "app/designer_app.h"
+#include "app/main_dlg.h"
+#include "app/settings_dlg.h"
+#include "dialogs/calc_progress_dlg.h"
+#include "spec/fir_file.h"
+#include "dialogs/remez_dlg.h"
+#include "spec/wfir_file.h"
+#include "dialogs/window_dlg.h"
+#include "display/log_view_dlg.h"
+#include "display/lumen_data_window.h"
+#include "display/lumen_dlg.h"
+#include "lowpass_response.h"
+#include "display/lumen_dialog_template.h"
+#include "ui/font_aliases.h"
+#include "ui/help_viewer.h"
+#include "ui/help_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+// Shows the dialog, lets it paint, and saves what it shows.
+bool Save(QWidget& window, const QString& path) {
+    QApplication::processEvents();
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+QString PathOf(const CTemplateDlg& dialog, const QDir& folder, const QString& name) {
+    return folder.filePath(QStringLiteral("%1-%2.png").arg(dialog.TemplateNumber()).arg(name));
+}
+
+bool Render(CTemplateDlg& dialog, const QDir& folder, const QString& name) {
+    dialog.ShowModeless();
+    const bool saved = Save(dialog, PathOf(dialog, folder, name));
+    dialog.Finish(kIdCancel);
+    return saved;
+}
+
+// A four-band specification (stop, pass, stop, pass) as a .fir file holds it.
+const char* const kFourBandFile =
+    "T#1\nL#73\nG#16\nB#4\n"
+    "Band  1#  0  0.08  0  10\n"
+    "Band  2#  0.12  0.2  1  1\n"
+    "Band  3#  0.25  0.32  0  10\n"
+    "Band  4#  0.37  0.5  1  1\n";
+
+// Renders the display dialog and its plot window as a design leaves them,
+// instead of running them modally.
+class RenderingHost : public CAppDesignHost {
+public:
+    RenderingHost(const SettingLocation& filterFile, const QDir& folder, bool& ok)
+        : CAppDesignHost(filterFile), folder_(folder), ok_(ok) {}
+
+    void ShowResult(CTemplateDlg&, const DesignResult& result) override {
+        CLumenDlg display;
+        PrepareDisplay(display, result);
+        display.ShowModeless();
+        QApplication::processEvents();
+        ok_ &= Save(*display.PlotWindow(),
+                    folder_.filePath(QStringLiteral("131-display-plot-after-design.png")));
+        // The plot window's right-button menu, with the design's export.
+        QMenu menu;
+        menu.addActions(display.PlotWindow()->actions());
+        menu.popup(display.PlotWindow()->mapToGlobal(QPoint(200, 200)));
+        ok_ &= Save(menu, folder_.filePath(QStringLiteral("131-plot-menu-after-design.png")));
+        ok_ &= Render(display, folder_, QStringLiteral("display-after-design"));
+    }
+
+private:
+    QDir folder_;
+    bool& ok_;
+};
+
+// The display dialog after a design of a lowpass, its plot window (at the
+// size of the command line's pictures) and the log viewer on that design's log.
+bool RenderDisplay(const QDir& folder) {
+    const QString logPath = folder.filePath(QStringLiteral("lowpass-log.txt"));
+    const LowpassResponse response = DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
+    CLumenDlg display;
+    display.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
+    display.SetLogFilePath(logPath);
+    display.SetDisplay1(0, 1);
+    display.SetDisplay2(3, 0);
+    display.SetGlobalMode(0);
+    display.ShowModeless();
+    bool ok = Save(display, PathOf(display, folder, QStringLiteral("display")));
+    CLumenDataWindow* plot = display.PlotWindow();
+    plot->resize(800, 600);
+    ok &= Save(*plot, folder.filePath(QStringLiteral("plot-lowpass.png")));
+    display.Button(kLumenMoreId)->click();
+    if (CLogViewDlg* viewer = display.LatestLogViewer()) {
+        ok &= Save(*viewer, PathOf(*viewer, folder, QStringLiteral("log-viewer")));
+        viewer->Finish(kIdCancel);
+    } else {
+        ok = false;
+    }
+    display.Button(kIdCancel)->click();
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    UseFontAliases();
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_dialogs OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "render_dialogs: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    CDesignerApp designerApp;
+    designerApp.SetLogFilePath(QStringLiteral("FIRDesignLog.txt"));
+
+    bool ok = true;
+    {
+        CMainDlg launcher;
+        ok &= Render(launcher, folder, QStringLiteral("launcher"));
+    }
+    {
+        CAboutDlg about;
+        ok &= Render(about, folder, QStringLiteral("about"));
+    }
+    {
+        CSettingsDlg settings;
+        ok &= Render(settings, folder, QStringLiteral("settings"));
+    }
+    {
+        CCalcProgressDlg progress;
+        progress.ShowModeless();
+        progress.StartAnimation();
+        ok &= Render(progress, folder, QStringLiteral("calculating"));
+    }
+    {
+        // The help viewer at the launcher's section of the document beside the program.
+        CHelpWindow help;
+        QUrl location = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                            QStringLiteral("/tapforge.html"));
+        location.setFragment(HelpAnchor(kApplicationHelpContext));
+        help.ShowLocation(location);
+        QApplication::processEvents();
+        const QString path = folder.filePath(QStringLiteral("help-viewer.png"));
+        const bool saved = !help.document()->isEmpty() && help.grab().save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+        ok &= saved;
+    }
+    {
+        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        CRemezDlg remez(host);
+        ok &= Render(remez, folder, QStringLiteral("remez-first-opening"));
+        std::istringstream file(kFourBandFile);
+        ReadFirFile(file, CRemezDlg::RememberedSpec());
+        CRemezDlg fourBands(host);
+        ok &= Render(fourBands, folder, QStringLiteral("remez-four-bands"));
+    }
+    {
+        RenderingHost host(kWindowFilterFileSetting, folder, ok);
+        CWindowDlg window(host);
+        ok &= Render(window, folder, QStringLiteral("window-first-opening"));
+        std::istringstream file("T#3\nL#61\nW#6\nO#0.15\nH#0.3\nK#60\n");
+        ReadWfirFile(file, CWindowDlg::RememberedSpec());
+        CWindowDlg kaiser(host);
+        ok &= Render(kaiser, folder, QStringLiteral("window-kaiser-bandpass"));
+    }
+    {
+        // The response of the four-band design, as the display shows it.
+        const QTemporaryDir logFolder;
+        designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
+        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        CRemezDlg remez(host);
+        remez.ShowModeless();
+        remez.Button(kIdOk)->click();
+        remez.Finish(kIdCancel);
+    }
+    ok &= RenderDisplay(folder);
+    return ok ? 0 : 1;
+}
