@@ -11,7 +11,9 @@
 
 namespace {
 
-// Herrmann, Rabiner and Chan (1973), as the reference sheet prints it.
+// O. Herrmann, L. R. Rabiner and D. S. K. Chan, "Practical design rules for optimum
+// finite impulse response low-pass digital filters", Bell System Technical Journal
+// 52(6), 1973, pp. 769-799: D_inf(d1, d2) and f(d1, d2) as the paper gives them.
 double ReferenceHerrmann(double d1, double d2, double df) {
     const double l1 = std::log10(d1);
     const double l2 = std::log10(d2);

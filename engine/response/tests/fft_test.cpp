@@ -56,7 +56,8 @@ Spectrum RandomData(int n, unsigned seed) {
     return data;
 }
 
-// The Part's edge cases: input x[n] and the expected X[k] for N = 2^m.
+// Transforms known in closed form, at the edges of the input: x[n] and the
+// expected X[k] for N = 2^m.
 struct EdgeCase {
     const char* name;
     int m;
@@ -95,7 +96,7 @@ Complex Rotating(int k, int size, int sign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part, FftEdgeCaseTest,
+    ClosedForm, FftEdgeCaseTest,
     testing::Values(
         EdgeCase{"unit impulse gives all ones", 4, 0, Impulse, One},
         EdgeCase{"constant gives N at bin 0", 4, 0, One,

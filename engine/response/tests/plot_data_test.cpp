@@ -52,7 +52,7 @@ const double kDb5 = 20.0 * std::log10(5.0 + 1e-12);
 const double kAtan43 = std::atan2(4.0, 3.0);
 
 INSTANTIATE_TEST_SUITE_P(
-    Part, DisplayPointTest,
+    SinglePoint, DisplayPointTest,
     testing::Values(
         PointCase{"absolute of 3+4i is 5", 3, 4, kAbsolute, 0, 5.0},
         PointCase{"absolute of 3+4i in dB", 3, 4, kAbsolute, 1, kDb5},

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Checks that every #include of the tree follows the layering of the two wings.
+
+The folder libraries link only what they may use, so most forbidden uses do not
+link; this check also catches the ones that would (header-only code, a test that
+reaches above the code it tests) and any Qt header in code that must not have one.
+
+Usage: check_include_rules.py SOURCE_DIR   (exit 1 and one line per broken rule)
+"""
+import pathlib
+import re
+import sys
+
+ENGINE = ["report", "remez", "window", "spec", "response", "length", "export"]
+
+# What each folder's code may include, by the first component of the include path.
+# A folder may always include itself; bare names ("design_run.h", generated .moc
+# files) are the folder's own.
+MAY_USE = {
+    "engine/report": [],
+    "engine/remez": ["report"],
+    "engine/window": ["report"],
+    "engine/spec": ["report", "remez", "window"],
+    "engine/response": ["report"],
+    "engine/length": ["report", "remez", "window"],
+    "engine/export": ["report", "remez", "window", "spec", "length"],
+    "engine/test_support": ["report", "remez"],
+    "desktop/ui": ENGINE,
+    "desktop/display": ENGINE + ["ui"],
+    "desktop/dialogs": ENGINE + ["ui", "display"],
+    "desktop/app": ENGINE + ["ui", "display", "dialogs"],
+    "desktop/testing": ENGINE + ["ui"],
+    "cli": ENGINE,
+    "fuzz": ENGINE,
+}
+# Tests may also use the test helpers of their wing.
+TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support"],
+                "cli": ["test_support"]}
+NO_QT = ("engine/", "cli/", "fuzz/")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def folder_of(relative):
+    parts = relative.parts
+    key = "/".join(parts[:2]) if parts[0] in ("engine", "desktop") else parts[0]
+    return key if key in MAY_USE else None
+
+
+def broken_rules(root):
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or "build" in path.relative_to(root).parts[:1]:
+            continue
+        relative = path.relative_to(root)
+        folder = folder_of(relative)
+        if folder is None:
+            continue
+        own = folder.split("/")[-1]
+        allowed = set(MAY_USE[folder]) | {own}
+        if "tests" in relative.parts:
+            allowed |= set(TEST_HELPERS.get(relative.parts[0], []))
+        for bracket, name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            if bracket == "<":
+                if str(relative).startswith(NO_QT) and re.match(r"Q[A-Za-z]|qt", name):
+                    yield f"{relative}: includes the Qt header <{name}>"
+                continue
+            first = name.split("/")[0]
+            if "/" in name and first not in allowed:
+                yield f"{relative}: includes {name}, but {folder}/ may use only " + (
+                    ", ".join(sorted(allowed)))
+
+
+def main():
+    problems = list(broken_rules(pathlib.Path(sys.argv[1])))
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
