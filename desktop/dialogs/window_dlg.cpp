@@ -1,21 +1,15 @@
 #include "dialogs/window_dlg.h"
 
-#include "dialogs/design_dialog_host.h"
-#include "dialogs/design_flow.h"
-#include "dialogs/design_worker.h"
-#include "dialogs/slider_labels.h"
+#include <memory>
+
+#include "dialogs/window_dialog_template.h"
+#include "export/design_export.h"
 #include "spec/spec_fields.h"
-#include "dialogs/spec_file_commands.h"
 #include "spec/wfir_file.h"
 #include "spec/window_spec_to_designer.h"
-#include "export/design_export.h"
-#include "dialogs/window_dialog_template.h"
-#include "ui/message_box.h"
 #include "window/window_designer.h"
 
 namespace {
-
-constexpr SpecFileKind kWfirFile{"Window FIR Filter (.wfir)|*.wfir|", ".wfir"};
 
 constexpr LabelledSlider kSliders[] = {
     {kWindowFilterLengthSliderId, kWindowFilterLengthLabelId, 3, 512, false},
@@ -41,26 +35,24 @@ constexpr bool kWindowTypeFields[7][4] = {
 };
 constexpr int kFirstWindowParameterField = 3;
 
+constexpr DesignDialogParts<WindowSpec> kParts{
+    &kWindowDialogTemplate,
+    kWindowHelpContext,
+    kSliders,
+    kWindowHelpButtonId,
+    kWindowLoadButtonId,
+    kWindowSaveButtonId,
+    {"Window FIR Filter (.wfir)|*.wfir|", ".wfir"},
+    ReadWfirFile,
+    WriteWfirFile,
+};
+
 }  // namespace
 
 CWindowDlg::CWindowDlg(DesignDialogHost& host, QWidget* parent)
-    : CTemplateDlg(kWindowDialogTemplate, parent), host_(host), spec_(RememberedSpec()) {
-    SetHelpContext(kWindowHelpContext);
-}
+    : CDesignDlg(kParts, host, parent) {}
 
-WindowSpec& CWindowDlg::RememberedSpec() {
-    static WindowSpec remembered;
-    return remembered;
-}
-
-bool CWindowDlg::OnInitDialog() {
-    SetSliderRanges(*this, kSliders);
-    WriteControls();
-    UpdateValueLabels();
-    return true;
-}
-
-void CWindowDlg::DoDataExchange(DataExchange& exchange) {
+void CWindowDlg::ExchangeValues(DataExchange& exchange) {
     exchange.ListIndex(kWindowFilterTypeListId, spec_.filterType);
     exchange.ListIndex(kWindowWindowTypeListId, spec_.windowType);
     exchange.SliderPosition(kWindowFilterLengthSliderId, spec_.filterLength);
@@ -68,13 +60,10 @@ void CWindowDlg::DoDataExchange(DataExchange& exchange) {
     ForEachNumberField(spec_, [&exchange](int field, double& value) {
         exchange.Number(kWindowNumberFieldIds[static_cast<size_t>(field)], value);
     });
-    if (!exchange.Failed()) {
-        RememberedSpec() = spec_;
-    }
 }
 
 void CWindowDlg::UpdateValueLabels() {
-    UpdateSliderLabels(*this, kSliders);
+    CDesignDlg::UpdateValueLabels();
     WriteControls();
     EnableParameterFields();
 }
@@ -96,30 +85,15 @@ void CWindowDlg::EnableParameterFields() {
     }
 }
 
-void CWindowDlg::OnSliderMoved(int id) {
-    UpdateSliderLabel(*this, kSliders, id);
-}
-
 void CWindowDlg::OnSelectionChanged(int) {
     EnableParameterFields();
 }
 
 void CWindowDlg::OnClicked(int id) {
-    switch (id) {
-        case kWindowHelpButtonId:
-            OnHelp();
-            break;
-        case kWindowLoadButtonId:
-            Load();
-            break;
-        case kWindowSaveButtonId:
-            Save();
-            break;
-        case kWindowWindowButtonId:
-            RunRequest(true);
-            break;
-        default:
-            CTemplateDlg::OnClicked(id);
+    if (id == kWindowWindowButtonId) {
+        RunRequest(true);
+    } else {
+        CDesignDlg::OnClicked(id);
     }
 }
 
@@ -128,39 +102,13 @@ void CWindowDlg::OnOK() {
 }
 
 void CWindowDlg::RunRequest(bool returnWindow) {
-    if (!ReadControls()) {
-        return;
-    }
-    DesignWorker runner(*this);
-    CWindowDesigner designer;
-    PassSpecToDesigner(spec_, designer);
-    designer.SetReturnWindow(returnWindow);
-    if (!designer.Validate(true)) {
-        ShowMessage(QString::fromStdString(designer.GetErrorText()), this);
-        return;
-    }
-    const int bitWidth = spec_.bitWidth;
     // Window values are no filter: there are no coefficients to export.
-    const ExportOf exportOf = returnWindow ? ExportOf() : [&](const double* taps) {
-        return WindowMethodExport(spec_, taps, bitWidth);
-    };
-    RunDesignFlow(
-        *this, host_, runner, [&](DesignLog& log) { return designer.Design(log, bitWidth); },
-        spec_.filterLength,
-        returnWindow ? DesignResultKind::kSequence : DesignResultKind::kResponse, exportOf);
-}
-
-void CWindowDlg::Save() {
-    const WindowSpec& remembered = RememberedSpec();
-    SaveSpecFile(*this, host_, kWfirFile,
-                 [&remembered](std::ostream& out) { WriteWfirFile(out, remembered); });
-}
-
-void CWindowDlg::Load() {
-    if (LoadSpecFile(*this, host_, kWfirFile,
-                     [](std::istream& in) { ReadWfirFile(in, RememberedSpec()); })) {
-        spec_ = RememberedSpec();
-        WriteControls();
-        UpdateValueLabels();
-    }
+    RunDesignRequest(returnWindow ? DesignResultKind::kSequence : DesignResultKind::kResponse,
+                     returnWindow ? nullptr : WindowMethodExport,
+                     [this, returnWindow](DesignWorker&) {
+                         auto designer = std::make_unique<CWindowDesigner>();
+                         PassSpecToDesigner(spec_, *designer);
+                         designer->SetReturnWindow(returnWindow);
+                         return designer;
+                     });
 }

@@ -1,7 +1,6 @@
 #include "spec/fir_file.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "spec/spec_file_lines.h"
@@ -43,8 +42,7 @@ bool ReadBandFields(std::string_view rest, BandSpec& band) {
 }  // namespace
 
 void WriteFirFile(std::ostream& out, const RemezSpec& spec) {
-    WriteSpecFileLine(out, "T#%lld\n", CodeFromIndex(spec.filterType));
-    WriteSpecFileLine(out, "L#%d\n", spec.filterLength);
+    WriteTypeAndLengthLines(out, spec.filterType, spec.filterLength);
     WriteSpecFileLine(out, "G#%d\n", spec.gridDensity);
     WriteSpecFileLine(out, "B#%d\n", spec.bandCount);
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
@@ -55,30 +53,19 @@ void WriteFirFile(std::ostream& out, const RemezSpec& spec) {
 }
 
 void ReadFirFile(std::istream& in, RemezSpec& spec) {
-    std::string line;
-    while (ReadSpecFileLine(in, line)) {
-        const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
-        if (!keyed) {
-            continue;
+    ForEachKeyedLine(in, [&spec](const KeyedLine& line) {
+        if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
+            return true;
         }
-        switch (keyed->key) {
-            case 'T':
-                spec.filterType = IndexFromCode(ReadLeadingInteger(keyed->rest));
-                break;
-            case 'L':
-                spec.filterLength = ReadLeadingInteger(keyed->rest);
-                break;
+        switch (line.key) {
             case 'G':
-                spec.gridDensity = ReadLeadingInteger(keyed->rest);
-                break;
+                spec.gridDensity = ReadLeadingInteger(line.rest);
+                return true;
             case 'B':
-                spec.bandCount = ReadLeadingInteger(keyed->rest);
-                break;
+                spec.bandCount = ReadLeadingInteger(line.rest);
+                return true;
             default:
-                if (!ReadBandFields(keyed->rest, spec.bands[BandSlotOfKey(keyed->key)])) {
-                    return;
-                }
-                break;
+                return ReadBandFields(line.rest, spec.bands[BandSlotOfKey(line.key)]);
         }
-    }
+    });
 }

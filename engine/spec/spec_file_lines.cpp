@@ -66,6 +66,16 @@ std::optional<KeyedLine> SplitKeyedLine(std::string_view line) {
     return KeyedLine{line[hash - 1], line.substr(hash + 1)};
 }
 
+void ForEachKeyedLine(std::istream& in, const std::function<bool(const KeyedLine&)>& handler) {
+    std::string line;
+    while (ReadSpecFileLine(in, line)) {
+        const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
+        if (keyed && !handler(*keyed)) {
+            return;
+        }
+    }
+}
+
 std::int32_t ReadLeadingInteger(std::string_view text) {
     size_t pos = SkipCSpace(text, 0);
     bool negative = false;
@@ -163,4 +173,22 @@ void WriteSpecFileLine(std::ostream& out, const char* format, ...) {
         out.write(line.data(), length);
     }
     va_end(again);
+}
+
+bool ReadTypeOrLengthLine(const KeyedLine& line, int& filterType, int& filterLength) {
+    switch (line.key) {
+        case 'T':
+            filterType = IndexFromCode(ReadLeadingInteger(line.rest));
+            return true;
+        case 'L':
+            filterLength = ReadLeadingInteger(line.rest);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WriteTypeAndLengthLines(std::ostream& out, int filterType, int filterLength) {
+    WriteSpecFileLine(out, "T#%lld\n", CodeFromIndex(filterType));
+    WriteSpecFileLine(out, "L#%d\n", filterLength);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -8,7 +9,8 @@
 #include <string_view>
 
 // What the .fir and .wfir specification files share: how a file is cut into
-// lines, which lines carry a key, how numbers are read, and how lines are written.
+// lines, which lines carry a key, how numbers are read, how lines are written,
+// and the two keys both formats have.
 // The formats were written and read with the C library's fgets, atol, atof and
 // printf on a platform with a 32-bit long; the routines here read and write the
 // same bytes the same way.
@@ -30,6 +32,12 @@ struct KeyedLine {
 // Splits a line into key and rest. Returns nothing for a comment (first byte "#")
 // and for a line without "#": both are skipped by the readers.
 std::optional<KeyedLine> SplitKeyedLine(std::string_view line);
+
+// The read loop of both files: reads `in` line by line (ReadSpecFileLine) and
+// hands each keyed line (SplitKeyedLine) to `handler`, in file order, skipping
+// the others. Stops at the end of the stream or after the handler returns false.
+// A line's `rest` views the line being read: it is valid only during the call.
+void ForEachKeyedLine(std::istream& in, const std::function<bool(const KeyedLine&)>& handler);
 
 // atol as the files were read: skips leading white space, reads an optional sign
 // and the digits after it; 0 when there are none. A value beyond the 32-bit range
@@ -54,3 +62,11 @@ double ReadLeadingDecimal(std::string_view text);
 // printf into `out`, byte for byte (no line-end translation on a binary stream).
 void WriteSpecFileLine(std::ostream& out, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// Reads the keys both files share into the fields they set: T (type code, stored
+// as index code - 1) into `filterType`, L (integer) into `filterLength`. Returns
+// false, setting nothing, for any other key.
+bool ReadTypeOrLengthLine(const KeyedLine& line, int& filterType, int& filterLength);
+
+// Writes the lines both files begin with: "T#<filterType + 1>", "L#<filterLength>".
+void WriteTypeAndLengthLines(std::ostream& out, int filterType, int filterLength);

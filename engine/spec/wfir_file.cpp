@@ -1,7 +1,5 @@
 #include "spec/wfir_file.h"
 
-#include <string>
-
 #include "spec/spec_file_lines.h"
 
 namespace {
@@ -31,8 +29,7 @@ double* DecimalFieldOfKey(char key, WindowSpec& spec) {
 }  // namespace
 
 void WriteWfirFile(std::ostream& out, const WindowSpec& spec) {
-    WriteSpecFileLine(out, "T#%lld\n", CodeFromIndex(spec.filterType));
-    WriteSpecFileLine(out, "L#%d\n", spec.filterLength);
+    WriteTypeAndLengthLines(out, spec.filterType, spec.filterLength);
     WriteSpecFileLine(out, "W#%lld\n", CodeFromIndex(spec.windowType));
     WriteSpecFileLine(out, "C#%-10G\n", spec.cutOffFrequency);
     WriteSpecFileLine(out, "O#%-10G\n", spec.lowFrequency);
@@ -44,27 +41,15 @@ void WriteWfirFile(std::ostream& out, const WindowSpec& spec) {
 }
 
 void ReadWfirFile(std::istream& in, WindowSpec& spec) {
-    std::string line;
-    while (ReadSpecFileLine(in, line)) {
-        const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
-        if (!keyed) {
-            continue;
+    ForEachKeyedLine(in, [&spec](const KeyedLine& line) {
+        if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
+            return true;
         }
-        switch (keyed->key) {
-            case 'T':
-                spec.filterType = IndexFromCode(ReadLeadingInteger(keyed->rest));
-                break;
-            case 'L':
-                spec.filterLength = ReadLeadingInteger(keyed->rest);
-                break;
-            case 'W':
-                spec.windowType = IndexFromCode(ReadLeadingInteger(keyed->rest));
-                break;
-            default:
-                if (double* field = DecimalFieldOfKey(keyed->key, spec)) {
-                    *field = ReadLeadingDecimal(keyed->rest);
-                }
-                break;
+        if (line.key == 'W') {
+            spec.windowType = IndexFromCode(ReadLeadingInteger(line.rest));
+        } else if (double* field = DecimalFieldOfKey(line.key, spec)) {
+            *field = ReadLeadingDecimal(line.rest);
         }
-    }
+        return true;
+    });
 }

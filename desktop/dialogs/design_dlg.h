@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QString>
+
+#include <iosfwd>
+#include <span>
+
+#include "dialogs/design_flow.h"
+#include "dialogs/design_worker.h"
+#include "dialogs/slider_labels.h"
+#include "dialogs/spec_file_commands.h"
+#include "ui/message_box.h"
+#include "ui/template_dlg.h"
+
+class DesignDialogHost;
+
+// What sets a design dialog apart in the parts both design dialogs share.
+template <class Spec>
+struct DesignDialogParts {
+    const DialogTemplate* dialogTemplate;
+    int helpContext;
+    std::span<const LabelledSlider> sliders;
+    int helpButtonId, loadButtonId, saveButtonId;
+    SpecFileKind fileKind;
+    // The file format: Load reads on top of the remembered specification, Save
+    // writes the remembered specification.
+    void (*readFile)(std::istream& in, Spec& spec);
+    void (*writeFile)(std::ostream& out, const Spec& spec);
+};
+
+// The common part of the two design dialogs (CRemezDlg, CWindowDlg), which hold
+// a specification of type Spec and run designers on it.
+//
+// The specification outlives the dialog: one remembered Spec is copied into
+// every new dialog and refreshed from it at each completed exchange of values
+// (opening, a request, Load). Opening sets the sliders' ranges, writes the
+// values into the controls and runs UpdateValueLabels; moving a slider rewrites
+// its label. The Help, Load and Save buttons open the dialog's help section and
+// read or write its file through spec_file_commands; after a Load the dialog
+// takes the remembered specification, writes it into the controls and runs
+// UpdateValueLabels.
+template <class Spec>
+class CDesignDlg : public CTemplateDlg {
+public:
+    // The remembered specification of this run of the program.
+    static Spec& RememberedSpec() {
+        static Spec remembered;
+        return remembered;
+    }
+
+protected:
+    // `parts` must outlive the dialog. `host` gives the log file path, keeps the
+    // last chosen specification file and shows results; it must outlive the
+    // dialog too.
+    CDesignDlg(const DesignDialogParts<Spec>& parts, DesignDialogHost& host, QWidget* parent)
+        : CTemplateDlg(*parts.dialogTemplate, parent),
+          spec_(RememberedSpec()),
+          parts_(parts),
+          host_(host) {
+        SetHelpContext(parts.helpContext);
+    }
+
+    // Names each value of the dialog with its control, in the dialog's fixed
+    // order (see DataExchange).
+    virtual void ExchangeValues(DataExchange& exchange) = 0;
+
+    // Writes every value label from its slider's position ("F" for bit width 0);
+    // a dialog goes on from there with what depends on the values shown.
+    virtual void UpdateValueLabels() { UpdateSliderLabels(*this, parts_.sliders); }
+
+    bool OnInitDialog() override {
+        SetSliderRanges(*this, parts_.sliders);
+        WriteControls();
+        UpdateValueLabels();
+        return true;
+    }
+
+    void DoDataExchange(DataExchange& exchange) final {
+        ExchangeValues(exchange);
+        if (!exchange.Failed()) {
+            RememberedSpec() = spec_;
+        }
+    }
+
+    void OnSliderMoved(int id) override { UpdateSliderLabel(*this, parts_.sliders, id); }
+
+    void OnClicked(int id) override {
+        if (id == parts_.helpButtonId) {
+            OnHelp();
+        } else if (id == parts_.loadButtonId) {
+            Load();
+        } else if (id == parts_.saveButtonId) {
+            Save();
+        } else {
+            CTemplateDlg::OnClicked(id);
+        }
+    }
+
+    // Turns the designer's array into the exported design, with the bit width
+    // of the request (EquirippleExport, WindowMethodExport).
+    using ExportFunction = ExportedDesign (*)(const Spec& spec, const double* taps, int bitWidth);
+
+    // A design request: reads the controls and, when every field could be read,
+    // has `makeDesigner(runner)` build the designer with spec_ handed over (the
+    // runner is the worker the request computes on, which a designer may report
+    // to). A designer that rejects the specification shows its message and the
+    // request ends; otherwise RunDesignFlow runs it with spec_'s length and bit
+    // width, exporting with `exportFor` (nullptr for values that are no filter).
+    template <class MakeDesigner>
+    void RunDesignRequest(DesignResultKind kind, ExportFunction exportFor,
+                          MakeDesigner makeDesigner) {
+        if (!ReadControls()) {
+            return;
+        }
+        DesignWorker runner(*this);
+        const auto designer = makeDesigner(runner);
+        if (!designer->Validate(true)) {
+            ShowMessage(QString::fromStdString(designer->GetErrorText()), this);
+            return;
+        }
+        const int bitWidth = spec_.bitWidth;
+        ExportOf exportOf;
+        if (exportFor) {
+            exportOf = [&](const double* taps) { return exportFor(spec_, taps, bitWidth); };
+        }
+        RunDesignFlow(
+            *this, host_, runner, [&](DesignLog& log) { return designer->Design(log, bitWidth); },
+            spec_.filterLength, kind, exportOf);
+    }
+
+    Spec spec_;
+
+private:
+    void Load() {
+        const auto read = parts_.readFile;
+        if (LoadSpecFile(*this, host_, parts_.fileKind,
+                         [read](std::istream& in) { read(in, RememberedSpec()); })) {
+            spec_ = RememberedSpec();
+            WriteControls();
+            UpdateValueLabels();
+        }
+    }
+
+    void Save() {
+        const auto write = parts_.writeFile;
+        SaveSpecFile(*this, host_, parts_.fileKind,
+                     [write](std::ostream& out) { write(out, RememberedSpec()); });
+    }
+
+    const DesignDialogParts<Spec>& parts_;
+    DesignDialogHost& host_;
+};
