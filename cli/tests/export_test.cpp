@@ -1,0 +1,42 @@
+// Coefficient export (--export): the file holds the taps the design log ends with.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_test_fixture.h"
+#include "test_support/design_log_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(TapforgeCliTest, CoeExportNeedsABitWidthAndThenHoldsTheLogsIntegers) {
+    const CliRun refused = Run({"--log", Path("plain.log").string(), "--export",
+                                Path("taps.coe").string(), kLowpassFir.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "Could not export the coefficients: a COE file holds integer taps: design with a bit "
+              "width of 1 to 32\n");
+    EXPECT_FALSE(fs::exists(Path("taps.coe")));
+
+    const CliRun run = Run({"--bitwidth", "16", "--log", Path("fixed.log").string(), "--export",
+                            Path("taps.coe").string(), kLowpassFir.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string coe = ReadFileBytes(Path("taps.coe"));
+    const size_t data = coe.find("radix=10;\ncoefdata=\n");
+    ASSERT_NE(data, std::string::npos) << coe;
+    std::istringstream values(coe.substr(data + 20));
+    std::vector<std::string> taps;
+    for (std::string value; std::getline(values, value);) {
+        taps.push_back(value.substr(0, value.size() - 1));  // without ',' or the final ';'
+    }
+    EXPECT_EQ(taps, CoefficientLines(ReadFileBytes(Path("fixed.log"))));
+    EXPECT_EQ(coe.back(), '\n');
+    EXPECT_EQ(coe[coe.size() - 2], ';');
+}
+
+}  // namespace
