@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "length/equiripple_minimum_length.h"
-#include "length/target_deviation.h"
+#include "spec/target_deviation.h"
 
 namespace {
 

@@ -37,8 +37,9 @@ const char* const kHelpDetails =
     "                    targeted band within its target; weights follow from the targets\n"
     "  --target B=V      band B's largest deviation: a number (0.01), a ripple (0.1dB)\n"
     "                    or, for a band of value 0, an attenuation (60dB); bands without\n"
-    "                    a target are don't-care\n"
-    "  --save-spec FILE  write the resulting .fir (length and weights) to FILE\n"
+    "                    a target are don't-care; replaces the target a \"#Target B V\"\n"
+    "                    line of SPECFILE gives band B (those apply without --target)\n"
+    "  --save-spec FILE  write the resulting .fir (length, weights, targets) to FILE\n"
     "Example: a lowpass.fir with bands 0-0.2 (value 1) and 0.25-0.5 (value 0), grid\n"
     "density 16, and --target 1=0.1dB --target 2=60dB: the estimate is 55 taps, the\n"
     "verified minimum 58 (even length).\n"
@@ -105,8 +106,6 @@ void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
         fail("--minimum-length applies to .fir files only");
     } else if (options.alternate) {
         fail("--minimum-length designs with the classic designer, not --alternate");
-    } else if (options.targets.empty()) {
-        fail("--minimum-length needs at least one --target BAND=VALUE");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "minimum_length_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -10,35 +11,51 @@
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "length/equiripple_minimum_length.h"
-#include "length/target_deviation.h"
+#include "spec/target_deviation.h"
 #include "remez/remez_designer.h"
 #include "report/replacing_file.h"
 
 namespace {
 
-// The request of the specification with the targets, or nothing with the reason
-// on `err`.
-std::optional<EquirippleLengthRequest> BuildRequest(const RemezSpec& spec, const CliOptions& options,
-                                                    std::array<std::string, 10>& targetTexts,
-                                                    std::ostream& err) {
-    EquirippleLengthRequest request;
-    request.parameters = {spec.filterType + 1, spec.filterLength, spec.bandCount, spec.gridDensity};
-    request.bands = spec.bands;
+// The specification's targets with those of the command line in their place:
+// the texts in `spec.targets`, or false with the reason on `err`.
+bool ApplyCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::ostream& err) {
     for (const std::string& text : options.targets) {
         std::string error;
         const std::optional<BandTargetText> split = SplitBandTarget(text, error);
-        std::optional<TargetDeviation> target;
-        if (split) {
-            target = ParseTargetDeviation(
-                split->value, spec.bands[static_cast<size_t>(split->band - 1)].value, error);
+        if (!split) {
+            err << "tapforge-cli: " << error << '\n';
+            return false;
         }
+        spec.targets[static_cast<size_t>(split->band - 1)] = split->value;
+    }
+    if (std::ranges::all_of(spec.targets, &std::string::empty)) {
+        err << "tapforge-cli: --minimum-length needs a target: --target BAND=VALUE or a "
+               "\"#Target\" line in SPECFILE\n"
+            << kUsageLine;
+        return false;
+    }
+    return true;
+}
+
+// The search request of the specification with its targets, or nothing with the
+// reason on `err`.
+std::optional<EquirippleLengthRequest> BuildRequest(const RemezSpec& spec, std::ostream& err) {
+    EquirippleLengthRequest request;
+    request.parameters = {spec.filterType + 1, spec.filterLength, spec.bandCount, spec.gridDensity};
+    request.bands = spec.bands;
+    for (size_t slot = 0; slot < spec.targets.size(); ++slot) {
+        if (spec.targets[slot].empty()) {
+            continue;
+        }
+        std::string error;
+        const std::optional<TargetDeviation> target =
+            ParseTargetDeviation(spec.targets[slot], spec.bands[slot].value, error);
         if (!target) {
             err << "tapforge-cli: " << error << '\n';
             return std::nullopt;
         }
-        const auto slot = static_cast<size_t>(split->band - 1);
         request.targets[slot] = target->deviation;
-        targetTexts[slot] = target->text;
     }
     return request;
 }
@@ -102,13 +119,11 @@ ExitStatus SaveSpec(const std::string& path, const RemezSpec& spec, std::ostream
 }  // namespace
 
 ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
-    const std::optional<RemezSpec> read = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
-    if (!read) {
+    std::optional<RemezSpec> read = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
+    if (!read || !ApplyCommandLineTargets(*read, options, io.err)) {
         return kExitUsageOrFile;
     }
-    std::array<std::string, 10> targetTexts;
-    const std::optional<EquirippleLengthRequest> request =
-        BuildRequest(*read, options, targetTexts, io.err);
+    const std::optional<EquirippleLengthRequest> request = BuildRequest(*read, io.err);
     if (!request) {
         return kExitUsageOrFile;
     }
@@ -117,7 +132,7 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
         io.err << result.error << '\n';
         return kExitRefused;
     }
-    Report(result, targetTexts, io.err);
+    Report(result, read->targets, io.err);
     if (!result.search.shortest) {
         return kExitNoLength;
     }

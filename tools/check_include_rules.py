@@ -22,7 +22,7 @@ MAY_USE = {
     "engine/window": ["report"],
     "engine/spec": ["report", "remez", "window"],
     "engine/response": ["report"],
-    "engine/length": ["report", "remez", "window"],
+    "engine/length": ["report", "remez", "window", "spec"],
     "engine/export": ["report", "remez", "window", "spec", "length"],
     "engine/test_support": ["report", "remez"],
     "desktop/ui": ENGINE,

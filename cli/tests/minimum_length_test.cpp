@@ -61,6 +61,23 @@ TEST_F(TapforgeCliTest, MinimumLengthDesignsTheWorkedExampleAndSavesItsSpecifica
     EXPECT_EQ(CsvTaps(ReadFileBytes(Path("taps.csv"))), CoefficientLines(log));
 }
 
+TEST_F(TapforgeCliTest, MinimumLengthTakesTheFileTargetsUnlessTheCommandLineReplacesThem) {
+    WriteFile(Path("lowpass.fir"), kWorkedExampleFir + "#Target 1 0.1dB\n#Target 2 40dB\n");
+    const CliRun replaced = Run({"--minimum-length", "--target", "2=60dB", "--save-spec",
+                                 Path("shortest.fir").string(), "--log",
+                                 Path("a.log").string(), Path("lowpass.fir").string()});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(replaced.err.find("Minimum: 58 taps"), std::string::npos) << replaced.err;
+    const std::string saved = ReadFileBytes(Path("shortest.fir"));
+    EXPECT_TRUE(saved.ends_with("\n#Target 1 0.1dB\n#Target 2 60dB\n")) << saved;
+
+    // The saved specification carries its targets: no --target needed.
+    const CliRun fromFile = Run({"--minimum-length", "--log", Path("b.log").string(),
+                                 Path("shortest.fir").string()});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.err, replaced.err);
+}
+
 TEST_F(TapforgeCliTest, MinimumLengthThatNothingMeetsGivesStatus4AndWritesNothing) {
     WriteFile(Path("lowpass.fir"), kWorkedExampleFir);
     const CliRun run = Run({"--minimum-length", "--target", "1=1e-6", "--target", "2=200dB",
@@ -91,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsageRow{"target_without_minimum_length",
                              {"--target", "1=0.01", "a.fir"},
                              "--target and --save-spec apply with --minimum-length only"},
+                    // Known only once SPECFILE, which may hold targets, has been read.
                     UsageRow{"minimum_length_without_target",
-                             {"--minimum-length", "a.fir"},
-                             "--minimum-length needs at least one --target BAND=VALUE"},
+                             {"--minimum-length", TAPFORGE_SOURCE_DIR "/examples/lowpass.fir"},
+                             "--minimum-length needs a target: --target BAND=VALUE or a "
+                             "\"#Target\" line in SPECFILE"},
                     UsageRow{"minimum_length_for_a_window_design",
                              {"--minimum-length", "--target", "1=0.01", "a.wfir"},
                              "--minimum-length applies to .fir files only"},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "spec/spec_file_lines.h"
+#include "spec/target_deviation.h"
 
 namespace {
 
@@ -39,6 +40,32 @@ bool ReadBandFields(std::string_view rest, BandSpec& band) {
     return true;
 }
 
+// Band slot (0-based) a target line names: "1" to "10" exactly; -1 otherwise.
+int BandSlotOfTargetName(std::string_view name) {
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        if (name == std::to_string(slot + 1)) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// The targets of the file's target lines, read against the band values the file
+// left in `spec`: a line that names no band or whose value is no target for its
+// band is skipped; of two lines for a band the later wins.
+std::array<std::string, RemezSpec::kBandSlots> FileTargets(const std::vector<TargetLine>& lines,
+                                                           const RemezSpec& spec) {
+    std::array<std::string, RemezSpec::kBandSlots> targets{};
+    for (const TargetLine& line : lines) {
+        const int slot = BandSlotOfTargetName(line.name);
+        std::string error;
+        if (slot >= 0 && ParseTargetDeviation(line.value, spec.bands[slot].value, error)) {
+            targets[slot] = line.value;
+        }
+    }
+    return targets;
+}
+
 }  // namespace
 
 void WriteFirFile(std::ostream& out, const RemezSpec& spec) {
@@ -50,10 +77,15 @@ void WriteFirFile(std::ostream& out, const RemezSpec& spec) {
         WriteSpecFileLine(out, "Band %2d#  %-10G  %-10G  %-10G  %-10G\n", slot + 1, band.lowerEdge,
                           band.upperEdge, band.value, band.weight);
     }
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        if (!spec.targets[slot].empty()) {
+            WriteTargetLine(out, std::to_string(slot + 1), spec.targets[slot]);
+        }
+    }
 }
 
 void ReadFirFile(std::istream& in, RemezSpec& spec) {
-    ForEachKeyedLine(in, [&spec](const KeyedLine& line) {
+    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [&spec](const KeyedLine& line) {
         if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
             return true;
         }
@@ -68,4 +100,5 @@ void ReadFirFile(std::istream& in, RemezSpec& spec) {
                 return ReadBandFields(line.rest, spec.bands[BandSlotOfKey(line.key)]);
         }
     });
+    spec.targets = FileTargets(targets, spec);
 }

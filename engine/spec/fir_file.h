@@ -9,8 +9,10 @@
 // per line. Save writes fourteen lines, each ended by a line feed:
 //   T#<filter type index + 1>   L#<filter length>   G#<grid density>   B#<bands>
 //   Band  k#  <lower>  <upper>  <value>  <weight>    for k = 1 .. 10
-// with each band number printed "%-10G" (6 significant digits). The bit width
-// is not stored.
+// with each band number printed "%-10G" (6 significant digits), then one line
+//   #Target <k> <target as typed>
+// for each band k with a target, in rising band order. Readers that know no
+// targets skip those lines as comments. The bit width is not stored.
 
 // Writes the fourteen lines of `spec` to `out` (open it in binary mode).
 void WriteFirFile(std::ostream& out, const RemezSpec& spec);
@@ -27,5 +29,11 @@ void WriteFirFile(std::ostream& out, const RemezSpec& spec);
 //     its digit names, where "0" and a non-digit mean band 10;
 //   - a band line gives up to four numbers (lower, upper, value, weight), each
 //     after blanks; when a field finds the line used up, the numbers stored so far
-//     stay and the reading of the file ends there.
+//     stay and the reading of values ends there;
+//   - the targets are those of the file's "#Target k VALUE" lines, all of them
+//     read (also after the reading of values ended) and taken once the values are
+//     known, since whether "60dB" is a ripple or an attenuation follows the band's
+//     value; a line that names no band 1 to 10 or whose VALUE is no target for
+//     its band is skipped, and of two lines for a band the later wins. A file
+//     without target lines leaves no targets.
 void ReadFirFile(std::istream& in, RemezSpec& spec);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "remez/band_spec.h"
 
@@ -17,6 +18,9 @@ struct RemezSpec {
     int bandCount = 0;      // bands in use; 0 at start (the dialog's slider shows 1)
     // Bands 1 to 10: edges in normalised frequency (0 to 0.5), value, weight.
     std::array<BandSpec, kBandSlots> bands = ProgramStartBands();
+    // Each band's largest deviation as the user typed it ("0.01", "0.1dB", "60dB"
+    // for a band of value 0); "" for a band without a target.
+    std::array<std::string, kBandSlots> targets{};
 
 private:
     static constexpr std::array<BandSpec, kBandSlots> ProgramStartBands() {

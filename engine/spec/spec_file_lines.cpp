@@ -66,14 +66,54 @@ std::optional<KeyedLine> SplitKeyedLine(std::string_view line) {
     return KeyedLine{line[hash - 1], line.substr(hash + 1)};
 }
 
-void ForEachKeyedLine(std::istream& in, const std::function<bool(const KeyedLine&)>& handler) {
-    std::string line;
-    while (ReadSpecFileLine(in, line)) {
-        const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
-        if (keyed && !handler(*keyed)) {
-            return;
+std::optional<TargetLine> SplitTargetLine(std::string_view line) {
+    constexpr std::string_view kPrefix = "#Target ";
+    if (!line.starts_with(kPrefix)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kPrefix.size());
+    if (line.ends_with('\n')) {
+        line.remove_suffix(1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
         }
     }
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view name = line.substr(0, space);
+    const std::string_view value = line.substr(space + 1);
+    const auto blank = [](char c) { return IsCSpace(c); };
+    if (name.empty() || value.empty() || std::ranges::any_of(name, blank) ||
+        std::ranges::any_of(value, blank)) {
+        return std::nullopt;
+    }
+    return TargetLine{std::string(name), std::string(value)};
+}
+
+void WriteTargetLine(std::ostream& out, std::string_view name, std::string_view value) {
+    out << "#Target " << name << ' ' << value << '\n';
+}
+
+std::vector<TargetLine> ReadSpecFileLines(std::istream& in,
+                                          const std::function<bool(const KeyedLine&)>& handler) {
+    std::vector<TargetLine> targets;
+    bool keyedLinesWanted = true;
+    std::string line;
+    while (ReadSpecFileLine(in, line)) {
+        // Only a whole line is a target: not the first piece of a longer one, nor
+        // one cut short by a NUL byte.
+        const bool wholeLine = line.ends_with('\n') || in.peek() == std::char_traits<char>::eof();
+        std::optional<TargetLine> target = wholeLine ? SplitTargetLine(line) : std::nullopt;
+        if (target) {
+            targets.push_back(std::move(*target));
+        } else if (const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
+                   keyed && keyedLinesWanted) {
+            keyedLinesWanted = handler(*keyed);
+        }
+    }
+    return targets;
 }
 
 std::int32_t ReadLeadingInteger(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the .fir and .wfir specification files share: how a file is cut into
 // lines, which lines carry a key, how numbers are read, how lines are written,
@@ -33,11 +34,33 @@ struct KeyedLine {
 // and for a line without "#": both are skipped by the readers.
 std::optional<KeyedLine> SplitKeyedLine(std::string_view line);
 
+// A requirement stored with a specification, in a comment line that readers
+// without requirements skip: "#Target NAME VALUE" and a line feed, single spaces,
+// NAME and VALUE without blanks (a band number and "60dB", "transition" and
+// "0.05"). What NAME and VALUE mean is the file format's business.
+struct TargetLine {
+    std::string name;
+    std::string value;
+};
+
+// The target of a line in that form (a CR before the line feed, or no line feed
+// at the end of the file, is accepted), or nothing for any other line.
+std::optional<TargetLine> SplitTargetLine(std::string_view line);
+
+// Writes "#Target NAME VALUE" and a line feed.
+void WriteTargetLine(std::ostream& out, std::string_view name, std::string_view value);
+
 // The read loop of both files: reads `in` line by line (ReadSpecFileLine) and
 // hands each keyed line (SplitKeyedLine) to `handler`, in file order, skipping
-// the others. Stops at the end of the stream or after the handler returns false.
-// A line's `rest` views the line being read: it is valid only during the call.
-void ForEachKeyedLine(std::istream& in, const std::function<bool(const KeyedLine&)>& handler);
+// the others; once the handler returns false it is called no more. A target line
+// (SplitTargetLine) counts only when it is a whole line: one that ends with its
+// line feed or the file, not a 255-byte piece of a longer line nor one cut by a
+// NUL byte. A line's
+// `rest` views the line being read: it is valid only during the call. Returns
+// the target lines of the whole file in file order, those after the handler's
+// end included, for the caller to interpret once the file's values are known.
+std::vector<TargetLine> ReadSpecFileLines(std::istream& in,
+                                          const std::function<bool(const KeyedLine&)>& handler);
 
 // atol as the files were read: skips leading white space, reads an optional sign
 // and the digits after it; 0 when there are none. A value beyond the 32-bit range

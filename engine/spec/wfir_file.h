@@ -10,7 +10,10 @@
 //   T#<filter type index + 1>   L#<filter length>   W#<window type index + 1>
 //   C#<cut-off>  O#<low>  H#<high>  R#<Chebyshev ripple>  S#<Chebyshev transition>
 //   A#<generalized Hamming alpha>  K#<Kaiser attenuation>
-// the numbers "%-10G" (6 significant digits). The bit width is not stored.
+// the numbers "%-10G" (6 significant digits), then the targets that are set, one
+// line each, in this order (readers that know no targets skip them as comments):
+//   #Target transition <width>   #Target stop <target>   #Target pass <target>
+// The bit width is not stored.
 
 // Writes the ten lines of `spec` to `out` (open it in binary mode).
 void WriteWfirFile(std::ostream& out, const WindowSpec& spec);
@@ -24,5 +27,10 @@ void WriteWfirFile(std::ostream& out, const WindowSpec& spec);
 //   - a line starting with "#", or without "#", is skipped;
 //   - the byte before the first "#" is the key: T and W (type codes, stored as
 //     index code - 1) and L read as integers, C O H R S A K as decimals; any other
-//     key (lower case included) is skipped.
+//     key (lower case included) is skipped;
+//   - the targets are those of the file's "#Target NAME VALUE" lines (NAME
+//     transition, stop or pass; a transition width is a plain positive number, a
+//     stop VALUE a target as for a band of value 0, a pass VALUE one as for a band
+//     of value 1); any other target line is skipped, of two lines for a name the
+//     later wins, and a file without target lines leaves no targets.
 void ReadWfirFile(std::istream& in, WindowSpec& spec);

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <string>
+
+// The requirements of a window design, as the user typed them; "" for none.
+struct WindowTargets {
+    std::string transition;  // transition width, normalised frequency ("0.05")
+    std::string stop;        // stop-band deviation or attenuation ("60dB")
+    std::string pass;        // pass-band deviation or ripple ("0.1dB")
+};
+
 // One window-method specification as the Window dialog holds and remembers it
 // and as a .wfir file stores it. A default-constructed WindowSpec holds the values
 // the remembered specification has when the program starts. Frequencies are
@@ -16,4 +25,5 @@ struct WindowSpec {
     double kaiserAttenuation = 30.0;  // Kaiser window, dB
     double chebyshevRipple = 30.0;    // Chebyshev window, dB (kept, not used by the design)
     double chebyshevTransition = 0.05;  // Chebyshev window, transition width
+    WindowTargets targets;
 };

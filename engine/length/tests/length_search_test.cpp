@@ -14,7 +14,7 @@
 
 #include "length/equiripple_minimum_length.h"
 #include "length/kaiser_minimum_length.h"
-#include "length/target_deviation.h"
+#include "spec/target_deviation.h"
 #include "report/design_log.h"
 #include "remez/remez_designer.h"
 #include "window/window_designer.h"

@@ -213,3 +213,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FirRuleRow>& info) { return info.param.name; });
 
 }  // namespace
+
+TEST(FirFile, TargetsFollowTheValuesInRisingBandOrderAndComeBack) {
+    RemezSpec spec;
+    spec.bandCount = 3;
+    spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
+    spec.bands[1] = {0.25, 0.5, 0.0, 1.0};
+    spec.targets[1] = "60dB";
+    spec.targets[0] = "0.1dB";
+    spec.targets[9] = "0.01";
+    RemezSpec without = spec;
+    without.targets = {};
+    const std::string written = Written(spec);
+    EXPECT_EQ(written, Written(without) + "#Target 1 0.1dB\n#Target 2 60dB\n#Target 10 0.01\n");
+    EXPECT_EQ(ReadOnProgramStart(written).targets, spec.targets);
+}
+
+TEST(FirFile, TargetLinesAreReadWhereverTheyStandAndBadOnesAreSkipped) {
+    const std::string values = "B#2\nBand  1#  0 0.2 1 1\nBand  2#  0.3 0.5 0 1\n";
+    const RemezSpec spec = ReadOnProgramStart(
+        "#Target 2 40dB\n"  // before the band it names; the later line for band 2 wins
+        + values +
+        "Band  3#  0.1\n"   // a band line used up: the reading of values ends here
+        "#Target 2 60dB\n"
+        "#Target 1 0.1dB\n"
+        "#Target 11 1\n"    // no such band
+        "#Target 01 1\n"
+        "#Target 3 -1\n"    // no target
+        "#Target 4 abc\n"
+        "#Target 5 0dB\n"
+        "#Target 6 1 2\n"
+        "B#7\n");
+    EXPECT_EQ(spec.bandCount, 2);
+    std::array<std::string, RemezSpec::kBandSlots> expected{};
+    expected[0] = "0.1dB";
+    expected[1] = "60dB";
+    EXPECT_EQ(spec.targets, expected);
+}
+
+TEST(FirFile, AFileWithoutTargetsLeavesNone) {
+    RemezSpec spec;
+    spec.targets[0] = "0.01";
+    std::istringstream in("L#40\n", std::ios::binary);
+    ReadFirFile(in, spec);
+    EXPECT_EQ(spec.filterLength, 40);
+    EXPECT_EQ(spec.targets, (std::array<std::string, RemezSpec::kBandSlots>{}));
+}

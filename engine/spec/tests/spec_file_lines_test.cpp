@@ -182,3 +182,60 @@ TEST(WriteSpecFileLine, WritesPrintfOutputByteForByte) {
 }
 
 }  // namespace
+
+struct TargetLineCase {
+    const char* line;
+    bool isTarget;
+    const char* name;
+    const char* value;
+};
+
+class SplitTargetLineTest : public testing::TestWithParam<TargetLineCase> {};
+
+TEST_P(SplitTargetLineTest, AcceptsOnlyTheOneForm) {
+    const TargetLineCase& c = GetParam();
+    const std::optional<TargetLine> target = SplitTargetLine(c.line);
+    ASSERT_EQ(target.has_value(), c.isTarget) << c.line;
+    if (target) {
+        EXPECT_EQ(target->name, c.name);
+        EXPECT_EQ(target->value, c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SplitTargetLineTest,
+    testing::Values(TargetLineCase{"#Target 2 60dB\n", true, "2", "60dB"},
+                    TargetLineCase{"#Target stop 60dB\r\n", true, "stop", "60dB"},
+                    TargetLineCase{"#Target 1 0.01", true, "1", "0.01"},  // last line, no LF
+                    TargetLineCase{"#Target 2  60dB\n", false, "", ""},   // two spaces
+                    TargetLineCase{"#Target 2 60 dB\n", false, "", ""},
+                    TargetLineCase{"#Target 2\n", false, "", ""},
+                    TargetLineCase{"#Target  2 60dB\n", false, "", ""},
+                    TargetLineCase{"#target 2 60dB\n", false, "", ""},
+                    TargetLineCase{" #Target 2 60dB\n", false, "", ""},
+                    TargetLineCase{"# Target 2 60dB\n", false, "", ""}));
+
+TEST(ReadSpecFileLines, CollectsTargetLinesAlsoAfterTheKeyedLinesEnd) {
+    std::istringstream in("#Target a 1\nT#1\nL#3\n#Target b 2\nG#4\n#Target c 3\n",
+                          std::ios::binary);
+    std::string keys;
+    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [&keys](const KeyedLine& line) {
+        keys += line.key;
+        return line.key != 'L';  // the reading of values ends after L
+    });
+    EXPECT_EQ(keys, "TL");
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0].name + targets[1].name + targets[2].name, "abc");
+}
+
+TEST(ReadSpecFileLines, APieceOfALongerLineIsNoTarget) {
+    const std::string longValue = "0." + std::string(300, '0') + "1";
+    const std::string nul(1, '\0');
+    std::istringstream in("#Target 1 " + longValue + "\n#Target 2 0.5" + nul + "x\n#Target 3 0.1",
+                          std::ios::binary);
+    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [](const KeyedLine&) {
+        return true;
+    });
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].name, "3");
+}

@@ -152,3 +152,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WfirRuleRow>& info) { return info.param.name; });
 
 }  // namespace
+
+TEST(WfirFile, TargetsFollowTheValuesInTheirOrderAndComeBack) {
+    WindowSpec spec;
+    spec.targets = {"0.05", "60dB", "0.1dB"};
+    WindowSpec without = spec;
+    without.targets = {};
+    const std::string written = Written(spec);
+    EXPECT_EQ(written, Written(without) +
+                           "#Target transition 0.05\n#Target stop 60dB\n#Target pass 0.1dB\n");
+    const WindowSpec read = ReadOnProgramStart(written);
+    EXPECT_EQ(read.targets.transition, "0.05");
+    EXPECT_EQ(read.targets.stop, "60dB");
+    EXPECT_EQ(read.targets.pass, "0.1dB");
+}
+
+TEST(WfirFile, OnlyTargetsOfKnownNamesAndFittingValuesAreRead) {
+    WindowSpec spec;
+    spec.targets.pass = "0.2dB";  // a file without a pass target leaves none
+    std::istringstream in(
+        "#Target stop 40dB\n"
+        "#Target stop 0.001\n"          // the later wins
+        "#Target transition 0.05dB\n"   // a width is no dB figure
+        "#Target pass -1\n"
+        "#Target ripple 0.1dB\n"
+        "L#51\n",
+        std::ios::binary);
+    ReadWfirFile(in, spec);
+    EXPECT_EQ(spec.filterLength, 51);
+    EXPECT_EQ(spec.targets.stop, "0.001");
+    EXPECT_EQ(spec.targets.transition, "");
+    EXPECT_EQ(spec.targets.pass, "");
+}

@@ -1,4 +1,4 @@
-#include "length/target_deviation.h"
+#include "spec/target_deviation.h"
 
 #include <gtest/gtest.h>
 
