@@ -15,6 +15,9 @@ constexpr std::array<int, RemezSpec::kBandSlots> kRowEditY{115, 129, 143, 156, 1
 constexpr std::array<int, RemezSpec::kBandSlots> kRowCaptionY{119, 133, 147, 161, 175,
                                                              188, 202, 216, 230, 244};
 constexpr std::array<int, 4> kColumnEditX{61, 113, 165, 217};
+// The requirement columns right of the specification's four.
+constexpr int kTargetEditX = 269;
+constexpr int kAchievedEditX = 321;
 struct ColumnHeading {
     int x, w;
 };
@@ -43,6 +46,7 @@ std::vector<ControlTemplate> RemezControls() {
         {kRemezHelpButtonId, ControlKind::kPushButton, "Help", 259, 42, 50, 14},
         {kRemezLoadButtonId, ControlKind::kPushButton, "Load", 259, 60, 50, 14},
         {kRemezSaveButtonId, ControlKind::kPushButton, "Save", 259, 79, 50, 14},
+        {kRemezShortestButtonId, ControlKind::kPushButton, "Shortest", 321, 7, 50, 14},
         Caption("Filter-Type", 27, 10, 34, 2),
         {kRemezFilterTypeListId, ControlKind::kDropDownList,
          "Bandpass\nDifferentiator\nHilbert-Transformer", 72, 7, 134, 62},
@@ -59,6 +63,9 @@ std::vector<ControlTemplate> RemezControls() {
         controls.push_back({kNoControlId, ControlKind::kTextLeft, kRemezBandColumns[column].heading,
                             kColumnHeadings[column].x, 105, kColumnHeadings[column].w, 8});
     }
+    controls.push_back({kNoControlId, ControlKind::kTextLeft, "Target", kTargetEditX + 11, 105, 36, 8});
+    controls.push_back(
+        {kNoControlId, ControlKind::kTextLeft, "Achieved", kAchievedEditX + 8, 105, 40, 8});
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         controls.push_back({kNoControlId, ControlKind::kTextRight, kRowCaptions[slot].c_str(), 31,
                             kRowCaptionY[slot], 28, 8});
@@ -66,6 +73,10 @@ std::vector<ControlTemplate> RemezControls() {
             controls.push_back({RemezBandFieldId(slot, column), ControlKind::kEdit, "",
                                 kColumnEditX[column], kRowEditY[slot], 48, 14});
         }
+        controls.push_back(
+            {RemezTargetFieldId(slot), ControlKind::kEdit, "", kTargetEditX, kRowEditY[slot], 48, 14});
+        controls.push_back({RemezAchievedFieldId(slot), ControlKind::kEdit, "", kAchievedEditX,
+                            kRowEditY[slot], 50, 14, kReadOnly});
     }
     const std::array<int, 4> labelIds{kRemezFilterLengthLabelId, kRemezGridDensityLabelId,
                                       kRemezBitWidthLabelId, kRemezBandCountLabelId};
@@ -83,5 +94,5 @@ const std::vector<ControlTemplate> kControls = RemezControls();
 }  // namespace
 
 const DialogTemplate kRemezDialogTemplate{
-    129, "Remez FIR", 319, 269, "MS Sans Serif", 8, kCloseBox, kControls,
+    129, "Remez FIR", 379, 269, "MS Sans Serif", 8, kCloseBox, kControls,
 };

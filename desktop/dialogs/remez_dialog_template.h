@@ -17,6 +17,7 @@ inline constexpr int kRemezGridDensityLabelId = 1059;
 inline constexpr int kRemezBitWidthLabelId = 1060;
 inline constexpr int kRemezBandCountLabelId = 1061;
 inline constexpr int kRemezAlternateCheckId = 1070;
+inline constexpr int kRemezShortestButtonId = 1071;
 
 // Control id of a band field (spec/spec_fields.h): row k's fields, "From" to
 // "Weight", are 1018 + 4(k - 1) to 1021 + 4(k - 1).
@@ -27,6 +28,15 @@ constexpr int RemezBandFieldId(RemezBandField field) {
 }
 constexpr int RemezBandFieldId(int slot, int column) {
     return RemezBandFieldId(RemezBandField{slot, column});
+}
+
+// Each band row's requirement: its "Target" field (text as the user types it,
+// empty for none) and its read-only "Achieved" cell, slot 0..9 for bands 1 to 10.
+constexpr int RemezTargetFieldId(int slot) {
+    return 1080 + slot;
+}
+constexpr int RemezAchievedFieldId(int slot) {
+    return 1090 + slot;
 }
 
 extern const DialogTemplate kRemezDialogTemplate;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/remez_dialog_template.h"
+#include "dialogs/target_field.h"
 #include "export/design_export.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
@@ -44,6 +45,11 @@ void CRemezDlg::ExchangeValues(DataExchange& exchange) {
     ForEachNumberField(spec_, [&exchange](RemezBandField field, double& value) {
         exchange.Number(RemezBandFieldId(field), value);
     });
+    // After the values: whether "60dB" is a ripple or an attenuation follows the band's value.
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        ExchangeTarget(exchange, RemezTargetFieldId(slot), spec_.targets[slot],
+                       spec_.bands[slot].value);
+    }
     exchange.Check(kRemezAlternateCheckId, alternate_);
 }
 
@@ -58,6 +64,8 @@ void CRemezDlg::EnableBandRows() {
         for (int column = 0; column < static_cast<int>(kRemezBandColumns.size()); ++column) {
             EnableControl(RemezBandFieldId(slot, column), bandsInUse > slot);
         }
+        EnableControl(RemezTargetFieldId(slot), bandsInUse > slot);
+        EnableControl(RemezAchievedFieldId(slot), bandsInUse > slot);
     }
 }
 

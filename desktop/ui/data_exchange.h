@@ -13,18 +13,29 @@ class CTemplateDlg;
 // into that field with its text selected, and every later call of this
 // exchange does nothing, so the members read before keep their new values and
 // those after keep their old ones. Writing cannot fail.
+//
+// A dialog that reads its controls after every change reads them as typed
+// (CTemplateDlg::ReadControlsAsTyped), and once more, to confirm them, when
+// OK or Enter ends it (ReadControls).
 class DataExchange {
 public:
-    enum class Direction { kToControls, kFromControls };
+    enum class Direction { kToControls, kFromControls, kFromControlsAsTyped };
+
+    // What a read as typed does with a number field whose text is only the
+    // start of a number ("-", "1e-", empty; see IsNumberPrefix): kReport says
+    // it cannot be read, like any other text; kWait leaves the member as it
+    // was, says nothing and goes on with the next field, so that a value typed
+    // sign first ("-60") can be finished. Other reads report it either way.
+    enum class Incomplete { kReport, kWait };
 
     DataExchange(CTemplateDlg& dialog, Direction direction);
 
-    bool FromControls() const { return direction_ == Direction::kFromControls; }
+    bool FromControls() const { return direction_ != Direction::kToControls; }
     // True once a field could not be read; the exchange has stopped.
     bool Failed() const { return failed_; }
 
     // Edit field holding a number (15 significant digits when written).
-    void Number(int id, double& value);
+    void Number(int id, double& value, Incomplete incomplete = Incomplete::kReport);
     // Edit field holding an integer.
     void Integer(int id, int& value);
     // Text of an edit field or text box, as it stands.
@@ -38,13 +49,17 @@ public:
     // Check box state.
     void Check(int id, bool& checked);
 
+    // A field the dialog reads and checks itself (as Text) and finds wrong:
+    // tells the user `message`, puts the focus into the field with its text
+    // selected, and stops the exchange like a number that cannot be read.
+    void Fail(int id, const char* message);
+
 private:
     // The control `id` as a W, or nullptr when the exchange has stopped or the
     // dialog has no such control (a fault of the dialog's table, reported as a
     // warning).
     template <class W>
     W* Target(int id) const;
-    void Fail(int id, const char* message);
 
     CTemplateDlg& dialog_;
     Direction direction_;

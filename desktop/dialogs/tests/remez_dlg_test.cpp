@@ -22,6 +22,7 @@
 #include "dialogs/tests/recording_host.h"
 #include "dialogs/calc_progress_dialog_template.h"
 #include "dialogs/remez_dialog_template.h"
+#include "dialogs/target_field.h"
 #include "ui/clip_player.h"
 #include "ui/file_dialog.h"
 #include "ui/help_viewer.h"
@@ -115,6 +116,9 @@ private slots:
     void lengthBeyondTheSliderIsKeptUntilDesign();
     void failedWriteKeepsTheOldFile();
     void keyThatCannotBeCreatedIsReported();
+    void targetFieldRules_data();
+    void targetFieldRules();
+    void targetsTravelWithSaveAndLoad();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -561,4 +565,70 @@ void RemezDlgTest::keyThatCannotBeCreatedIsReported() {
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(RemezDlgTest)
+
+void RemezDlgTest::targetFieldRules_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("attenuation") << "60dB" << true << "60dB";
+    QTest::newRow("blanks around") << " 0.001 " << true << "0.001";
+    QTest::newRow("empty is no target") << "" << true << "";
+    QTest::newRow("not a number") << "abc" << false << "";
+    QTest::newRow("negative") << "-0.1" << false << "";
+    QTest::newRow("zero dB") << "0dB" << false << "";
+    QTest::newRow("blank inside") << "60 dB" << false << "";
+}
+
+void RemezDlgTest::targetFieldRules() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, remembered);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    TypeLowpass(dialog, 41);
+    QLineEdit* field = dialog.Edit(RemezTargetFieldId(1));
+    field->setText(text);
+    dialog.Button(kIdOk)->click();
+    if (accepted) {
+        QVERIFY(messages.Texts().isEmpty());
+        QCOMPARE(QString::fromStdString(CRemezDlg::RememberedSpec().targets[1]), remembered);
+    } else {
+        QCOMPARE(messages.Texts(), QStringList{QString::fromLatin1(kTargetMessage)});
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(host_.shown.empty());
+    }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::targetsTravelWithSaveAndLoad() {
+    const QString path = folder_.filePath(QStringLiteral("targets.fir"));
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        TypeLowpass(dialog, 61);
+        dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+        dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+        dialog.Button(kIdOk)->click();  // the exchange that Save writes
+        FileDialogScript files;
+        files.Choose(path);
+        dialog.Button(kRemezSaveButtonId)->click();
+        dialog.Finish(kIdCancel);
+    }
+    QVERIFY(ReadAll(path).endsWith("#Target 1 0.1dB\n#Target 2 60dB\n"));
+    CRemezDlg::RememberedSpec() = RemezSpec{};
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.Edit(RemezTargetFieldId(1))->text(), QString());
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(dialog.Edit(RemezTargetFieldId(0))->text(), QStringLiteral("0.1dB"));
+    QCOMPARE(dialog.Edit(RemezTargetFieldId(1))->text(), QStringLiteral("60dB"));
+    QVERIFY(dialog.Edit(RemezTargetFieldId(1))->isEnabled());
+    QVERIFY(!dialog.Edit(RemezTargetFieldId(2))->isEnabled());
+    dialog.Finish(kIdCancel);
+}
+
 #include "remez_dlg_test.moc"
