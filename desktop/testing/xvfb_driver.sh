@@ -52,22 +52,49 @@ xvfb_begin() {
     unset QT_QPA_PLATFORM
 }
 
+# Starts an X server that a client has been seen to connect to. A server that
+# does not come up or refuses that client is replaced by a new one, a few
+# times at most: the program would only abort on it.
+XVFB_SERVER_ATTEMPTS=3
+
+_start_x_server() {
+    local attempt
+    for attempt in $(seq "$XVFB_SERVER_ATTEMPTS"); do
+        _try_x_server && return
+        echo "X server $attempt of $XVFB_SERVER_ATTEMPTS did not start or refused a client:" >&2
+        cat "$XVFB_SCRATCH/xvfb.err" >&2
+        _stop_x_server
+    done
+    echo "FAIL: none of $XVFB_SERVER_ATTEMPTS X servers could be connected to" >&2
+    exit 1
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd): tests of other
 # builds may start servers at the same moment, and a number chosen beforehand
 # (as xvfb-run -a does) can be taken by one of them in between. The server
-# writes the number once it accepts connections.
-_start_x_server() {
+# writes the number once it accepts connections. -noreset: by default the
+# server resets whenever its last client leaves and drops the clients that
+# connect meanwhile; the xdotool calls that look for the first window come and
+# go while the program is still starting, and a program that connected during
+# such a reset aborted with "could not connect to display".
+_try_x_server() {
     local number_file=$XVFB_SCRATCH/display-number
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    rm -f "$number_file"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
         3>"$number_file" 2>"$XVFB_SCRATCH/xvfb.err" &
     XVFB_SERVER_PID=$!
-    _server_up() { [ -s "$number_file" ]; }
-    if ! xvfb_until _server_up; then
-        echo "FAIL: the X server did not start:" >&2
-        cat "$XVFB_SCRATCH/xvfb.err" >&2
-        exit 1
-    fi
+    _number_written() { [ -s "$number_file" ]; }
+    xvfb_until _number_written || return 1
     export DISPLAY=:$(tr -d '[:space:]' <"$number_file")
+    xdpyinfo >/dev/null 2>>"$XVFB_SCRATCH/xvfb.err"
+}
+
+_stop_x_server() {
+    if [ -n "$XVFB_SERVER_PID" ]; then
+        kill "$XVFB_SERVER_PID" 2>/dev/null || true
+        wait "$XVFB_SERVER_PID" 2>/dev/null || true
+        XVFB_SERVER_PID=
+    fi
 }
 
 xvfb_end() {
@@ -75,10 +102,7 @@ xvfb_end() {
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
     fi
-    if [ -n "$XVFB_SERVER_PID" ]; then
-        kill "$XVFB_SERVER_PID" 2>/dev/null || true
-        wait "$XVFB_SERVER_PID" 2>/dev/null || true
-    fi
+    _stop_x_server
 }
 
 xvfb_fail() {
