@@ -200,6 +200,12 @@ double ReadLeadingDecimal(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+double AsStoredInSpecFile(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%G", value);
+    return ReadLeadingDecimal(text);
+}
+
 void WriteSpecFileLine(std::ostream& out, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -82,6 +82,10 @@ long long CodeFromIndex(int index);
 // as +-0.0.
 double ReadLeadingDecimal(std::string_view text);
 
+// A finite `value` as both files store it ("%G": 6 significant digits) and read it back:
+// the number a saved specification designs with.
+double AsStoredInSpecFile(double value);
+
 // printf into `out`, byte for byte (no line-end translation on a binary stream).
 void WriteSpecFileLine(std::ostream& out, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

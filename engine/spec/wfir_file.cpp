@@ -1,7 +1,7 @@
 #include "spec/wfir_file.h"
 
 #include "spec/spec_file_lines.h"
-#include "spec/target_deviation.h"
+#include "spec/window_targets.h"
 
 namespace {
 
@@ -27,28 +27,6 @@ double* DecimalFieldOfKey(char key, WindowSpec& spec) {
     }
 }
 
-// The targets of a window design as the file names them. `checkValue` tells
-// whether a value is one: a transition width is a plain number; a stop target
-// is read as for a band of value 0 ("60dB" an attenuation), a pass target as for
-// a band of value 1 ("0.1dB" a ripple).
-struct WindowTargetKind {
-    const char* name;
-    std::string WindowTargets::*member;
-    bool (*checkValue)(std::string_view value);
-};
-
-bool IsTargetFor(std::string_view value, double bandValue) {
-    std::string error;
-    return ParseTargetDeviation(value, bandValue, error).has_value();
-}
-
-constexpr WindowTargetKind kWindowTargetKinds[] = {
-    {"transition", &WindowTargets::transition,
-     [](std::string_view value) { return !value.ends_with("dB") && IsTargetFor(value, 1.0); }},
-    {"stop", &WindowTargets::stop, [](std::string_view value) { return IsTargetFor(value, 0.0); }},
-    {"pass", &WindowTargets::pass, [](std::string_view value) { return IsTargetFor(value, 1.0); }},
-};
-
 }  // namespace
 
 void WriteWfirFile(std::ostream& out, const WindowSpec& spec) {
@@ -61,9 +39,9 @@ void WriteWfirFile(std::ostream& out, const WindowSpec& spec) {
     WriteSpecFileLine(out, "S#%-10G\n", spec.chebyshevTransition);
     WriteSpecFileLine(out, "A#%-10G\n", spec.hammingAlpha);
     WriteSpecFileLine(out, "K#%-10G\n", spec.kaiserAttenuation);
-    for (const WindowTargetKind& kind : kWindowTargetKinds) {
-        if (const std::string& value = spec.targets.*kind.member; !value.empty()) {
-            WriteTargetLine(out, kind.name, value);
+    for (const WindowTargetName& target : kWindowTargetNames) {
+        if (const std::string& value = spec.targets.*target.member; !value.empty()) {
+            WriteTargetLine(out, target.name, value);
         }
     }
 }
@@ -82,10 +60,7 @@ void ReadWfirFile(std::istream& in, WindowSpec& spec) {
     });
     spec.targets = {};
     for (const TargetLine& line : targets) {
-        for (const WindowTargetKind& kind : kWindowTargetKinds) {
-            if (line.name == kind.name && kind.checkValue(line.value)) {
-                spec.targets.*kind.member = line.value;
-            }
-        }
+        std::string ignored;  // a line that is no target is skipped like any comment
+        SetWindowTarget(spec.targets, line.name, line.value, ignored);
     }
 }

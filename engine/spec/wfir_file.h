@@ -28,9 +28,9 @@ void WriteWfirFile(std::ostream& out, const WindowSpec& spec);
 //   - the byte before the first "#" is the key: T and W (type codes, stored as
 //     index code - 1) and L read as integers, C O H R S A K as decimals; any other
 //     key (lower case included) is skipped;
-//   - the targets are those of the file's "#Target NAME VALUE" lines (NAME
-//     transition, stop or pass; a transition width is a plain positive number, a
-//     stop VALUE a target as for a band of value 0, a pass VALUE one as for a band
-//     of value 1); any other target line is skipped, of two lines for a name the
-//     later wins, and a file without target lines leaves no targets.
+//   - the targets are those of the file's "#Target NAME VALUE" lines that
+//     SetWindowTarget (spec/window_targets.h) accepts: NAME transition, stop or
+//     pass with a VALUE of its kind; any other target line is skipped, of two
+//     lines for a name the later wins, and a file without target lines leaves no
+//     targets.
 void ReadWfirFile(std::istream& in, WindowSpec& spec);

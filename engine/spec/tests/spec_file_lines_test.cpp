@@ -181,6 +181,14 @@ TEST(WriteSpecFileLine, WritesPrintfOutputByteForByte) {
     EXPECT_EQ(out.str(), "C#0.25      \n1.23457E+06|1.23E-05  |100000\n");
 }
 
+// What a saved specification designs with: the six significant digits of "%G".
+TEST(AsStoredInSpecFile, KeepsTheDigitsAFileHolds) {
+    EXPECT_EQ(AsStoredInSpecFile(60.0), 60.0);
+    EXPECT_EQ(AsStoredInSpecFile(44.79700512), 44.797);
+    EXPECT_EQ(AsStoredInSpecFile(0.173732123), 0.173732);
+    EXPECT_EQ(AsStoredInSpecFile(1.2345678e-7), 1.23457e-7);
+}
+
 }  // namespace
 
 struct TargetLineCase {
