@@ -307,9 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WindowDesignRow>& info) { return info.param.name; });
 
 TEST_F(TapforgeCliTest, WindowValuesThatAreNotFiniteGiveStatus3AndAreStillWritten) {
-    // A Kaiser attenuation near the largest double overflows the window.
+    // A generalized Hamming alpha near the largest double overflows the window:
+    // alpha + (1 - alpha) cos reaches 2 alpha - 1 at the ends.
     const fs::path spec = Path("overflow.wfir");
-    WriteFile(spec, "W#6\nK#1e300\n");
+    WriteFile(spec, "W#4\nA#1.7e308\n");
     const fs::path log = Path("design.log");
     const EngineWindowDesign engine = DesignWindowDirectly(spec, 0, true, 35);
 

@@ -1,9 +1,12 @@
 #include "remez/remez_alt_designer.h"
 
+#include <span>
+
 #include "remez/remez_alt_exchange.h"
 #include "remez/remez_alt_grid.h"
 #include "remez/remez_alt_report.h"
 #include "remez/remez_alt_taps.h"
+#include "remez/remez_deviation_check.h"
 
 CRemezAltDesigner::CRemezAltDesigner(DesignNotifier& notifier) : notifier_(notifier) {}
 
@@ -41,7 +44,9 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
     // spread extremals.
     const RemezAltGrid grid = MakeGrid(parameters_, bands_);
     RemezAltExchange exchange(grid, RemezCoefficientCount(parameters_.type, length));
-    switch (exchange.Run(kMaxPasses)) {
+    const RemezAltExchange::Outcome outcome = exchange.Run(kMaxPasses);
+    deviation_ = exchange.Deviation();
+    switch (outcome) {
         case RemezAltExchange::Outcome::kConverged:
             break;
         case RemezAltExchange::Outcome::kPassLimit:
@@ -57,6 +62,16 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
 
     // Taps by frequency sampling of the final approximation.
     SampleToTaps(SampleResponse(exchange, symmetric, length), symmetric, length, taps_);
+    // Frequency sampling keeps only what a cosine series of r terms can hold. An
+    // interpolation that rounding or its guards turned into something else gives
+    // taps that miss the deviation the exchange reached; such a design must not
+    // read as good.
+    const std::span<const double> designed(taps_.data(), static_cast<size_t>(length));
+    if (outcome == RemezAltExchange::Outcome::kConverged &&
+        !HoldsDeviation(TapSeries(designed, symmetric, grid.frequency), grid.desired, grid.weight,
+                        deviation_)) {
+        notifier_.Notify(kDeviationMissedMessage);
+    }
     if (bitWidth > 0) {
         for (int i = 0; i < length; ++i) {
             taps_[static_cast<size_t>(i)] = QuantizeTap(taps_[static_cast<size_t>(i)]);

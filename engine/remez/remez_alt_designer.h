@@ -14,7 +14,8 @@
 class CRemezAltDesigner : public CFirDesigner {
 public:
     // notifier: told when the exchange stops at the pass limit, loses its extremal
-    // set or meets an error that is not finite; must outlive the designer.
+    // set or meets an error that is not finite, or when the taps of a converged
+    // exchange do not hold its deviation on the grid; must outlive the designer.
     explicit CRemezAltDesigner(DesignNotifier& notifier);
 
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
@@ -25,6 +26,10 @@ public:
     // The specification must have passed Validate.
     double* Design(DesignLog& log, int bitWidth) override;
 
+    // After Design: the deviation >= 0 of the final approximation, the weighted
+    // error it has at its extremals (NaN when the exchange broke down).
+    double Deviation() const { return deviation_; }
+
     static constexpr int kMaxPasses = 100;
     static constexpr const char* kPassLimitMessage =
         "Reached maximum iteration count.\nResults may be bad.\n";
@@ -32,9 +37,15 @@ public:
         "Lost the extremal set: the error has too few extrema.\nResults may be bad.\n";
     static constexpr const char* kNotFiniteMessage =
         "The approximation error is not a finite number.\nResults are not usable.\n";
+    // The words of the classic designer's failure section.
+    static constexpr const char* kDeviationMissedMessage =
+        "FAILURE TO CONVERGE\n"
+        "THE FILTER DESIGN MAY BE CORRECT\n"
+        "BUT SHOULD BE VERIFIED WITH AN FFT\n";
 
 private:
     DesignNotifier& notifier_;
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
+    double deviation_ = 0.0;
 };

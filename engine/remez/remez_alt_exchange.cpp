@@ -100,6 +100,7 @@ void RemezAltExchange::SolveInterpolation() {
         sign = -sign;
     }
     const double delta = numerator / denominator;
+    deviation_ = std::fabs(delta);
 
     sign = 1.0;
     for (int i = 0; i <= r_; ++i) {

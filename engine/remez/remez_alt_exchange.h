@@ -31,6 +31,10 @@ public:
     // The approximation at normalised frequency f (0 to 0.5), after Run.
     double EvaluateResponse(double f) const;
 
+    // The deviation |delta| >= 0 of the last interpolation (after Run, the final
+    // one): the weighted error the approximation has at each extremal.
+    double Deviation() const { return deviation_; }
+
     // Grid indices of the current extremal set, r + 1 of them, ascending.
     const std::vector<int>& Extremals() const { return extremals_; }
 
@@ -53,4 +57,5 @@ private:
     std::vector<double> x_;             // abscissae of the extremals, r + 1 entries
     std::vector<double> lambda_;        // their barycentric coefficients, r + 1 entries
     std::vector<double> y_;             // the approximation's values there, r + 1 entries
+    double deviation_ = 0.0;
 };

@@ -9,6 +9,28 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// sum of h(n) F(n), F(n) = cos or sin of theta (M - n), by Clenshaw's recurrence:
+// F(n + 1) = 2 cos(theta) F(n) - F(n - 1), so with u(n) = h(n) + 2 cos(theta)
+// u(n + 1) - u(n + 2) the sum is u(0) F(0) - u(1) F(-1), two sines or cosines a
+// frequency instead of one a tap.
+double Amplitude(std::span<const double> taps, bool symmetric, double f) {
+    const double theta = 2.0 * kPi * f;
+    const double twoCos = 2.0 * std::cos(theta);
+    double next = 0.0;
+    double afterNext = 0.0;
+    for (size_t n = taps.size(); n-- > 1;) {
+        const double current = taps[n] + twoCos * next - afterNext;
+        afterNext = next;
+        next = current;
+    }
+    const double first = taps[0] + twoCos * next - afterNext;
+    const double centre = (static_cast<double>(taps.size()) - 1.0) / 2.0;
+    auto wave = [&](double distance) {
+        return symmetric ? std::cos(theta * distance) : std::sin(theta * distance);
+    };
+    return first * wave(centre) - next * wave(centre + 1.0);
+}
+
 }  // namespace
 
 std::vector<double> SampleResponse(const RemezAltExchange& exchange, bool symmetric, int length) {
@@ -51,4 +73,15 @@ void SampleToTaps(std::span<const double> a, bool symmetric, int length, std::sp
         }
         taps[static_cast<size_t>(n)] = sum / length;
     }
+}
+
+std::vector<double> TapSeries(std::span<const double> taps, bool symmetric,
+                              std::span<const double> frequencies) {
+    const int length = static_cast<int>(taps.size());
+    std::vector<double> series(frequencies.size());
+    for (size_t i = 0; i < frequencies.size(); ++i) {
+        const double f = frequencies[i];
+        series[i] = Amplitude(taps, symmetric, f) / CosineSeriesFactor(symmetric, length, f);
+    }
+    return series;
 }

@@ -19,3 +19,12 @@ std::vector<double> SampleResponse(const RemezAltExchange& exchange, bool symmet
 // samples: N / 2 + 1 entries from SampleResponse; taps: at least N entries.
 void SampleToTaps(std::span<const double> samples, bool symmetric, int length,
                   std::span<double> taps);
+
+// TapSeries: what taps from SampleToTaps hold of the approximation at each of the
+// given frequencies: their amplitude response (the sum of h(n) cos(2 pi f (M - n))
+// for a symmetric response, with sin for an antisymmetric one, M = (N - 1) / 2)
+// divided by the symmetry factor of SampleResponse, which must not vanish there
+// (it does not on the grid of MakeGrid). taps: N entries; frequencies: normalised,
+// 0 to 0.5. Returns one value per frequency.
+std::vector<double> TapSeries(std::span<const double> taps, bool symmetric,
+                              std::span<const double> frequencies);

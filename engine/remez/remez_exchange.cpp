@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
+
+#include "remez/remez_deviation_check.h"
 
 namespace {
 
@@ -20,14 +23,6 @@ constexpr double kCoincidentReplacement = 0.0001;
 // Closeness of a sample abscissa to an extremal abscissa in the coefficient
 // recovery; a single-precision constant in the published program, kept so.
 constexpr double kSampleTolerance = 1.0e-6f;
-
-// A converged design's weighted error on the grid may exceed its deviation by this
-// fraction of the deviation, plus kRoundingAllowance times the largest
-// |desired x weight| on the grid: the rounding of a fit that is exact or nearly so.
-// Beyond that the search missed a larger ripple or the coefficient recovery lost
-// the approximation, and the design is reported as not converged.
-constexpr double kDeviationTolerance = 1.0e-3;
-constexpr double kRoundingAllowance = 1.0e-9;
 
 // The search looks for a new extremal beyond the ends of the set only where the
 // error beats the end extremal's error by this factor.
@@ -217,26 +212,16 @@ void CRemezExchange::RemezExchange(DesignLog& log) {
 }
 
 bool CRemezExchange::ErrorWithinDeviation() const {
-    double scale = 0.0;
-    for (int l = 1; l <= g_; ++l) {
-        const size_t at = static_cast<size_t>(l);
-        scale = std::max(scale, std::fabs(grid_.desired[at] * grid_.weight[at]));
-    }
-    const double bound = deviation_ * (1.0 + kDeviationTolerance) + kRoundingAllowance * scale;
+    std::vector<double> approximation(static_cast<size_t>(g_));
     for (int first = 1; first <= g_; first += kSeriesLanes) {
         const int count = std::min(kSeriesLanes, g_ - first + 1);
-        double value[kSeriesLanes];
-        CosineSeries(&gridAbscissa_[static_cast<size_t>(first)], count, value);
-        for (int i = 0; i < count; ++i) {
-            const size_t at = static_cast<size_t>(first + i);
-            const double error = (value[i] - grid_.desired[at]) * grid_.weight[at];
-            // Written so that a NaN error fails.
-            if (!(std::fabs(error) <= bound)) {
-                return false;
-            }
-        }
+        CosineSeries(&gridAbscissa_[static_cast<size_t>(first)], count,
+                     &approximation[static_cast<size_t>(first - 1)]);
     }
-    return true;
+    // The grid's arrays are 1-based.
+    const size_t points = approximation.size();
+    return HoldsDeviation(approximation, std::span(grid_.desired).subspan(1, points),
+                          std::span(grid_.weight).subspan(1, points), deviation_);
 }
 
 void CRemezExchange::CosineSeries(const double* x, int count, double* value) const {

@@ -65,9 +65,8 @@ private:
     // discarded (InterpolateAt writes the log section and substitutes the difference).
     void InterpolatePair(double xf0, double xf1, double (&response)[2], bool (&onExtremal)[2]);
     void ReportNoConvergence(DesignLog& log);
-    // After ComputeCoefficients: whether the weighted error of the cosine series
-    // stays within the deviation at every grid point (tolerances in the source);
-    // false when an error is not finite.
+    // After ComputeCoefficients: whether the cosine series holds the deviation on
+    // the grid (HoldsDeviation); false when an error is not finite.
     bool ErrorWithinDeviation() const;
     // value[i] = sum of alpha(k + 1) T_k(x[i]) over k = 0..r - 1, the approximation
     // at the abscissa x[i] = cos(2 pi f), -1..1; i = 0..count - 1, count 1..kSeriesLanes.

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "remez/fir_designer.h"
+#include "remez/remez_alt_grid.h"
+#include "remez/remez_band_response.h"
 #include "remez/remez_grid.h"
 #include "remez/remez_validation.h"
 
@@ -23,25 +25,24 @@ long double Amplitude(std::span<const double> taps, bool symmetric, double f) {
     return sum;
 }
 
-}  // namespace
-
-WorstWeightedError ClassicWeightedError(const RemezTestSpec& spec, std::span<const double> taps) {
-    const RemezParameters& parameters = spec.parameters;
-    const RemezGrid grid = BuildRemezGrid(parameters, spec.bands);
-    const bool symmetric = parameters.type == kBandpass;
+// The worst of weight x (desired - A(f) / c(f)) over the grid points, c the symmetry
+// factor the grid divided out (1 where it divided out none).
+WorstWeightedError WorstOnGrid(std::span<const double> frequency, std::span<const double> desired,
+                               std::span<const double> weight, std::span<const double> taps,
+                               bool symmetric, double (*factor)(bool, int, double)) {
+    const int length = static_cast<int>(taps.size());
     WorstWeightedError worst;
     double tapSum = 0.0;
     for (const double tap : taps) {
         tapSum += std::fabs(tap);
     }
-    for (int l = 1; l <= grid.PointCount(); ++l) {
-        const size_t at = static_cast<size_t>(l);
-        const double f = grid.frequency[at];
-        worst.scale = std::max(worst.scale, std::fabs(grid.weight[at] * grid.desired[at]));
+    for (size_t i = 0; i < frequency.size(); ++i) {
+        const double f = frequency[i];
+        const double c = factor(symmetric, length, f);
+        worst.scale = std::max(worst.scale, std::fabs(weight[i] * desired[i]));
         worst.tapRounding = std::max(
-            worst.tapRounding, grid.weight[at] * tapSum * std::numeric_limits<double>::epsilon());
-        const long double error =
-            grid.weight[at] * (grid.desired[at] - Amplitude(taps, symmetric, f));
+            worst.tapRounding, weight[i] / c * tapSum * std::numeric_limits<double>::epsilon());
+        const long double error = weight[i] * (desired[i] - Amplitude(taps, symmetric, f) / c);
         const double magnitude = static_cast<double>(std::fabs(error));
         if (std::isnan(magnitude)) {
             worst.error = magnitude;
@@ -54,4 +55,24 @@ WorstWeightedError ClassicWeightedError(const RemezTestSpec& spec, std::span<con
         }
     }
     return worst;
+}
+
+double NoFactor(bool, int, double) {
+    return 1.0;
+}
+
+}  // namespace
+
+WorstWeightedError ClassicWeightedError(const RemezTestSpec& spec, std::span<const double> taps) {
+    const RemezGrid grid = BuildRemezGrid(spec.parameters, spec.bands);
+    // The grid's arrays are 1-based.
+    return WorstOnGrid(std::span(grid.frequency).subspan(1), std::span(grid.desired).subspan(1),
+                       std::span(grid.weight).subspan(1), taps, spec.parameters.type == kBandpass,
+                       NoFactor);
+}
+
+WorstWeightedError AlternateWeightedError(const RemezTestSpec& spec, std::span<const double> taps) {
+    const RemezAltGrid grid = MakeGrid(spec.parameters, spec.bands);
+    return WorstOnGrid(grid.frequency, grid.desired, grid.weight, taps,
+                       spec.parameters.type == kBandpass, CosineSeriesFactor);
 }

@@ -4,9 +4,9 @@
 
 #include "test_support/remez_test_spec.h"
 
-// The equiripple mask of a classic design: the weighted error on the design's own
-// dense grid, computed from the taps it returned, so that what a user gets is
-// checked rather than what the exchange believes.
+// The equiripple mask of a design: the weighted error on the designer's own dense
+// grid, computed from the taps it returned, so that what a user gets is checked
+// rather than what the exchange believes.
 
 struct WorstWeightedError {
     double error = 0.0;      // max |W(f) (D(f) - A(f))| over the grid, >= 0 (NaN if any is)
@@ -24,3 +24,9 @@ struct WorstWeightedError {
 // sin for an antisymmetric one; evaluated in long double, so that for taps of
 // moderate size the check adds no error of its own.
 WorstWeightedError ClassicWeightedError(const RemezTestSpec& spec, std::span<const double> taps);
+
+// The same for the alternate designer, on its grid (MakeGrid). That grid holds the
+// problem as a cosine series, desired / c and weight x c with c the symmetry factor
+// (CosineSeriesFactor), so the error there is weight x (desired - A(f) / c), the
+// same W(f) (D(f) - A(f)) as the classic's; scale and tapRounding are of that grid.
+WorstWeightedError AlternateWeightedError(const RemezTestSpec& spec, std::span<const double> taps);

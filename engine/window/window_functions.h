@@ -22,7 +22,9 @@ std::vector<double> HammingWindow(const HalfArrayShape& shape, double alpha);
 double KaiserBeta(double attenuationDb);
 
 // Kaiser window I0(beta sqrt(1 - (2d / (NF - 1))^2)) / I0(beta), beta >= 0.
-// The outermost value is 1 / I0(beta).
+// The outermost value is 1 / I0(beta). Where BesselI0(beta) overflows (beta above
+// about 2.98e7, an attenuation above about 2.7e8 dB) the same two series are
+// summed on a common scale, so the window stays finite, within 0..1.
 std::vector<double> KaiserWindow(const HalfArrayShape& shape, double beta);
 
 // Zeroth-order modified Bessel function of the first kind from its power series,

@@ -176,8 +176,11 @@ TEST_P(RemezAltAgreesWithScipy, Taps) {
     const ScipyCase& c = GetParam();
     const std::vector<double> expected = ReadTaps(c.golden);
     ASSERT_EQ(static_cast<int>(expected.size()), c.specification.length);
-    const Result result = RunAlternate(c.specification);
+    RecordingNotifier notifier;
+    const Result result = RunAlternate(c.specification, 0, notifier);
     EXPECT_LE(MaxDifference(result.taps, expected, c.specification.length), c.tolerance);
+    // Sound designs hold their deviation: nothing to tell.
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{});
     for (int i = c.specification.length; i < c.specification.length + 5; ++i) {
         EXPECT_EQ(result.taps[i], 0.0);
     }
@@ -246,6 +249,9 @@ const Specification kPassLimitReached{
 const Specification kExtremalSetLost{1, 35, 16, {{0.25, 0.26, 1.0, 1.0}, {0.35, 0.4, 0.0, 1.0}}};
 // A valid band value near the largest double overflows the interpolation.
 const Specification kErrorNotFinite{1, 35, 16, {{0.0, 0.2, 1e308, 1.0}, {0.3, 0.5, 0.0, 1.0}}};
+// A Hilbert transformer of 20 taps on a band 0.07 wide: the exchange converges,
+// but the sampled taps miss its deviation (remez_deviation_check_test).
+const Specification kDeviationMissed{3, 20, 9, {{0.3, 0.37, 1.0, 1.0}}};
 
 struct EndingCase {
     const char* name;
@@ -260,8 +266,9 @@ void PrintTo(const EndingCase& c, std::ostream* out) {
 
 class RemezAltEnding : public testing::TestWithParam<EndingCase> {};
 
-// Whatever ended the exchange other than convergence is told once through the
-// notifier, and the design still writes a complete report and returns taps.
+// Whatever ended the exchange other than convergence, or taps that do not hold a
+// converged exchange's deviation, are told once through the notifier, and the
+// design still writes a complete report and returns taps.
 TEST_P(RemezAltEnding, IsNotifiedOnceAndTheDesignCompletes) {
     const EndingCase& c = GetParam();
     const Specification& specification = *c.specification;
@@ -283,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"extremal_set_lost", &kExtremalSetLost, CRemezAltDesigner::kExtremaLostMessage,
                    true},
         EndingCase{"error_not_finite", &kErrorNotFinite, CRemezAltDesigner::kNotFiniteMessage,
-                   false}),
+                   false},
+        EndingCase{"taps_miss_the_deviation", &kDeviationMissed,
+                   CRemezAltDesigner::kDeviationMissedMessage, true}),
     [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 // Largest |amplitude - value| over 2001 frequencies spread across the band.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "test_support/equiripple_mask.h"
 #include "test_support/remez_test_spec.h"
@@ -119,6 +120,100 @@ TEST_P(ClassicDeviationNotHeld, SameTapsAsScipyAndReportedAsFailure) {
 
 INSTANTIATE_TEST_SUITE_P(PublishedExchange, ClassicDeviationNotHeld, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MissedDeviationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The alternate designer recovers its taps by sampling its approximation, which
+// keeps only what a cosine series of r terms can hold. When its interpolation has
+// been guarded or rounded into something else (extremals crowding a narrow band,
+// for one), the exchange converges and the taps miss its deviation. The first case
+// is the classic table's MappedGridMissedRipple; the others are specifications
+// drawn as remez_random_test draws them, or rounded from such, covering both
+// symmetries and parities.
+struct AlternateMissCase {
+    const char* name;
+    RemezTestSpec spec;
+};
+
+std::ostream& operator<<(std::ostream& out, const AlternateMissCase& c) {
+    return out << c.name;
+}
+
+const AlternateMissCase kAlternateCases[] = {
+    {"OddBandpass", kCases[1].spec},
+    {"EvenBandpassWithDontCareBand",
+     MakeRemezSpec(1, 20, 6,
+                   {{0.12946383728609437, 0.22537111022959283, 1.0, 9.8612636492672987},
+                    {0.43857570781919802, 0.44682064893106233, 1.9170602292896251, 0.0},
+                    {0.49180248703250729, 0.49657292566930278, 0.0, 60.41626087915585}})},
+    {"OddHilbert", MakeRemezSpec(3, 15, 6,
+                                 {{0.012321095592348832, 0.12491668004856316, 3.7150476721605989,
+                                   70.817989159106816}})},
+    {"EvenHilbertNarrowBand", MakeRemezSpec(3, 20, 9, {{0.3, 0.37, 1.0, 1.0}})},
+    {"OddDifferentiator",
+     MakeRemezSpec(2, 23, 7,
+                   {{0.37603229641256375, 0.46025508543134208, 5e-05, 37.954769282951766}})},
+};
+
+class AlternateDeviationNotHeld : public testing::TestWithParam<AlternateMissCase> {};
+
+TEST_P(AlternateDeviationNotHeld, TapsMissItAndTheNotifierIsTold) {
+    const AlternateMissCase& c = GetParam();
+    struct RecordingNotifier : DesignNotifier {
+        void Notify(const std::string& message) override { messages.push_back(message); }
+        std::vector<std::string> messages;
+    } notifier;
+    CRemezAltDesigner designer(notifier);
+    ConfigureDesigner(c.spec, designer);
+    ASSERT_EQ(designer.Validate(0), 1);
+    std::ostringstream out;
+    DesignLog log(out);
+    const double* taps = designer.Design(log, 0);
+
+    const WorstWeightedError worst = AlternateWeightedError(
+        c.spec, std::span<const double>(taps, static_cast<size_t>(c.spec.parameters.length)));
+    EXPECT_GT(worst.error, 1.01 * designer.Deviation());
+    // Told once, and only this: the exchange itself converged.
+    EXPECT_EQ(notifier.messages,
+              std::vector<std::string>{CRemezAltDesigner::kDeviationMissedMessage});
+}
+
+// The words of the classic log's failure section, a line each, without the frame
+// of semicolons, asterisks and spaces around them.
+std::vector<std::string> FailureSectionWords(const std::string& log) {
+    std::vector<std::string> words;
+    std::istringstream in(log.substr(log.find("FAILURE TO CONVERGE")));
+    for (std::string line; std::getline(in, line);) {
+        const size_t first = line.find_first_not_of("; *\r");
+        if (first == std::string::npos) {
+            break;
+        }
+        words.push_back(line.substr(first, line.find_last_not_of("; *\r") + 1 - first));
+    }
+    return words;
+}
+
+// A user who meets a miss of either designer reads the same words.
+TEST(AlternateDeviationNotHeld, NoticeSaysWhatTheClassicLogSays) {
+    CRemezDesigner classic;
+    ConfigureDesigner(kCases[1].spec, classic);
+    ASSERT_EQ(classic.Validate(0), 1);
+    std::ostringstream out;
+    DesignLog log(out);
+    classic.Design(log, 0);
+    ASSERT_FALSE(classic.Converged());
+
+    std::vector<std::string> notice;
+    std::istringstream in(CRemezAltDesigner::kDeviationMissedMessage);
+    for (std::string line; std::getline(in, line);) {
+        notice.push_back(line);
+    }
+    EXPECT_EQ(notice, FailureSectionWords(out.str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrequencySampling, AlternateDeviationNotHeld,
+                         testing::ValuesIn(kAlternateCases),
+                         [](const testing::TestParamInfo<AlternateMissCase>& info) {
                              return std::string(info.param.name);
                          });
 

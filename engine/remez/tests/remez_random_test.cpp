@@ -2,8 +2,9 @@
 // whatever the numbers do, a design must not crash or touch memory it does not
 // own (this runs under the address and undefined-behaviour sanitizers), must
 // return length taps followed by five zeros, finite unless the designer said the
-// design failed, and must write a complete log; a classic design that does not
-// say it failed must hold the deviation it reports on its own grid.
+// design failed, and must write a complete log; a design that does not say it
+// failed (in the classic log, or to the alternate's notifier) must hold the
+// deviation it found on its own grid.
 
 #include <gtest/gtest.h>
 
@@ -149,16 +150,19 @@ std::optional<Outcome> DesignAndCheck(CFirDesigner& designer, const RandomSpecif
     return outcome;
 }
 
-// A classic design that does not report a failure holds the deviation its report
-// states: on its own grid, computed from the returned taps, the weighted error
-// stays within it up to 0.1 %, the rounding of a fit that is exact or nearly so,
-// and what the taps' own rounding to double can move.
-void ExpectWithinDeviation(const RemezTestSpec& spec, const double* taps, double deviation,
+// A design that does not report a failure holds the deviation it found: on its
+// own grid, computed from the returned taps (ClassicWeightedError,
+// AlternateWeightedError), the weighted error stays within it up to 0.1 %, the
+// rounding of a fit that is exact or nearly so, and what the taps' own rounding to
+// double can move.
+void ExpectWithinDeviation(const WorstWeightedError& worst, double deviation,
                            const std::string& what) {
-    const WorstWeightedError worst = ClassicWeightedError(
-        spec, std::span<const double>(taps, static_cast<size_t>(spec.parameters.length)));
     EXPECT_LE(worst.error, deviation * (1.0 + 1.0e-3) + 1.0e-9 * worst.scale + worst.tapRounding)
         << what << ": weighted error at f = " << worst.frequency << ", deviation " << deviation;
+}
+
+std::span<const double> DesignedTaps(const RandomSpecification& s, const Outcome& outcome) {
+    return {outcome.taps, static_cast<size_t>(s.spec.parameters.length)};
 }
 
 std::string Describe(const RandomSpecification& s, int index) {
@@ -180,6 +184,7 @@ TEST(RemezRandomSpecifications, BothDesignersAlwaysReturnTapsAndALog) {
     int classicDesigns = 0;
     int alternateDesigns = 0;
     int maskedDesigns = 0;
+    int alternateMaskedDesigns = 0;
     for (int i = 0; i < kSpecifications; ++i) {
         const RandomSpecification s = source.Next();
         const std::string what = Describe(s, i);
@@ -191,15 +196,24 @@ TEST(RemezRandomSpecifications, BothDesignersAlwaysReturnTapsAndALog) {
             ++classicDesigns;
             // Quantized taps are not the approximation the deviation belongs to.
             if (outcome->taps != nullptr && !outcome->failureSaid && s.bitWidth == 0) {
-                ExpectWithinDeviation(s.spec, outcome->taps, classic.Deviation(),
-                                      "classic " + what);
+                ExpectWithinDeviation(ClassicWeightedError(s.spec, DesignedTaps(s, *outcome)),
+                                      classic.Deviation(), "classic " + what);
                 ++maskedDesigns;
             }
         }
         SilentNotifier notifier;
         CRemezAltDesigner alternate(notifier);
-        alternateDesigns +=
-            DesignAndCheck(alternate, s, "alternate " + what, notifier.count) ? 1 : 0;
+        const std::optional<Outcome> alternateOutcome =
+            DesignAndCheck(alternate, s, "alternate " + what, notifier.count);
+        if (alternateOutcome) {
+            ++alternateDesigns;
+            if (alternateOutcome->taps != nullptr && notifier.count == 0 && s.bitWidth == 0) {
+                ExpectWithinDeviation(
+                    AlternateWeightedError(s.spec, DesignedTaps(s, *alternateOutcome)),
+                    alternate.Deviation(), "alternate " + what);
+                ++alternateMaskedDesigns;
+            }
+        }
         if (HasFailure()) {
             break;
         }
@@ -207,10 +221,12 @@ TEST(RemezRandomSpecifications, BothDesignersAlwaysReturnTapsAndALog) {
     RecordProperty("classic_designs", classicDesigns);
     RecordProperty("alternate_designs", alternateDesigns);
     RecordProperty("classic_designs_held_to_their_deviation", maskedDesigns);
+    RecordProperty("alternate_designs_held_to_their_deviation", alternateMaskedDesigns);
     // Most random specifications are valid; far fewer would mean the source broke.
     EXPECT_GT(classicDesigns, kSpecifications / 2);
     EXPECT_GT(alternateDesigns, kSpecifications / 2);
     EXPECT_GT(maskedDesigns, kSpecifications / 4);
+    EXPECT_GT(alternateMaskedDesigns, kSpecifications / 4);
 }
 
 }  // namespace

@@ -378,4 +378,20 @@ TEST(WindowDesign, LongWideChebyshevDesignHasFiniteTaps) {
     EXPECT_EQ(d.log.find("nan"), std::string::npos);
 }
 
+// Above about 2.7e8 dB the Bessel sum of the Kaiser window overflows; written
+// literally, every tap is 0 or NaN.
+TEST(WindowDesign, KaiserBeyondTheBesselOverflowHasFiniteSymmetricTaps) {
+    for (const double attenuationDb : {1e9, 1e300}) {
+        const Designed d = DesignOf(Make(1, 35, 6, attenuationDb));
+        for (int k = 0; k < 35; ++k) {
+            ASSERT_TRUE(std::isfinite(d.result[static_cast<size_t>(k)]))
+                << attenuationDb << " dB, tap " << k;
+            EXPECT_EQ(d.result[static_cast<size_t>(k)], d.result[static_cast<size_t>(34 - k)]);
+        }
+        // The narrowest window keeps little more than the ideal response's centre.
+        EXPECT_NEAR(d.result[17], 0.5, 1e-12) << attenuationDb << " dB";
+        EXPECT_EQ(d.log.find("nan"), std::string::npos) << attenuationDb << " dB";
+    }
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +94,95 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BesselI0Values, testing::Values(0.0, 0.5, 1.
 TEST(BesselI0, StopsAfterTwentyFiveTerms) {
     EXPECT_EQ(BesselI0(0.0), 1.0);
     EXPECT_LT(BesselI0(100.0), 0.5 * std::cyl_bessel_i(0.0, 100.0));
+}
+
+// The series as BesselI0 sums it, in long double, whose range holds it for
+// arguments up to about 1e99.
+long double LongDoubleBesselI0(long double x) {
+    const long double half = x / 2.0L;
+    long double sum = 1.0L;
+    long double term = 1.0L;
+    for (int k = 1; k <= 25; ++k) {
+        term = term * half / k;
+        const long double square = term * term;
+        sum += square;
+        if (1e-8L * sum > square) {
+            break;
+        }
+    }
+    return sum;
+}
+
+struct LargeAttenuationRow {
+    double attenuationDb;
+    int length;
+};
+
+void PrintTo(const LargeAttenuationRow& row, std::ostream* out) {
+    *out << row.attenuationDb << " dB, " << row.length << " samples";
+}
+
+// Past about 2.7e8 dB, I0(beta) overflows a double and the window is summed on a
+// scale of its own; below that the plain quotient is kept. Either way the result
+// must be the window the series defines, checked against the series in long double.
+class KaiserLargeAttenuation : public testing::TestWithParam<LargeAttenuationRow> {};
+
+TEST_P(KaiserLargeAttenuation, IsTheSeriesWindowAndFinite) {
+    if (std::numeric_limits<long double>::max_exponent10 < 4000) {
+        GTEST_SKIP() << "long double cannot hold I0 of these arguments";
+    }
+    const LargeAttenuationRow& row = GetParam();
+    const HalfArrayShape shape(row.length);
+    const double beta = KaiserBeta(row.attenuationDb);
+    const std::vector<double> window = KaiserWindow(shape, beta);
+    ASSERT_EQ(window.size(), static_cast<size_t>(shape.half));
+    if (shape.parity == 1) {
+        EXPECT_EQ(window[0], 1.0);
+    }
+    const long double peak = LongDoubleBesselI0(beta);
+    for (int i = 0; i < shape.half; ++i) {
+        const double value = window[static_cast<size_t>(i)];
+        ASSERT_TRUE(std::isfinite(value)) << "W(" << i << ")";
+        EXPECT_GE(value, 0.0) << "W(" << i << ")";
+        EXPECT_LE(value, 1.0) << "W(" << i << ")";
+        if (i > 0) {
+            EXPECT_LE(value, window[static_cast<size_t>(i - 1)]) << "falls off at W(" << i << ")";
+        }
+        const long double ratio = 2.0L * shape.Distance(i) / (shape.length - 1);
+        const double expected =
+            static_cast<double>(LongDoubleBesselI0(beta * std::sqrt(1.0L - ratio * ratio)) / peak);
+        // Relative where the value is a normal double; the outermost values of the
+        // largest attenuations are below that range and compare absolutely.
+        EXPECT_NEAR(value, expected, 1e-13 * expected + 1e-300) << "W(" << i << ")";
+    }
+}
+
+// Up to 2.7e8 dB the plain quotient, from 2.71e8 dB the scaled sums.
+INSTANTIATE_TEST_SUITE_P(
+    AcrossTheOverflow, KaiserLargeAttenuation,
+    testing::Values(LargeAttenuationRow{1e8, 51}, LargeAttenuationRow{2.7e8, 51},
+                    LargeAttenuationRow{2.71e8, 51}, LargeAttenuationRow{2.71e8, 50},
+                    LargeAttenuationRow{1e9, 51}, LargeAttenuationRow{1e15, 50},
+                    LargeAttenuationRow{1e60, 51}, LargeAttenuationRow{1e95, 50}));
+
+TEST(KaiserLargeAttenuation, TableCrossesTheOverflow) {
+    EXPECT_TRUE(std::isfinite(BesselI0(KaiserBeta(2.7e8))));
+    EXPECT_FALSE(std::isfinite(BesselI0(KaiserBeta(2.71e8))));
+}
+
+// Beyond every scale only the last of the 25 terms counts, and the window
+// becomes r^50 with r = sqrt(1 - (2d / (NF - 1))^2).
+TEST(KaiserLargeAttenuation, UnboundedBetaGivesRToTheFiftieth) {
+    const HalfArrayShape shape(41);
+    for (const double beta : {1e300, std::numeric_limits<double>::infinity()}) {
+        const std::vector<double> window = KaiserWindow(shape, beta);
+        for (int i = 0; i < shape.half; ++i) {
+            const double ratio = i / 20.0;
+            const double expected = std::pow(1.0 - ratio * ratio, 25);
+            EXPECT_NEAR(window[static_cast<size_t>(i)], expected, 1e-14 * expected)
+                << "beta " << beta << ", W(" << i << ")";
+        }
+    }
 }
 
 }  // namespace
