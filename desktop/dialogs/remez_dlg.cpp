@@ -47,8 +47,8 @@ void CRemezDlg::ExchangeValues(DataExchange& exchange) {
     });
     // After the values: whether "60dB" is a ripple or an attenuation follows the band's value.
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
-        ExchangeTarget(exchange, RemezTargetFieldId(slot), spec_.targets[slot],
-                       spec_.bands[slot].value);
+        ExchangeDeviationTarget(exchange, RemezTargetFieldId(slot), spec_.targets[slot],
+                                spec_.bands[slot].value);
     }
     exchange.Check(kRemezAlternateCheckId, alternate_);
 }

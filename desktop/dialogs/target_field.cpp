@@ -5,17 +5,29 @@
 #include "spec/target_deviation.h"
 #include "ui/data_exchange.h"
 
-void ExchangeTarget(DataExchange& exchange, int id, std::string& target, double bandValue) {
+void ExchangeTarget(DataExchange& exchange, int id, std::string& target,
+                    const std::function<bool(std::string_view text)>& isTarget,
+                    const char* message) {
     QString text = QString::fromStdString(target);
     exchange.Text(id, text);
     if (!exchange.FromControls() || exchange.Failed()) {
         return;
     }
     const std::string typed = text.trimmed().toStdString();
-    std::string error;
-    if (!typed.empty() && !ParseTargetDeviation(typed, bandValue, error)) {
-        exchange.Fail(id, kTargetMessage);
+    if (!typed.empty() && !isTarget(typed)) {
+        exchange.Fail(id, message);
         return;
     }
     target = typed;
+}
+
+void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target,
+                             double bandValue) {
+    ExchangeTarget(
+        exchange, id, target,
+        [bandValue](std::string_view text) {
+            std::string error;
+            return ParseTargetDeviation(text, bandValue, error).has_value();
+        },
+        kTargetMessage);
 }

@@ -41,6 +41,7 @@ std::vector<ControlTemplate> WindowControls() {
         {kWindowLoadButtonId, ControlKind::kPushButton, "Load", 256, 60, 50, 14},
         {kWindowSaveButtonId, ControlKind::kPushButton, "Save", 256, 79, 50, 14},
         {kWindowWindowButtonId, ControlKind::kPushButton, "Window", 256, 148, 50, 14},
+        {kWindowShortestButtonId, ControlKind::kPushButton, "Shortest", 256, 166, 50, 14},
         Caption("Filter-Type", 48, 10, 34, kCaptionLeft),
         {kWindowFilterTypeListId, ControlKind::kDropDownList,
          "Lowpass\nHighpass\nBandpass\nBandstop", 93, 7, 134, 58},
@@ -60,6 +61,17 @@ std::vector<ControlTemplate> WindowControls() {
         controls.push_back(
             {kWindowNumberFieldIds[i], ControlKind::kEdit, "", 179, place.editY, 48, 14});
     }
+    controls.push_back({kNoControlId, ControlKind::kTextLeft, "Target", 190, 226, 36, 8});
+    controls.push_back({kNoControlId, ControlKind::kTextLeft, "Achieved", 239, 226, 40, 8});
+    constexpr std::array<const char*, 3> kTargetCaptions{"Transition Width", "Stop Band",
+                                                         "Pass Band"};
+    for (std::size_t i = 0; i < kTargetCaptions.size(); ++i) {
+        const int y = 237 + 16 * static_cast<int>(i);
+        controls.push_back(Caption(kTargetCaptions[i], 98, y + 3, 73, kCaptionLeft));
+        controls.push_back({kWindowTargetFieldIds[i], ControlKind::kEdit, "", 179, y, 48, 14});
+        controls.push_back(
+            {kWindowAchievedFieldIds[i], ControlKind::kEdit, "", 231, y, 50, 14, kReadOnly});
+    }
     controls.push_back(
         {kWindowFilterLengthLabelId, ControlKind::kTextCentre, "", 231, 29, 18, 12, kSunkenEdge});
     controls.push_back(
@@ -72,5 +84,5 @@ const std::vector<ControlTemplate> kControls = WindowControls();
 }  // namespace
 
 const DialogTemplate kWindowDialogTemplate{
-    130, "Window FIR", 313, 231, "MS Sans Serif", 8, kCloseBox, kControls,
+    130, "Window FIR", 313, 290, "MS Sans Serif", 8, kCloseBox, kControls,
 };

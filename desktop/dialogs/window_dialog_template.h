@@ -9,6 +9,7 @@ inline constexpr int kWindowHelpButtonId = 3;
 inline constexpr int kWindowLoadButtonId = 5;
 inline constexpr int kWindowSaveButtonId = 6;
 inline constexpr int kWindowWindowButtonId = 7;
+inline constexpr int kWindowShortestButtonId = 8;
 inline constexpr int kWindowFilterTypeListId = 1004;
 inline constexpr int kWindowWindowTypeListId = 1005;
 inline constexpr int kWindowFilterLengthSliderId = 1006;
@@ -18,5 +19,11 @@ inline constexpr int kWindowBitWidthLabelId = 1059;
 
 // The ids of the seven number fields, in kWindowNumberFields order (spec/spec_fields.h).
 inline constexpr std::array<int, 7> kWindowNumberFieldIds{1009, 1010, 1011, 1012, 1013, 1014, 1015};
+
+// The requirements, in kWindowTargetNames order (transition, stop, pass;
+// spec/window_targets.h): each one's "Target" field (text as typed, empty for
+// none) and its read-only "Achieved" cell.
+inline constexpr std::array<int, 3> kWindowTargetFieldIds{1020, 1021, 1022};
+inline constexpr std::array<int, 3> kWindowAchievedFieldIds{1023, 1024, 1025};
 
 extern const DialogTemplate kWindowDialogTemplate;

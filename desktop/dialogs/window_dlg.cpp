@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
 #include "export/design_export.h"
 #include "spec/spec_fields.h"
 #include "spec/wfir_file.h"
+#include "spec/window_targets.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
 
@@ -60,6 +62,18 @@ void CWindowDlg::ExchangeValues(DataExchange& exchange) {
     ForEachNumberField(spec_, [&exchange](int field, double& value) {
         exchange.Number(kWindowNumberFieldIds[static_cast<size_t>(field)], value);
     });
+    for (std::size_t i = 0; i < std::size(kWindowTargetNames); ++i) {
+        const WindowTargetName& target = kWindowTargetNames[i];
+        ExchangeTarget(
+            exchange, kWindowTargetFieldIds[i], spec_.targets.*target.member,
+            [&target](std::string_view text) {
+                WindowTargets checked;
+                std::string error;
+                return SetWindowTarget(checked, target.name, text, error);
+            },
+            target.member == &WindowTargets::transition ? kTransitionTargetMessage
+                                                        : kTargetMessage);
+    }
 }
 
 void CWindowDlg::UpdateValueLabels() {

@@ -13,6 +13,7 @@
 
 #include "spec/spec_fields.h"
 #include "dialogs/tests/recording_host.h"
+#include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
 #include "ui/file_dialog.h"
 #include "ui/help_viewer.h"
@@ -59,6 +60,7 @@ private slots:
     void saveRightAfterFirstOpening();
     void loadedWindowTypeEnablesItsFields();
     void helpOpensContext4();
+    void targetsAreCheckedByKindAndTravelWithSaveAndLoad();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -207,8 +209,9 @@ void WindowDlgTest::notFiniteTapsAreReportedBeforeTheDisplay() {
     MessageBoxInterceptor messages;
     CWindowDlg dialog(host_);
     dialog.ShowModeless();
-    dialog.List(kWindowWindowTypeListId)->setCurrentIndex(5);  // Kaiser
-    dialog.Edit(kKaiser)->setText(QStringLiteral("1e300"));
+    // A generalized Hamming alpha near the largest double overflows the window.
+    dialog.List(kWindowWindowTypeListId)->setCurrentIndex(3);
+    dialog.Edit(kAlpha)->setText(QStringLiteral("1.7e308"));
     dialog.Button(kIdOk)->click();
     QCOMPARE(messages.Texts(), QStringList{QStringLiteral(
                                    "The design produced taps that are not finite numbers; see "
@@ -289,4 +292,44 @@ void WindowDlgTest::helpOpensContext4() {
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(WindowDlgTest)
+
+void WindowDlgTest::targetsAreCheckedByKindAndTravelWithSaveAndLoad() {
+    const auto [transition, stop, pass] = kWindowTargetFieldIds;
+    const QString path = folder_.filePath(QStringLiteral("targets.wfir"));
+    {
+        MessageBoxInterceptor messages;
+        CWindowDlg dialog(host_);
+        dialog.ShowModeless();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Edit(transition)->setText(QStringLiteral("0.05dB"));  // a width is no dB figure
+        dialog.Edit(stop)->setText(QStringLiteral("60dB"));
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(messages.Texts(), QStringList{QString::fromLatin1(kTransitionTargetMessage)});
+        QCOMPARE(QApplication::focusWidget(), dialog.Edit(transition));
+        dialog.Edit(transition)->setText(QStringLiteral("0.05"));
+        dialog.Edit(pass)->setText(QStringLiteral("-1"));
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(messages.Texts().size(), 2);
+        QCOMPARE(messages.Texts().back(), QString::fromLatin1(kTargetMessage));
+        dialog.Edit(pass)->setText(QString());
+        dialog.Button(kIdOk)->click();  // designs; the exchange that Save writes
+        QCOMPARE(messages.Texts().size(), 2);
+        FileDialogScript files;
+        files.Choose(path);
+        dialog.Button(kWindowSaveButtonId)->click();
+        dialog.Finish(kIdCancel);
+    }
+    QVERIFY(ReadAll(path).endsWith("K#30        \n#Target transition 0.05\n#Target stop 60dB\n"));
+    CWindowDlg::RememberedSpec() = WindowSpec{};
+    CWindowDlg dialog(host_);
+    dialog.ShowModeless();
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kWindowLoadButtonId)->click();
+    QCOMPARE(dialog.Edit(transition)->text(), QStringLiteral("0.05"));
+    QCOMPARE(dialog.Edit(stop)->text(), QStringLiteral("60dB"));
+    QCOMPARE(dialog.Edit(pass)->text(), QString());
+    dialog.Finish(kIdCancel);
+}
+
 #include "window_dlg_test.moc"
