@@ -100,10 +100,13 @@ void CLumenDlg::DoDataExchange(DataExchange& exchange) {
     exchange.ListIndex(kLumenY2AxisId, settings_.y2Log);
     exchange.Integer(kLumenXMinId, settings_.xMin);
     exchange.Integer(kLumenXMaxId, settings_.xMax);
-    exchange.Number(kLumenY1MinId, settings_.y1Min);
-    exchange.Number(kLumenY1MaxId, settings_.y1Max);
-    exchange.Number(kLumenY2MinId, settings_.y2Min);
-    exchange.Number(kLumenY2MaxId, settings_.y2Max);
+    // Value limits in decibels are mostly negative and typed sign first: while
+    // one is only the start of a number the plot keeps the limit it had.
+    constexpr auto kLimitWaits = DataExchange::Incomplete::kWait;
+    exchange.Number(kLumenY1MinId, settings_.y1Min, kLimitWaits);
+    exchange.Number(kLumenY1MaxId, settings_.y1Max, kLimitWaits);
+    exchange.Number(kLumenY2MinId, settings_.y2Min, kLimitWaits);
+    exchange.Number(kLumenY2MaxId, settings_.y2Max, kLimitWaits);
     // Every complete exchange is remembered for the next dialog, also when
     // this one is cancelled later; a field that could not be read leaves the
     // remembered settings as they were.
@@ -151,7 +154,7 @@ void CLumenDlg::RepaintPlot() {
 }
 
 void CLumenDlg::OnSelectionChanged(int id) {
-    ReadControls();
+    ReadControlsAsTyped();
     PushSettings();
     if (id != kLumenGlobalModeId && plotWindow_ != nullptr) {
         // A display kind or an axis scale changes what the buffers hold.
@@ -161,7 +164,7 @@ void CLumenDlg::OnSelectionChanged(int id) {
 }
 
 void CLumenDlg::OnTextChanged(int id) {
-    ReadControls();
+    ReadControlsAsTyped();
     LumenSettings& s = settings_;
     bool corrected = false;
     switch (id) {

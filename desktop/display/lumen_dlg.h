@@ -34,8 +34,10 @@ struct LumenSettings {
 // The display dialog "Lumen" (template 131), opened modally by the design
 // dialogs after a design. It creates the plot window "Lumen Data" beside
 // itself, hands it the data and applies every change of a control to the
-// plot at once; "More..." shows the design log file in a new log viewer that
-// outlives this dialog. Use, on a dialog made on the caller's stack:
+// plot at once, except that a value limit (Y1/Y2 Min/Max) typed as far as "-"
+// or "1e" waits for the rest of its number; "More..." shows the design log
+// file in a new log viewer that outlives this dialog. Use, on a dialog made on
+// the caller's stack:
 //
 //   CLumenDlg display(this);
 //   display.SetData(re, im, 1024);

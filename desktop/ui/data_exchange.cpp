@@ -36,14 +36,22 @@ W* DataExchange::Target(int id) const {
 DataExchange::DataExchange(CTemplateDlg& dialog, Direction direction)
     : dialog_(dialog), direction_(direction) {}
 
-void DataExchange::Number(int id, double& value) {
+void DataExchange::Number(int id, double& value, Incomplete incomplete) {
     QLineEdit* edit = Target<QLineEdit>(id);
     if (edit == nullptr) {
         return;
     }
     if (!FromControls()) {
         edit->setText(QString::fromStdString(FormatFieldNumber(value)));
-    } else if (!ParseFieldNumber(FieldText(*edit), value)) {
+        return;
+    }
+    const std::string text = FieldText(*edit);
+    if (ParseFieldNumber(text, value)) {
+        return;
+    }
+    const bool waits = incomplete == Incomplete::kWait &&
+                       direction_ == Direction::kFromControlsAsTyped && IsNumberPrefix(text);
+    if (!waits) {
         Fail(id, "Please enter a number.");
     }
 }

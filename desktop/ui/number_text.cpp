@@ -90,6 +90,20 @@ bool ParseFieldNumber(std::string_view text, double& value) {
     return true;
 }
 
+bool IsNumberPrefix(std::string_view text) {
+    // Of the texts the rules above refuse, those that more characters could
+    // still mend wait for a digit: after a sign, a point or an exponent mark,
+    // in an empty field, or to make a zero written with a sign or a leading
+    // point nonzero. One more digit 1 mends them all. Every other refusal (a
+    // stray character, a blank inside, a zero with an exponent, an exponent out
+    // of range) stands whatever follows, and past the read limit nothing
+    // follows.
+    std::string mended(text.substr(0, kFieldReadLimit));
+    mended += '1';
+    double ignored = 0.0;
+    return ParseFieldNumber(text, ignored) || ParseFieldNumber(mended, ignored);
+}
+
 bool ParseFieldInteger(std::string_view text, int& value) {
     const std::string_view number = Trimmed(text);
     if (number.empty()) {

@@ -19,6 +19,12 @@ inline constexpr std::size_t kFieldReadLimit = 31;
 // Returns true and sets `value` on success; leaves `value` untouched otherwise.
 bool ParseFieldNumber(std::string_view text, double& value);
 
+// True when `text` is a number ParseFieldNumber reads or the start of one, so
+// that characters typed at its end can still make it one: "", "-", "+", ".",
+// "-.", "+0", "1e", "1e-" are starts of numbers; "1x", "--", "e5", "- 1",
+// "+0e1" (a zero written with a sign) and "1e999" (out of range) are not.
+bool IsNumberPrefix(std::string_view text);
+
 // Reads a decimal integer: optional sign and one or more digits, in the range of
 // a 32-bit signed int. Returns true and sets `value` on success; leaves `value`
 // untouched otherwise.

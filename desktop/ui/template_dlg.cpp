@@ -222,7 +222,15 @@ void CTemplateDlg::WriteControls() {
 }
 
 bool CTemplateDlg::ReadControls() {
-    DataExchange exchange(*this, DataExchange::Direction::kFromControls);
+    return Read(DataExchange::Direction::kFromControls);
+}
+
+bool CTemplateDlg::ReadControlsAsTyped() {
+    return Read(DataExchange::Direction::kFromControlsAsTyped);
+}
+
+bool CTemplateDlg::Read(DataExchange::Direction direction) {
+    DataExchange exchange(*this, direction);
     DoDataExchange(exchange);
     return !exchange.Failed();
 }

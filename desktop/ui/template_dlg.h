@@ -105,6 +105,11 @@ public:
     // Runs DoDataExchange from the controls; false when a field could not be
     // read (the user has been told and the focus is in that field).
     bool ReadControls();
+    // The same while the user is still editing (after a keystroke or a list
+    // change): number fields exchanged with DataExchange::Incomplete::kWait
+    // keep their members, silently, while their text is only the start of a
+    // number. Confirming the dialog reads them with ReadControls.
+    bool ReadControlsAsTyped();
 
 signals:
     void controlClicked(int id);
@@ -157,6 +162,7 @@ private:
     };
 
     void Initialise();
+    bool Read(DataExchange::Direction direction);
     void FocusFirstControl();
     void ConnectNotifications(int id, QWidget* control);
 

@@ -49,8 +49,9 @@ double SavedValue(int id) {
 
 // Replaces the text of edit `id` by typing `text`, the first key replacing the
 // selected old text, and returns the remembered value after each keystroke.
-// A lone minus sign cannot be read, and the message selects the field's text
-// again, so negative numbers are pasted whole (`paste`).
+// In the index fields and Samp.-Freq. a lone minus sign cannot be read, and
+// the message selects the field's text again, so negative numbers go there
+// pasted whole (`paste`).
 QList<double> TypeInto(CLumenDlg& dialog, int id, const QString& text, bool paste = false) {
     QLineEdit* edit = dialog.Edit(id);
     edit->setFocus();
@@ -175,9 +176,22 @@ private slots:
         QTest::newRow("Y1 Min 1 above Y1 Max 0 falls back to it")
             << 0 << QString() << kLumenY1MinId << "1" << false << QList<double>{0} << "0";
         QTest::newRow("Y2 Max -3 below Y2 Min 0 rises to it")
-            << 0 << QString() << kLumenY2MaxId << "-3" << true << QList<double>{0} << "0";
+            << 0 << QString() << kLumenY2MaxId << "-3" << false << QList<double>{0, 0} << "0";
         QTest::newRow("Y2 Min -3 below Y2 Max 0 is taken")
-            << 0 << QString() << kLumenY2MinId << "-3" << true << QList<double>{-3} << "-3";
+            << 0 << QString() << kLumenY2MinId << "-3" << false << QList<double>{0, -3} << "-3";
+        // A value limit that is only the start of a number keeps the limit.
+        QTest::newRow("Y1 Min -60 waits at the sign")
+            << 0 << QString() << kLumenY1MinId << "-60" << false << QList<double>{0, -6, -60}
+            << "-60";
+        QTest::newRow("Y1 Min -0.5 waits through -0 and -0.")
+            << 0 << QString() << kLumenY1MinId << "-0.5" << false
+            << QList<double>{0, 0, 0, -0.5} << "-0.5";
+        QTest::newRow("Y2 Max 1e-3 waits at the exponent")
+            << 0 << QString() << kLumenY2MaxId << "1e-3" << false
+            << QList<double>{1, 1, 1, 0.001} << "1e-3";
+        QTest::newRow("Y1 Max -20 above Y1 Min -80 is taken")
+            << kLumenY1MinId << "-80" << kLumenY1MaxId << "-20" << false
+            << QList<double>{0, -2, -20} << "-20";
         QTest::newRow("negative Samp.-Freq. becomes 0.5")
             << 0 << QString() << kLumenSamplingFrequencyId << "-1" << true << QList<double>{0.5}
             << "0.5";
@@ -222,24 +236,73 @@ private slots:
         QCOMPARE(channel.yMax, 20.0);
     }
 
-    // An edit that cannot be read is reported at the keystroke that emptied
-    // it or left a lone minus sign, and the remembered settings stay.
+    // Text that can never be read is reported at the keystroke that made it
+    // so, once, and the field keeps the last value read. The index fields and
+    // Samp.-Freq. cannot wait for the rest of a number.
+    void unreadableEntryIsReportedAtOnce_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("remembered");
+        QTest::newRow("Y1 Max 1x") << kLumenY1MaxId << "1x" << "Please enter a number." << 1.0;
+        QTest::newRow("Y2 Min two minus signs")
+            << kLumenY2MinId << "--" << "Please enter a number." << 0.0;
+        QTest::newRow("Y1 Min exponent without mantissa")
+            << kLumenY1MinId << "e" << "Please enter a number." << 0.0;
+        QTest::newRow("X Min lone minus")
+            << kLumenXMinId << "-" << "Please enter an integer." << 0.0;
+        QTest::newRow("Samp.-Freq. lone minus")
+            << kLumenSamplingFrequencyId << "-" << "Please enter a number." << 0.5;
+    }
     void unreadableEntryIsReportedAtOnce() {
+        QFETCH(int, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         CLumenDlg dialog;
         Open(dialog, data_);
         MessageBoxInterceptor messages;
-        TypeInto(dialog, kLumenY1MaxId, QStringLiteral("-"));
-        TypeInto(dialog, kLumenXMinId, QStringLiteral("-"));
-        // X Min comes before Y1 Max in the exchange, so its message comes first now.
-        QCOMPARE(messages.Texts(), (QStringList{QStringLiteral("Please enter a number."),
-                                                QStringLiteral("Please enter an integer.")}));
-        QCOMPARE(CLumenDlg::SavedSettings(), LumenSettings{});
+        TypeInto(dialog, id, typed);
+        QCOMPARE(messages.Texts(), QStringList{message});
+        QTEST(SavedValue(id), "remembered");
         // OK reads again, fails again, and leaves dialog and plot open.
         QPointer<CLumenDataWindow> plot = dialog.PlotWindow();
         QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
-        QCOMPARE(messages.Texts().size(), 3);
+        QCOMPARE(messages.Texts().size(), 2);
         QVERIFY(dialog.isVisible());
         QVERIFY(!plot.isNull());
+    }
+
+    // A value limit left as the start of a number says nothing while the
+    // user goes on (other fields, the lists), but confirming the dialog reads
+    // it for good: OK and Enter report it and keep the dialog open.
+    void incompleteLimitIsReportedWhenConfirmed() {
+        CLumenDlg dialog;
+        Open(dialog, data_);
+        MessageBoxInterceptor messages;
+        TypeInto(dialog, kLumenY1MinId, QStringLiteral("-"));
+        TypeInto(dialog, kLumenXMaxId, QStringLiteral("500"));
+        dialog.List(kLumenDisplay2Id)->setCurrentIndex(1);
+        QVERIFY(messages.Texts().isEmpty());
+        QCOMPARE(CLumenDlg::SavedSettings().y1Min, 0.0);
+        QCOMPARE(CLumenDlg::SavedSettings().xMax, 500);
+        QCOMPARE(CLumenDlg::SavedSettings().display2, 1);
+
+        QPointer<CLumenDataWindow> plot = dialog.PlotWindow();
+        QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
+        QTest::keyClick(dialog.Edit(kLumenY2MaxId), Qt::Key_Return);
+        QCOMPARE(messages.Texts(), QStringList(2, QStringLiteral("Please enter a number.")));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!plot.isNull());
+        QCOMPARE(dialog.focusWidget(), dialog.Edit(kLumenY1MinId));
+
+        // Finished, the limit is taken and OK ends the dialog.
+        QTest::keyClick(dialog.Edit(kLumenY1MinId), Qt::Key_End);
+        QTest::keyClicks(dialog.Edit(kLumenY1MinId), QStringLiteral("60"));
+        QCOMPARE(CLumenDlg::SavedSettings().y1Min, -60.0);
+        QCOMPARE(plot->Display().Channel(1).yMin, -60.0);
+        QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
+        QCOMPARE(messages.Texts().size(), 2);
+        QVERIFY(plot.isNull());
     }
 
     // The kind and scale lists recompute the buffers; the range edits only

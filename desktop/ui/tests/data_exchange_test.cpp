@@ -49,7 +49,7 @@ protected:
         exchange.SliderPosition(kLengthSliderId, length);
         exchange.Integer(kWidthId, width);
         exchange.Number(kLowId, low);
-        exchange.Number(kHighId, high);
+        exchange.Number(kHighId, high, DataExchange::Incomplete::kWait);
         exchange.Check(kAlternateId, alternate);
         if (!exchange.Failed()) {
             ++completed;
@@ -72,6 +72,8 @@ private slots:
     void unreadableFieldStopsTheExchange_data();
     void unreadableFieldStopsTheExchange();
     void okStaysOpenOnAnUnreadableField();
+    void readAsTypedWaitsForTheRestOfANumber_data();
+    void readAsTypedWaitsForTheRestOfANumber();
 
 private:
     QTemporaryDir settings_;
@@ -192,6 +194,41 @@ void DataExchangeTest::okStaysOpenOnAnUnreadableField() {
     QCOMPARE(dialog.DoModal(), kIdOk);
     QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Please enter a number.")});
     QCOMPARE(dialog.low, 0.2);
+}
+
+void DataExchangeTest::readAsTypedWaitsForTheRestOfANumber_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("waiting field, lone minus") << kHighId << "-" << true;
+    QTest::newRow("waiting field, exponent mark") << kHighId << "2e" << true;
+    QTest::newRow("waiting field, emptied") << kHighId << "" << true;
+    QTest::newRow("waiting field, stray letter") << kHighId << "2x" << false;
+    QTest::newRow("reporting field, lone minus") << kLowId << "-" << false;
+}
+
+// Read as typed, a field exchanged with Incomplete::kWait keeps its member
+// while its text is only the start of a number, silently, and the exchange
+// goes on; anything else is reported as always. Confirming reports it either
+// way.
+void DataExchangeTest::readAsTypedWaitsForTheRestOfANumber() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, waits);
+    ExchangeDlg dialog;
+    dialog.WriteControls();
+    dialog.CheckBox(kAlternateId)->setChecked(true);
+    dialog.Edit(field)->setText(text);
+
+    MessageBoxInterceptor messages;
+    QCOMPARE(dialog.ReadControlsAsTyped(), waits);
+    QCOMPARE(messages.Texts().size(), waits ? 0 : 1);
+    QCOMPARE(dialog.low, 0.1);
+    QCOMPARE(dialog.high, 0.3);
+    QCOMPARE(dialog.alternate, waits);  // read after the field
+
+    QVERIFY(!dialog.ReadControls());
+    QCOMPARE(messages.Texts().size(), waits ? 1 : 2);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(DataExchangeTest)

@@ -9,6 +9,8 @@ class NumberTextTest : public QObject {
 private slots:
     void readsNumbers_data();
     void readsNumbers();
+    void recognisesStartsOfNumbers_data();
+    void recognisesStartsOfNumbers();
     void readsIntegers_data();
     void readsIntegers();
     void writesNumbers_data();
@@ -66,6 +68,48 @@ void NumberTextTest::readsNumbers() {
     double read = 42.0;
     QCOMPARE(ParseFieldNumber(text.toStdString(), read), accepted);
     QCOMPARE(read, accepted ? value : 42.0);
+}
+
+// What a user passes through while typing a number counts as its start; what
+// no further characters can make readable does not.
+void NumberTextTest::recognisesStartsOfNumbers_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("start");
+
+    QTest::newRow("empty") << QByteArray("") << true;
+    QTest::newRow("blanks only") << QByteArray(" \t") << true;
+    QTest::newRow("lone minus") << QByteArray("-") << true;
+    QTest::newRow("lone plus after a blank") << QByteArray(" +") << true;
+    QTest::newRow("lone point") << QByteArray(".") << true;
+    QTest::newRow("minus and point") << QByteArray("-.") << true;
+    QTest::newRow("exponent mark") << QByteArray("1e") << true;
+    QTest::newRow("exponent mark and minus") << QByteArray("1e-") << true;
+    QTest::newRow("exponent mark and plus") << QByteArray("2.5E+") << true;
+    QTest::newRow("signed zero on the way to -0.5") << QByteArray("-0") << true;
+    QTest::newRow("signed zero with point") << QByteArray("-0.") << true;
+    QTest::newRow("zero with leading point on the way to .05") << QByteArray(".0") << true;
+    QTest::newRow("a number") << QByteArray("-60") << true;
+    QTest::newRow("a number with blanks after") << QByteArray("-60 ") << true;
+
+    QTest::newRow("stray letter") << QByteArray("1x") << false;
+    QTest::newRow("two signs") << QByteArray("--") << false;
+    QTest::newRow("exponent without mantissa") << QByteArray("e5") << false;
+    QTest::newRow("point and exponent without digits") << QByteArray(".e") << false;
+    QTest::newRow("blank after a lone sign") << QByteArray("- ") << false;
+    QTest::newRow("blank inside") << QByteArray("-6 0") << false;
+    QTest::newRow("comma as point") << QByteArray("0,") << false;
+    QTest::newRow("signed zero with exponent") << QByteArray("+0e") << false;
+    QTest::newRow("exponent too large, growing") << QByteArray("1e999") << false;
+    QTest::newRow("exponent too small, shrinking") << QByteArray("1e-999") << false;
+    QTest::newRow("lone minus after 30 blanks is the last character read")
+        << QByteArray(30, ' ').append('-') << false;
+    QTest::newRow("lone minus after 29 blanks") << QByteArray(29, ' ').append('-') << true;
+}
+
+void NumberTextTest::recognisesStartsOfNumbers() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, start);
+    QCOMPARE(IsNumberPrefix(text.toStdString()), start);
 }
 
 void NumberTextTest::readsIntegers_data() {
