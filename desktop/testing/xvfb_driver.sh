@@ -22,6 +22,8 @@
 #   wait_gone "$w"                       # until the window is unmapped or destroyed
 #   scroll "$w" 100 100 5                # mouse wheel: 5 clicks down over x, y
 #   app_alive                            # the program still runs
+#   program_window_count                 # how many of its windows are on the
+#                                        #   screen (menus, message boxes too)
 #   wait_app_ended                       # until the program has ended
 #   wait_file "$XVFB_SCRATCH/a.svg"      # until the file exists and is not empty
 #   screenshot "$XVFB_SCRATCH/x.png"     # the whole screen as PNG
@@ -192,8 +194,9 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
 }
 
-# The program's windows on the screen, menus included.
-_program_window_count() {
+# How many of the program's windows are on the screen, menus and message boxes
+# included.
+program_window_count() {
     xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l
 }
 
@@ -201,14 +204,16 @@ _program_window_count() {
 # window, then waits until the menu it opens is on the screen.
 open_context_menu() {
     local before
-    before=$(_program_window_count)
+    before=$(program_window_count)
     click_at "$1" "$2" "$3" 3
-    _menu_up() { [ "$(_program_window_count)" -gt "$before" ]; }
+    _menu_up() { [ "$(program_window_count)" -gt "$before" ]; }
     xvfb_until _menu_up || xvfb_fail "no menu opened on the right button"
 }
 
+# type_text TEXT: types TEXT where the keyboard focus is; TEXT may begin
+# with a minus sign.
 type_text() {
-    xdotool type --delay 30 "$1"
+    xdotool type --delay 30 -- "$1"
 }
 
 # click_units WINDOW DIALOG_W DIALOG_H X Y W H: a left click at the centre of

@@ -2,8 +2,10 @@
 # would while the display dialog runs modally: the plot window's right-button
 # menu and Ctrl+S save the picture through the file dialog (SVG and PNG); X Max
 # typed key by key as 2, 20, 200, 2000 ends corrected to 1023 (the picture is
-# the same as before); "More..." opens a log viewer that scrolls with Ctrl+End
-# and stays after the display is cancelled, until its close box.
+# the same as before); Y1 Min typed key by key as -60 brings up no message on
+# its lone minus sign and ends as the bottom of the magnitude panel; "More..."
+# opens a log viewer that scrolls with Ctrl+End and stays after the display is
+# cancelled, until its close box.
 source "$(dirname "$0")/../../../testing/xvfb_driver.sh"
 source "$(dirname "$0")/../../../testing/program_steps.sh"
 xvfb_begin "$@"
@@ -36,6 +38,20 @@ send_keys "$plot" ctrl+s
 choose_file "Save As" "$shot/after.svg"
 wait_file "$shot/after.svg"
 cmp -s "$shot/before.svg" "$shot/after.svg" || xvfb_fail "X Max 2000 did not end as 1023"
+
+# Y1 Min -60, typed key by key: the lone "-" waits for its digits. Once the
+# picture saved after the last key is written, every key has been handled; a
+# message box would still be up (or, being modal, would have kept the picture
+# from being saved), so the program's windows must come back to those before.
+windows=$(program_window_count)
+type_into_units "$display" 266 151 103 107 48 14 -60
+send_keys "$plot" ctrl+s
+choose_file "Save As" "$shot/y1-min-60.svg"
+wait_file "$shot/y1-min-60.svg"
+_same_windows() { [ "$(program_window_count)" -eq "$windows" ]; }
+xvfb_until _same_windows || xvfb_fail "a window stayed up after -60 was typed into Y1 Min"
+grep -q '>  -60.00<' "$shot/y1-min-60.svg" ||
+    xvfb_fail "the magnitude panel does not reach down to -60 dB"
 
 save_picture_from_menu "$shot/picture.png"
 [ "$(head -c 4 "$shot/picture.png" | tail -c 3)" = PNG ] || xvfb_fail "picture.png is no PNG image"
