@@ -150,6 +150,13 @@ int main(int argc, char* argv[]) {
         ok &= Render(progress, folder, QStringLiteral("calculating"));
     }
     {
+        std::stop_source cancel;
+        CCalcProgressDlg search(cancel);
+        search.ShowModeless();
+        search.StartAnimation();
+        ok &= Render(search, folder, QStringLiteral("searching"));
+    }
+    {
         // The help viewer at the launcher's section of the document beside the program.
         CHelpWindow help;
         QUrl location = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +

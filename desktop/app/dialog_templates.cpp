@@ -18,6 +18,7 @@ const DialogTemplate* const kTemplates[] = {
     &kWindowDialogTemplate,        // 130
     &kLumenDialogTemplate,         // 131
     &kCalcProgressDialogTemplate,  // 137
+    &kSearchProgressDialogTemplate,  // 138
     &kLogViewDialogTemplate,       // 145
     &kSettingsDialogTemplate,      // 146
 };

@@ -8,8 +8,19 @@ const ControlTemplate kControls[] = {
     {kCalcProgressClipId, ControlKind::kAnimation, nullptr, 79, 14, 20, 20, kThinBorder},
 };
 
+const ControlTemplate kSearchControls[] = {
+    {kNoControlId, ControlKind::kTextCentre, "Searching for the Shortest Filter", 16, 43, 155,
+     14, kSunkenEdge | kCentreVertically},
+    {kCalcProgressClipId, ControlKind::kAnimation, nullptr, 79, 14, 20, 20, kThinBorder},
+    {kIdCancel, ControlKind::kDefaultPushButton, "Cancel", 68, 64, 50, 14},
+};
+
 }  // namespace
 
 const DialogTemplate kCalcProgressDialogTemplate{
     137, "Tapforge", 186, 73, "MS Sans Serif", 8, kCloseBox, kControls,
+};
+
+const DialogTemplate kSearchProgressDialogTemplate{
+    138, "Tapforge", 186, 86, "MS Sans Serif", 8, kCloseBox, kSearchControls,
 };

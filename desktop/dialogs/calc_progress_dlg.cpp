@@ -5,6 +5,9 @@
 
 CCalcProgressDlg::CCalcProgressDlg() : CTemplateDlg(kCalcProgressDialogTemplate) {}
 
+CCalcProgressDlg::CCalcProgressDlg(std::stop_source& cancel)
+    : CTemplateDlg(kSearchProgressDialogTemplate), cancel_(&cancel) {}
+
 void CCalcProgressDlg::StartAnimation() {
     CClipPlayer* clip = Clip(kCalcProgressClipId);
     clip->Open(kProgressClip);
@@ -12,5 +15,10 @@ void CCalcProgressDlg::StartAnimation() {
 }
 
 void CCalcProgressDlg::OnCancel() {
-    // The window goes when the calculation is done, not before.
+    // The window goes when the computation is done, not before; a search is
+    // asked to end early, and says so by its button.
+    if (cancel_ != nullptr && !cancel_->stop_requested()) {
+        cancel_->request_stop();
+        EnableControl(kIdCancel, false);
+    }
 }

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <stop_token>
+
 #include "ui/template_dlg.h"
 
-// The small "Calculating Filter Taps" window with its looping clip, shown while
-// a design request computes. It reports no progress and takes no input:
-// Escape and the close box are ignored.
+// The small progress window with its looping clip, shown while a request
+// computes. It reports no progress.
+//   - A design request's window, "Calculating Filter Taps" (template 137), takes
+//     no input: Escape and the close box are ignored.
+//   - A search's window, "Searching for the Shortest Filter" (template 138), has a
+//     Cancel button: it (like Escape and the close box) asks the search to stop
+//     through the stop source; the window stays until the search has returned.
 //
 // Use: construct it at the start of a request (no window appears yet), then
-// ShowModeless() and StartAnimation() once the request reaches the design, run
-// the computation through a DesignWorker so the clip keeps moving, and
-// Finish(kIdOk) to take the window away. A request that ends before the design
-// never shows it.
+// ShowModeless() and StartAnimation() once the request reaches the computation,
+// run the computation through a DesignWorker so the clip keeps moving, and
+// Finish(kIdOk) to take the window away. A request that ends before the
+// computation never shows it.
 class CCalcProgressDlg : public CTemplateDlg {
     Q_OBJECT
 
 public:
     CCalcProgressDlg();
+    // `cancel` must outlive the window.
+    explicit CCalcProgressDlg(std::stop_source& cancel);
 
     // Opens clip 144 in control 1064 and plays all its frames, repeating until
     // the window is destroyed.
@@ -23,4 +31,7 @@ public:
 
 protected:
     void OnCancel() override;
+
+private:
+    std::stop_source* cancel_ = nullptr;
 };

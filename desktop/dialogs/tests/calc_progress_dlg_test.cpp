@@ -14,6 +14,7 @@ private slots:
     // Its layout is checked with every other template in app/tests/dialog_templates_test.cpp.
     void animationLoopsThroughAllFrames();
     void takesNoInput();
+    void searchWindowAsksTheSearchToStop();
 };
 
 void CalcProgressDlgTest::animationLoopsThroughAllFrames() {
@@ -48,6 +49,24 @@ void CalcProgressDlgTest::takesNoInput() {
     QVERIFY(dialog.isVisible());
     dialog.close();
     QVERIFY(dialog.isVisible());
+    dialog.Finish(kIdOk);
+}
+
+void CalcProgressDlgTest::searchWindowAsksTheSearchToStop() {
+    std::stop_source cancel;
+    CCalcProgressDlg dialog(cancel);
+    dialog.ShowModeless();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(cancel.stop_requested());
+    QVERIFY(dialog.isVisible());  // until the search has returned
+    QVERIFY(!dialog.Button(kIdCancel)->isEnabled());
+
+    std::stop_source clicked;
+    CCalcProgressDlg other(clicked);
+    other.ShowModeless();
+    other.Button(kIdCancel)->click();
+    QVERIFY(clicked.stop_requested());
+    other.Finish(kIdOk);
     dialog.Finish(kIdOk);
 }
 
