@@ -29,13 +29,13 @@ press_launcher() {
 }
 
 press_remez() {
-    _press "$1" 319 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
-        Save:259:79:50:14
+    _press "$1" 379 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
+        Save:259:79:50:14 Shortest:321:7:50:14
 }
 
 press_window() {
-    _press "$1" 313 231 "$2" Design:256:7:50:14 Cancel:256:24:50:14 Load:256:60:50:14 \
-        Save:256:79:50:14 Window:256:148:50:14
+    _press "$1" 313 290 "$2" Design:256:7:50:14 Cancel:256:24:50:14 Load:256:60:50:14 \
+        Save:256:79:50:14 Window:256:148:50:14 Shortest:256:166:50:14
 }
 
 press_display() {
@@ -53,12 +53,12 @@ type_into_units() {
 
 type_remez_lowpass() {
     local remez=$1
-    click_units "$remez" 319 269 66 87 144 15  # Number of Bands: its slider to 2
+    click_units "$remez" 379 269 66 87 144 15  # Number of Bands: its slider to 2
     send_keys "$remez" Home Right
-    type_into_units "$remez" 319 269 113 115 48 14 0.2  # Band 01 To
-    type_into_units "$remez" 319 269 165 115 48 14 1    # Band 01 Value
-    type_into_units "$remez" 319 269 61 129 48 14 0.3   # Band 02 From
-    type_into_units "$remez" 319 269 113 129 48 14 0.5  # Band 02 To
+    type_into_units "$remez" 379 269 113 115 48 14 0.2  # Band 01 To
+    type_into_units "$remez" 379 269 165 115 48 14 1    # Band 01 Value
+    type_into_units "$remez" 379 269 61 129 48 14 0.3   # Band 02 From
+    type_into_units "$remez" 379 269 113 129 48 14 0.5  # Band 02 To
 }
 
 # design_remez_lowpass: from the launcher, opens Remez FIR, types the lowpass
