@@ -1,12 +1,14 @@
 // Time to the verified shortest filter: estimate, every design of the search and
 // every check of a realised response on its fine grid. The "designs" counter is
-// the number of designs the search needed, "length" the minimum it found.
+// the number of designs the search needed, "length" the minimum it found (0 when
+// none meets).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "length/equiripple_minimum_length.h"
+#include "length/window_minimum_length.h"
 #include "spec/target_deviation.h"
 
 namespace {
@@ -53,9 +55,38 @@ void Search(benchmark::State& state, const EquirippleLengthRequest& request) {
     state.counters["length"] = result.search.shortest.value_or(0);
 }
 
+// A window lowpass, cut-off 0.25, transition 0.05 (list index of the window).
+WindowSpec WindowLowpass(int windowType, const char* stop) {
+    WindowSpec spec;
+    spec.windowType = windowType;
+    spec.cutOffFrequency = 0.25;
+    spec.targets = {"0.05", stop, ""};
+    return spec;
+}
+
+// M3: Kaiser at 60 dB, every odd length from the lower bound (10) to 85.
+const WindowSpec kKaiserLowpass = WindowLowpass(5, "60dB");
+// M4: Hamming at 80 dB, which no length up to 511 meets: every odd length from 11
+// to 511, then the other windows at 509 and 511 taps.
+const WindowSpec kHammingTooWeak = WindowLowpass(2, "80dB");
+
+void WindowSearch(benchmark::State& state, const WindowSpec& spec) {
+    WindowLengthResult result;
+    for (auto _ : state) {
+        result = FindWindowMinimumLength(spec);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["designs"] = result.search.DesignCount();
+    state.counters["lower_bound"] = result.lowerBound;
+    state.counters["length"] = result.search.shortest.value_or(0);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Search, M1_worked_example, kWorkedExample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, M2_ten_bands, TenBands())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowSearch, M3_kaiser_lowpass, kKaiserLowpass)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowSearch, M4_hamming_too_weak, kHammingTooWeak)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

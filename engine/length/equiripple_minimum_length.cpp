@@ -2,26 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "length/length_estimate.h"
 #include "report/design_log.h"
 #include "remez/fir_designer.h"
 #include "remez/remez_designer.h"
+#include "spec/spec_file_lines.h"
 
 namespace {
 
 constexpr int kShortest = 3;
 constexpr int kLongest = 512;
-
-// A value as a .fir file stores it ("%G": 6 significant digits).
-double AsStored(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%G", value);
-    return std::strtod(text, nullptr);
-}
 
 LengthTrial DesignAndMeasure(const RemezParameters& parameters,
                              const std::array<BandSpec, 10>& bands,
@@ -59,7 +52,7 @@ std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>
     }
     std::array<double, 10> weights{};
     for (size_t i = 0; i < targets.size(); ++i) {
-        weights[i] = targets[i] ? AsStored(smallest / *targets[i]) : 0.0;
+        weights[i] = targets[i] ? AsStoredInSpecFile(smallest / *targets[i]) : 0.0;
     }
     return weights;
 }
@@ -94,7 +87,8 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
     return std::clamp(static_cast<int>(std::ceil(*longest)), kShortest, kLongest);
 }
 
-EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request) {
+EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
+                                                   std::stop_token stop) {
     EquirippleLengthResult result;
     const RemezParameters& parameters = request.parameters;
     const bool anyTarget = std::any_of(request.targets.begin(), request.targets.end(),
@@ -142,8 +136,11 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
             "or 0.5 inside a band that does not accept 0 there";
         return result;
     }
-    result.search = SearchShortestLength(result.estimate, range, [&](int length) {
-        return DesignAndMeasure(parameters, result.bands, result.targetBands, length);
-    });
+    result.search = SearchShortestLength(
+        result.estimate, range,
+        [&](int length) {
+            return DesignAndMeasure(parameters, result.bands, result.targetBands, length);
+        },
+        std::move(stop));
     return result;
 }

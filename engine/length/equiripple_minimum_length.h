@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,7 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
 // Searches lengths 3..512 (see SearchShortestLength). A request is refused (the
 // result's `error`) without any target, with a target on a band out of range, when
 // the specification with its new weights fails validation at the estimate, or when
-// no length parity can meet the targets.
-EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request);
+// no length parity can meet the targets. `stop` cancels the search between designs
+// (the outcome says `cancelled`).
+EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
+                                                   std::stop_token stop = {});

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+bool LengthRange::Allows(int length) const {
+    return length >= shortest && length <= longest &&
+           std::find(parities.begin(), parities.end(), length % 2) != parities.end();
+}
 
 int LengthSearchOutcome::NonConvergedCount() const {
     return static_cast<int>(std::count_if(trials.begin(), trials.end(), [](const auto& entry) {
@@ -11,14 +17,21 @@ int LengthSearchOutcome::NonConvergedCount() const {
 
 namespace {
 
+// Thrown by TrialCache when a stop is requested; the searches catch it at their top.
+struct SearchCancelled {};
+
 class TrialCache {
 public:
-    TrialCache(const LengthTrialFunction& trial, LengthSearchOutcome& outcome)
-        : trial_(trial), outcome_(outcome) {}
+    TrialCache(const LengthTrialFunction& trial, LengthSearchOutcome& outcome,
+               std::stop_token stop)
+        : trial_(trial), outcome_(outcome), stop_(std::move(stop)) {}
 
     bool Meets(int length) {
         auto found = outcome_.trials.find(length);
         if (found == outcome_.trials.end()) {
+            if (stop_.stop_requested()) {
+                throw SearchCancelled{};
+            }
             found = outcome_.trials.emplace(length, trial_(length)).first;
         }
         return found->second.Meets();
@@ -27,6 +40,7 @@ public:
 private:
     const LengthTrialFunction& trial_;
     LengthSearchOutcome& outcome_;
+    std::stop_token stop_;
 };
 
 // The smallest and largest lengths of `parity` inside the range.
@@ -81,12 +95,6 @@ std::optional<int> ShortestOfParity(int start, ParityBounds bounds, TrialCache& 
     return meeting;
 }
 
-bool Allowed(int length, const LengthRange& range) {
-    return length >= range.shortest && length <= range.longest &&
-           std::find(range.parities.begin(), range.parities.end(), length % 2) !=
-               range.parities.end();
-}
-
 // The trial closest to meeting: the smallest worst ratio (a NaN ratio counts as
 // the worst), the shorter length on a tie.
 int ClosestLength(const std::map<int, LengthTrial>& trials) {
@@ -103,39 +111,73 @@ int ClosestLength(const std::map<int, LengthTrial>& trials) {
     return best;
 }
 
+// The outcome of a search that found `shortest`, or nothing.
+void Conclude(std::optional<int> shortest, LengthSearchOutcome& outcome) {
+    outcome.shortest = shortest;
+    if (shortest) {
+        outcome.best = *shortest;
+    } else if (!outcome.trials.empty()) {
+        outcome.best = ClosestLength(outcome.trials);
+    }
+}
+
+// Runs `search` (which returns the shortest meeting length, or nothing) on a
+// cache of `outcome`'s trials, and concludes the outcome, cancelled or not.
+template <class Search>
+LengthSearchOutcome RunSearch(const LengthTrialFunction& trial, std::stop_token stop,
+                              const Search& search) {
+    LengthSearchOutcome outcome;
+    TrialCache cache(trial, outcome, std::move(stop));
+    try {
+        Conclude(search(cache), outcome);
+    } catch (const SearchCancelled&) {
+        outcome.cancelled = true;
+        Conclude(std::nullopt, outcome);
+    }
+    return outcome;
+}
+
 }  // namespace
 
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
-                                         const LengthTrialFunction& trial) {
-    LengthSearchOutcome outcome;
-    TrialCache cache(trial, outcome);
-    std::optional<int> shortest;
-    for (const int parity : range.parities) {
-        const ParityBounds bounds = BoundsOf(parity, range);
-        if (bounds.low > bounds.high) {
-            continue;
+                                         const LengthTrialFunction& trial, std::stop_token stop) {
+    return RunSearch(trial, std::move(stop), [&](TrialCache& cache) -> std::optional<int> {
+        std::optional<int> shortest;
+        for (const int parity : range.parities) {
+            const ParityBounds bounds = BoundsOf(parity, range);
+            if (bounds.low > bounds.high) {
+                continue;
+            }
+            const int start = estimate % 2 == parity ? estimate : estimate + 1;
+            if (const std::optional<int> found = ShortestOfParity(start, bounds, cache)) {
+                shortest = std::min(shortest.value_or(*found), *found);
+            }
         }
-        const int start = estimate % 2 == parity ? estimate : estimate + 1;
-        if (const std::optional<int> found = ShortestOfParity(start, bounds, cache)) {
-            shortest = std::min(shortest.value_or(*found), *found);
-        }
-    }
-    if (shortest) {
-        for (bool moved = true; moved;) {
+        for (bool moved = shortest.has_value(); moved;) {
             moved = false;
             for (const int fewer : {1, 2}) {
                 const int length = *shortest - fewer;
-                if (Allowed(length, range) && cache.Meets(length)) {
+                if (range.Allows(length) && cache.Meets(length)) {
                     shortest = length;
                     moved = true;
                     break;
                 }
             }
         }
-        outcome.shortest = shortest;
-        outcome.best = *shortest;
-    } else if (!outcome.trials.empty()) {
-        outcome.best = ClosestLength(outcome.trials);
-    }
-    return outcome;
+        return shortest;
+    });
+}
+
+LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& range,
+                                            const LengthTrialFunction& trial,
+                                            std::stop_token stop) {
+    return RunSearch(trial, std::move(stop), [&](TrialCache& cache) -> std::optional<int> {
+        for (int length = std::max(lowerBound, range.shortest); length <= range.longest;
+             ++length) {
+            if (range.Allows(length) && cache.Meets(length)) {
+                return length;
+            }
+        }
+        return std::nullopt;
+    });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "length/target_bands.h"
@@ -14,28 +15,48 @@ struct LengthRange {
     int shortest = 3;   // smallest length the designer accepts
     int longest = 512;  // largest length searched
     std::vector<int> parities;  // allowed parities: 1 odd, 0 even (see AllowedParities)
+
+    // Whether a search may design `length`: inside the range, of an allowed parity.
+    bool Allows(int length) const;
 };
 
 struct LengthSearchOutcome {
-    // The verified minimum: it meets every target, and the lengths one and two
-    // taps shorter (those of an allowed parity within the range) were designed
-    // and do not. Empty when no length of the range meets the targets.
+    // The verified minimum: it meets every target, and the shorter lengths the
+    // search vouches for were designed and do not (see each search). Empty when
+    // no length of the range meets the targets, or when the search was cancelled.
     std::optional<int> shortest;
     // The design that came closest when nothing met (smallest worst ratio), else
-    // the verified minimum.
+    // the verified minimum; 0, with no trials, when cancelled before any design.
     int best = 0;
     std::map<int, LengthTrial> trials;  // every design made, by length
+    // The search stopped on request before its answer: `shortest` is empty and
+    // `trials` holds the designs made until then.
+    bool cancelled = false;
 
     const LengthTrial& Best() const { return trials.at(best); }
     int DesignCount() const { return static_cast<int>(trials.size()); }
     int NonConvergedCount() const;
 };
 
-// The shortest length meeting the targets, from `estimate` on. For each allowed
-// parity: bracket from the estimate (halving down while designs meet, doubling
-// up while they fail, up to range.longest), then bisect. Lengths are not
-// strictly monotone in the deviation, so the winner is then checked against the
-// lengths one and two taps shorter, and the search walks down while either meets.
-// Each length is designed at most once.
+// Both searches design each length at most once, and check `stop` before each
+// design: once a stop is requested they design nothing more and return a
+// cancelled outcome.
+
+// The shortest length meeting the targets, from `estimate` on, for designs whose
+// deviation falls with the length but for small ripples (the equiripple designer).
+// For each allowed parity: bracket from the estimate (halving down while designs
+// meet, doubling up while they fail, up to range.longest), then bisect. Lengths
+// are not strictly monotone in the deviation, so the winner is then checked
+// against the lengths one and two taps shorter, and the search walks down while
+// either meets: those two are what `shortest` vouches for.
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
-                                         const LengthTrialFunction& trial);
+                                         const LengthTrialFunction& trial,
+                                         std::stop_token stop = {});
+
+// The first length meeting the targets when the deviation may rise and fall with
+// the length by any amount (window designs): every allowed length of the range
+// from `lowerBound` upward is designed until one meets, so `shortest` vouches for
+// every allowed length from the lower bound (clamped into the range) up to it.
+LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& range,
+                                            const LengthTrialFunction& trial,
+                                            std::stop_token stop = {});

@@ -1,23 +1,22 @@
-// The verified search: on made-up trial functions (its logic, non-monotone cases)
-// and on a table of real specifications, checked with a response computed here.
+// The verified searches: on made-up trial functions (their logic, non-monotone
+// cases, cancellation) and the equiripple search on a table of real
+// specifications, checked with a response computed apart from the engine.
 
 #include "length/length_search.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <iostream>
-#include <numbers>
 #include <sstream>
+#include <stop_token>
 #include <vector>
 
 #include "length/equiripple_minimum_length.h"
-#include "length/kaiser_minimum_length.h"
-#include "spec/target_deviation.h"
+#include "plain_response_check.h"
 #include "report/design_log.h"
 #include "remez/remez_designer.h"
-#include "window/window_designer.h"
+#include "spec/target_deviation.h"
 
 namespace {
 
@@ -87,49 +86,89 @@ TEST(LengthSearchLogicTest, NothingMeetsReportsTheClosestDesign) {
     EXPECT_FALSE(outcome.Best().Meets());
 }
 
+// Deviations that rise and fall with the length by any amount (window designs):
+// meets at 45 only, then from 55 on.
+bool IslandBelow(int n) {
+    return n == 45 || n >= 55;
+}
+
+TEST(LengthSearchUpwardTest, FindsTheFirstMeetingLengthWhereBisectionStopsAbove) {
+    const LengthRange oddOnly{3, 512, {1}};
+    const LengthSearchOutcome bisected = SearchShortestLength(60, oddOnly, FakeTrials(IslandBelow));
+    EXPECT_EQ(bisected.shortest, 55);  // 53 and 51 miss, so it stops there
+
+    const LengthSearchOutcome upward = SearchEveryLengthUpward(11, oddOnly, FakeTrials(IslandBelow));
+    EXPECT_EQ(upward.shortest, 45);
+    // Every odd length from the lower bound was designed, and nothing else.
+    std::vector<int> designed;
+    for (const auto& [length, trial] : upward.trials) {
+        designed.push_back(length);
+    }
+    std::vector<int> expected;
+    for (int n = 11; n <= 45; n += 2) {
+        expected.push_back(n);
+    }
+    EXPECT_EQ(designed, expected);
+}
+
+TEST(LengthSearchUpwardTest, BothParitiesAndNothingUpTo512) {
+    const LengthSearchOutcome both = SearchEveryLengthUpward(
+        1, {3, 512, {0, 1}}, FakeTrials([](int n) { return n == 40; }));
+    EXPECT_EQ(both.shortest, 40);
+    EXPECT_EQ(both.DesignCount(), 38);  // 3 to 40
+
+    const LengthSearchOutcome none =
+        SearchEveryLengthUpward(500, {3, 512, {0}}, FakeTrials([](int) { return false; }));
+    EXPECT_FALSE(none.shortest);
+    EXPECT_FALSE(none.cancelled);
+    EXPECT_EQ(none.best, 512);  // the fake's ratio falls with the length
+    EXPECT_EQ(none.DesignCount(), 7);  // 500, 502, ..., 512
+}
+
+// A stop requested during the fourth design: that design is the last one.
+struct CancelRow {
+    const char* name;
+    std::function<LengthSearchOutcome(const LengthTrialFunction&, std::stop_token)> search;
+};
+
+class LengthSearchCancelTest : public testing::TestWithParam<CancelRow> {};
+
+TEST_P(LengthSearchCancelTest, StopsDesigningOnceAStopIsRequested) {
+    std::stop_source source;
+    int designs = 0;
+    const LengthTrialFunction trial = [&](int length) {
+        if (++designs == 4) {
+            source.request_stop();
+        }
+        return FakeTrials([](int n) { return n >= 301; })(length);
+    };
+    const LengthSearchOutcome outcome = GetParam().search(trial, source.get_token());
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.shortest);
+    EXPECT_EQ(designs, 4);
+    EXPECT_EQ(outcome.DesignCount(), 4);
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    const LengthSearchOutcome none = GetParam().search(trial, stopped.get_token());
+    EXPECT_TRUE(none.cancelled);
+    EXPECT_EQ(none.DesignCount(), 0);
+    EXPECT_EQ(none.best, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, LengthSearchCancelTest,
+    testing::Values(CancelRow{"bisection",
+                              [](const LengthTrialFunction& trial, std::stop_token stop) {
+                                  return SearchShortestLength(20, {3, 512, {0, 1}}, trial, stop);
+                              }},
+                    CancelRow{"every_length_upward",
+                              [](const LengthTrialFunction& trial, std::stop_token stop) {
+                                  return SearchEveryLengthUpward(3, {3, 512, {1}}, trial, stop);
+                              }}),
+    [](const testing::TestParamInfo<CancelRow>& info) { return std::string(info.param.name); });
+
 // --- Real specifications -------------------------------------------------------
-
-// The amplitude response by a plain sum, here apart from the engine's transform.
-double PlainAmplitude(const std::vector<double>& taps, bool symmetric, double f) {
-    const double middle = (static_cast<double>(taps.size()) - 1.0) / 2.0;
-    double sum = 0.0;
-    for (size_t n = 0; n < taps.size(); ++n) {
-        const double angle = 2.0 * std::numbers::pi * f * (static_cast<double>(n) - middle);
-        sum += symmetric ? taps[n] * std::cos(angle) : -taps[n] * std::sin(angle);
-    }
-    return sum;
-}
-
-// Whether every target band stays within its target, on 16 points per tap or more
-// and at the band edges.
-bool MeetsOnFineGrid(const std::vector<double>& taps, bool symmetric,
-                     const std::vector<TargetBand>& bands) {
-    int points = 1;
-    while (points < 32 * static_cast<int>(taps.size())) {
-        points *= 2;
-    }
-    for (const TargetBand& band : bands) {
-        std::vector<double> frequencies{band.lower, band.upper};
-        for (int k = 0; k <= points / 2; ++k) {
-            const double f = static_cast<double>(k) / points;
-            if (f >= band.lower && f <= band.upper) {
-                frequencies.push_back(f);
-            }
-        }
-        for (const double f : frequencies) {
-            if (band.desire.relativeSlope && f == 0.0) {
-                continue;
-            }
-            const double a = PlainAmplitude(taps, symmetric, f);
-            const double error = band.desire.relativeSlope ? std::abs(a - band.desire.value * f) / f
-                                                           : std::abs(a - band.desire.value);
-            if (!(error <= band.target * (1.0 + 1e-9))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 struct Band {
     double lower, upper, value;
@@ -138,7 +177,7 @@ struct Band {
 
 struct SearchRow {
     const char* name;
-    int type;  // RemezFilterType; 0: Kaiser window lowpass (bands[0].upper = cut-off ...)
+    int type;  // RemezFilterType
     std::vector<Band> bands;
 };
 
@@ -152,18 +191,6 @@ std::vector<double> DesignRemez(const EquirippleLengthRequest& request,
         designer.SetBand(slot + 1, b.lowerEdge, b.upperEdge, b.value, b.weight);
     }
     EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
-    std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, 0);
-    return {taps, taps + length};
-}
-
-std::vector<double> DesignKaiser(const KaiserLengthRequest& request, int length) {
-    CWindowDesigner designer;
-    designer.SetParameters(request.filterType, length, 6, request.cutOffFrequency,
-                           request.lowFrequency, request.highFrequency, 0, 0, 0,
-                           request.attenuationDb);
-    EXPECT_TRUE(designer.Validate(true));
     std::ostringstream text;
     DesignLog log(text);
     const double* taps = designer.Design(log, 0);
@@ -194,55 +221,31 @@ protected:
 
 TEST_P(MinimumLengthTableTest, FoundLengthMeetsAndOneShorterOfEachParityDoesNot) {
     const SearchRow& row = GetParam();
-    std::vector<TargetBand> bands;
-    std::function<std::vector<double>(int)> design;
-    std::vector<int> parities;
-    bool symmetric = row.type != 2 && row.type != 3;
-    Checked checked{};
-    EquirippleLengthRequest remez;
-    EquirippleLengthResult remezResult;
-    KaiserLengthRequest kaiser;
-    KaiserLengthResult kaiserResult;
-    if (row.type == 0) {
-        kaiser.filterType = 1;
-        kaiser.cutOffFrequency = row.bands[0].lower;
-        kaiser.transitionWidth = row.bands[0].upper;
-        kaiser.attenuationDb = row.bands[0].value;
-        kaiserResult = FindKaiserMinimumLength(kaiser);
-        ASSERT_EQ(kaiserResult.error, "");
-        bands = kaiserResult.targetBands;
-        parities = {1};
-        design = [&](int n) { return DesignKaiser(kaiser, n); };
-        checked = {kaiserResult.estimate, kaiserResult.search.shortest,
-                   kaiserResult.search.DesignCount()};
-    } else {
-        remez.parameters = {row.type, 35, static_cast<int>(row.bands.size()), 16};
-        for (size_t i = 0; i < row.bands.size(); ++i) {
-            const Band& b = row.bands[i];
-            remez.bands[i] = {b.lower, b.upper, b.value, 1.0};
-            if (b.target != nullptr) {
-                std::string error;
-                remez.targets[i] = ParseTargetDeviation(b.target, b.value, error)->deviation;
-            }
+    const bool symmetric = row.type != 2 && row.type != 3;
+    EquirippleLengthRequest request;
+    request.parameters = {row.type, 35, static_cast<int>(row.bands.size()), 16};
+    for (size_t i = 0; i < row.bands.size(); ++i) {
+        const Band& b = row.bands[i];
+        request.bands[i] = {b.lower, b.upper, b.value, 1.0};
+        if (b.target != nullptr) {
+            std::string error;
+            request.targets[i] = ParseTargetDeviation(b.target, b.value, error)->deviation;
         }
-        remezResult = FindEquirippleMinimumLength(remez);
-        ASSERT_EQ(remezResult.error, "");
-        bands = remezResult.targetBands;
-        parities = AllowedParities(symmetric, bands);
-        design = [&](int n) { return DesignRemez(remez, remezResult, n); };
-        checked = {remezResult.estimate, remezResult.search.shortest,
-                   remezResult.search.DesignCount()};
     }
-    ASSERT_TRUE(checked.shortest) << "no length up to 512 met the targets";
-    const int found = *checked.shortest;
-    EXPECT_TRUE(MeetsOnFineGrid(design(found), symmetric, bands)) << found;
+    const EquirippleLengthResult result = FindEquirippleMinimumLength(request);
+    ASSERT_EQ(result.error, "");
+    const std::vector<int> parities = AllowedParities(symmetric, result.targetBands);
+    const auto design = [&](int n) { return DesignRemez(request, result, n); };
+    ASSERT_TRUE(result.search.shortest) << "no length up to 512 met the targets";
+    const int found = *result.search.shortest;
+    EXPECT_TRUE(MeetsOnFineGrid(design(found), symmetric, result.targetBands)) << found;
     for (const int fewer : {1, 2}) {
         const int length = found - fewer;
         if (length >= 3 && std::count(parities.begin(), parities.end(), length % 2) > 0) {
-            EXPECT_FALSE(MeetsOnFineGrid(design(length), symmetric, bands)) << length;
+            EXPECT_FALSE(MeetsOnFineGrid(design(length), symmetric, result.targetBands)) << length;
         }
     }
-    Record(row.name, checked);
+    Record(row.name, {result.estimate, result.search.shortest, result.search.DesignCount()});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,9 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.34, 0.4, 0.0, nullptr},
                    {0.44, 0.5, 1.0, "0.05"}}},
         SearchRow{"hilbert_transformer", 3, {{0.05, 0.45, 1.0, "0.01"}}},
-        SearchRow{"differentiator_relative_slope", 2, {{0.0, 0.4, 1.0, "0.005"}}},
-        // Kaiser lowpass: cut-off 0.2, transition width 0.05, 60 dB.
-        SearchRow{"kaiser_lowpass", 0, {{0.2, 0.05, 60.0, nullptr}}}),
+        SearchRow{"differentiator_relative_slope", 2, {{0.0, 0.4, 1.0, "0.005"}}}),
     [](const testing::TestParamInfo<SearchRow>& info) { return std::string(info.param.name); });
 
 TEST(MinimumLengthRefusalTest, RequestsThatCannotBeSearchedSaySo) {
@@ -282,9 +283,6 @@ TEST(MinimumLengthRefusalTest, RequestsThatCannotBeSearchedSaySo) {
 
     untargeted.targets[4] = 0.01;
     EXPECT_NE(FindEquirippleMinimumLength(untargeted).error.find("band 5"), std::string::npos);
-
-    KaiserLengthRequest kaiser{1, 0.02, 0.0, 0.0, 60.0, 0.05};  // passband vanishes
-    EXPECT_EQ(FindKaiserMinimumLength(kaiser).error, "the transition width leaves a band empty");
 }
 
 TEST(MinimumLengthSearchTest, UnreachableTargetsStopAt512WithTheClosestDesign) {

@@ -1,0 +1,218 @@
+#include "length/window_minimum_length.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "length/length_estimate.h"
+#include "report/design_log.h"
+#include "spec/spec_file_lines.h"
+#include "spec/window_spec_to_designer.h"
+#include "window/window_designer.h"
+#include "window/window_types.h"
+
+namespace {
+
+constexpr int kShortest = 3;
+constexpr int kLongest = 512;
+
+// The items of the Window dialog's "Window-Type" list, by index.
+constexpr const char* kWindowNames[] = {"Rectangle", "Triangle", "Hamming", "Generalized Hamming",
+                                        "Hanning",   "Kaiser",   "Chebyshev"};
+constexpr int kWindowCount = static_cast<int>(std::size(kWindowNames));
+
+WindowType WindowOf(const WindowSpec& spec) {
+    return static_cast<WindowType>(spec.windowType + 1);
+}
+
+bool UsesCutOff(const WindowSpec& spec) {
+    const auto type = static_cast<WindowFilterType>(spec.filterType + 1);
+    return type == WindowFilterType::kLowpass || type == WindowFilterType::kHighpass;
+}
+
+// `spec` with the window parameter the requirements set: the Kaiser attenuation
+// meets the smaller deviation, the Chebyshev transition width is the target's;
+// each as a .wfir file keeps it, so that a saved specification designs exactly
+// the verified filter.
+WindowSpec WithTargetParameters(WindowSpec spec, const WindowRequirements& requirements) {
+    if (WindowOf(spec) == WindowType::kKaiser) {
+        const double deviation = std::min(requirements.stopDeviation, requirements.passDeviation);
+        spec.kaiserAttenuation = AsStoredInSpecFile(-20.0 * std::log10(deviation));
+    } else if (WindowOf(spec) == WindowType::kChebyshev) {
+        spec.chebyshevTransition = AsStoredInSpecFile(requirements.transitionWidth);
+    }
+    return spec;
+}
+
+LengthRange WindowLengthRange(const WindowSpec& spec, const std::vector<TargetBand>& bands) {
+    // The designer raises an even lowpass or highpass by one: odd lengths only.
+    return {kShortest, kLongest,
+            UsesCutOff(spec) ? std::vector<int>{1} : AllowedParities(true, bands)};
+}
+
+// The two longest lengths of the range, longest first.
+std::vector<int> LongestTwo(const LengthRange& range) {
+    std::vector<int> lengths;
+    for (int length = range.longest; length >= range.shortest && lengths.size() < 2; --length) {
+        if (range.Allows(length)) {
+            lengths.push_back(length);
+        }
+    }
+    return lengths;
+}
+
+LengthTrial DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& bands, int length) {
+    spec.filterLength = length;
+    CWindowDesigner designer;
+    PassSpecToDesigner(spec, designer);
+    if (!designer.Validate(false)) {
+        return LengthTrial::Refused(length);
+    }
+    std::ostringstream logText;
+    DesignLog log(logText);
+    const double* taps = designer.Design(log, 0);
+    // The window method has no iteration: every design is final.
+    return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(WindowTapCount(spec))),
+                        true, true, bands);
+}
+
+// The other windows whose design meets the requirements at one of `lengths`.
+std::vector<int> WindowsThatMeet(const WindowSpec& spec, const WindowRequirements& requirements,
+                                 const std::vector<TargetBand>& bands,
+                                 const std::vector<int>& lengths, const std::stop_token& stop) {
+    std::vector<int> windows;
+    for (int window = 0; window < kWindowCount; ++window) {
+        if (window == spec.windowType) {
+            continue;
+        }
+        WindowSpec other = spec;
+        other.windowType = window;
+        other = WithTargetParameters(other, requirements);
+        for (const int length : lengths) {
+            if (stop.stop_requested()) {
+                return windows;
+            }
+            if (DesignAndMeasure(other, bands, length).Meets()) {
+                windows.push_back(window);
+                break;
+            }
+        }
+    }
+    return windows;
+}
+
+std::string Scientific(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4E", value);
+    return text;
+}
+
+}  // namespace
+
+int WindowLengthLowerBound(const WindowSpec& spec, const WindowRequirements& requirements) {
+    double largestWindowValue = 1.0;
+    if (WindowOf(spec) == WindowType::kGeneralizedHamming) {
+        largestWindowValue = std::abs(spec.hammingAlpha) + std::abs(1.0 - spec.hammingAlpha);
+    } else if (WindowOf(spec) == WindowType::kChebyshev) {
+        return kShortest;
+    }
+    const double fall = 1.0 - requirements.passDeviation - requirements.stopDeviation;
+    const double idealTapTimesDistance = UsesCutOff(spec) ? 1.0 : 2.0;  // times 1 / pi
+    const double taps =
+        fall / (2.0 * idealTapTimesDistance * largestWindowValue * requirements.transitionWidth);
+    if (!(taps > kShortest)) {  // also for a NaN from a window value or alpha out of range
+        return kShortest;
+    }
+    return static_cast<int>(std::min(std::ceil(taps), static_cast<double>(kLongest + 1)));
+}
+
+WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_token stop) {
+    WindowLengthResult result;
+    const std::optional<WindowRequirements> requirements =
+        WindowRequirementsOf(request.targets, result.error);
+    if (!requirements) {
+        return result;
+    }
+    if (!(requirements->transitionWidth < 0.5)) {
+        result.error = "the transition width must be between 0 and 0.5";
+        return result;
+    }
+    result.spec = WithTargetParameters(request, *requirements);
+    // Checked at a length the designer accepts: no other rule depends on the length.
+    WindowSpec shortest = result.spec;
+    shortest.filterLength = kShortest;
+    CWindowDesigner check;
+    PassSpecToDesigner(shortest, check);
+    if (!check.Validate(true)) {
+        result.error = check.GetErrorText();
+        return result;
+    }
+    result.targetBands = WindowTargetBands(result.spec, *requirements);
+    if (result.targetBands.empty()) {
+        result.error = "the transition width leaves a band empty";
+        return result;
+    }
+    if (WindowOf(result.spec) == WindowType::kKaiser) {
+        const double estimate =
+            KaiserLength(result.spec.kaiserAttenuation, requirements->transitionWidth);
+        result.estimate = std::clamp(static_cast<int>(std::ceil(estimate)), kShortest, kLongest - 1);
+    }
+    result.lowerBound = WindowLengthLowerBound(result.spec, *requirements);
+
+    const LengthRange range = WindowLengthRange(result.spec, result.targetBands);
+    result.search = SearchEveryLengthUpward(
+        result.lowerBound, range,
+        [&](int length) { return DesignAndMeasure(result.spec, result.targetBands, length); },
+        stop);
+    if (result.search.best != 0) {
+        result.spec.filterLength = result.search.best;
+    }
+    if (!result.search.shortest && !result.search.cancelled) {
+        result.windowsThatMeet = WindowsThatMeet(result.spec, *requirements, result.targetBands,
+                                                 LongestTwo(range), stop);
+        result.search.cancelled = stop.stop_requested();
+    }
+    return result;
+}
+
+std::string NoWindowLengthMessage(const WindowLengthResult& result) {
+    const LengthSearchOutcome& search = result.search;
+    const std::vector<int> longest =
+        LongestTwo(WindowLengthRange(result.spec, result.targetBands));
+    std::ostringstream message;
+    message << "No length up to " << longest.front() << " taps meets the targets with the "
+            << kWindowNames[result.spec.windowType] << " window";
+    if (search.trials.empty()) {
+        message << ": the transition is too narrow for so few taps";
+    } else {
+        // The band the closest design misses most.
+        const LengthTrial& closest = search.Best();
+        size_t worst = 0;
+        for (size_t i = 0; i < closest.deviations.size(); ++i) {
+            const double ratio = closest.deviations[i] / result.targetBands[i].target;
+            if (ratio > closest.deviations[worst] / result.targetBands[worst].target) {
+                worst = i;
+            }
+        }
+        char missBy[32];
+        std::snprintf(missBy, sizeof missBy, "%.2f", 20.0 * std::log10(closest.worstRatio));
+        message << ": the closest, " << search.best << " taps, misses them by " << missBy
+                << " dB in the " << WindowBandName(result.targetBands[worst]) << " (deviation "
+                << Scientific(closest.deviations[worst]) << " against "
+                << Scientific(result.targetBands[worst].target) << ")";
+    }
+    const std::string lengths = longest.size() < 2 ? std::to_string(longest.front())
+                                                   : std::to_string(longest.back()) + " or " +
+                                                         std::to_string(longest.front());
+    if (result.windowsThatMeet.empty()) {
+        message << ". No other window meets them at " << lengths << " taps either.";
+    } else {
+        message << ". Windows that meet them at " << lengths << " taps:";
+        for (size_t i = 0; i < result.windowsThatMeet.size(); ++i) {
+            message << (i == 0 ? " " : ", ") << kWindowNames[result.windowsThatMeet[i]];
+        }
+        message << '.';
+    }
+    return message.str();
+}
