@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "plain_response_check.h"
@@ -138,11 +139,17 @@ TEST(WindowMinimumLengthTest, KaiserDeviationRisesAndFallsWithTheLength) {
     const WindowLengthResult result =
         FindWindowMinimumLength(Spec(kLowpass, kKaiser, 0.25, 0, {"0.05", "60dB", ""}));
     ASSERT_EQ(result.search.shortest, 85);
+    // Worst deviation over the target: about 1.003 at 77 and 81, 1.04 at 79 and
+    // 83, 0.972 at 85 (the peaks of the finer grids come closer to the continuous
+    // response's).
     const auto ratio = [&](int length) { return result.search.trials.at(length).worstRatio; };
-    EXPECT_NEAR(ratio(77), 1.003, 0.001);
-    EXPECT_NEAR(ratio(79), 1.042, 0.001);
-    EXPECT_NEAR(ratio(81), 1.003, 0.001);
-    EXPECT_NEAR(ratio(83), 1.040, 0.001);
+    for (const int length : {77, 81}) {
+        EXPECT_GT(ratio(length), 1.0) << length;
+        EXPECT_LT(ratio(length), 1.005) << length;
+    }
+    for (const int length : {79, 83}) {
+        EXPECT_NEAR(ratio(length), 1.04, 0.005) << length;
+    }
     EXPECT_NEAR(ratio(85), 0.972, 0.001);
 }
 
@@ -186,11 +193,16 @@ std::stop_token StoppedAtOnce() {
     return source.get_token();
 }
 
+// The message, around the closest design's length and miss (their last digits
+// follow the fine grid's points; "misses them by ... dB" is rounded enough to be
+// the same on any of the grids).
 struct UnmetRow {
     const char* name;
     WindowSpec spec;
     std::vector<int> windowsThatMeet;
-    const char* message;
+    std::string messageStart;  // up to the closest design's length
+    std::string messageMiss;   // from " taps" to the deviation, which follows it
+    std::string messageEnd;    // from the target on
 };
 
 class WindowLengthUnmetTest : public testing::TestWithParam<UnmetRow> {};
@@ -203,7 +215,12 @@ TEST_P(WindowLengthUnmetTest, SaysSoAndNamesTheWindowsThatMeet) {
     EXPECT_FALSE(result.search.cancelled);
     EXPECT_EQ(result.spec.filterLength, result.search.best);
     EXPECT_EQ(result.windowsThatMeet, row.windowsThatMeet);
-    EXPECT_EQ(NoWindowLengthMessage(result), row.message);
+    const std::string message = NoWindowLengthMessage(result);
+    const std::string closest = std::to_string(result.search.best);
+    EXPECT_EQ(message.substr(0, row.messageStart.size() + closest.size() + row.messageMiss.size()),
+              row.messageStart + closest + row.messageMiss);
+    EXPECT_TRUE(message.ends_with(row.messageEnd)) << message;
+    EXPECT_GE(result.search.best, 501);
     // Each window named meets the targets at one of the two longest lengths, with
     // the parameter the targets set for it.
     for (const int window : result.windowsThatMeet) {
@@ -223,23 +240,26 @@ INSTANTIATE_TEST_SUITE_P(
                  Spec(kLowpass, kHamming, 0.25, 0, {"0.05", "80dB", ""}),
                  {kGeneralizedHamming, kHanning, kKaiser, kChebyshev},
                  "No length up to 511 taps meets the targets with the Hamming window: the "
-                 "closest, 509 taps, misses them by 15.62 dB in the stop band 0.275 to 0.5 "
-                 "(deviation 6.0413E-04 against 1.0000E-04). Windows that meet them at 509 or "
-                 "511 taps: Generalized Hamming, Hanning, Kaiser, Chebyshev."},
+                 "closest, ",
+                 " taps, misses them by 15.62 dB in the stop band 0.275 to 0.5 (deviation ",
+                 " against 1.0000E-04). Windows that meet them at 509 or 511 taps: Generalized "
+                 "Hamming, Hanning, Kaiser, Chebyshev."},
         UnmetRow{"rectangle_at_60dB",
                  Spec(kLowpass, kRectangle, 0.25, 0, {"0.05", "60dB", ""}),
                  {kHamming, kGeneralizedHamming, kHanning, kKaiser, kChebyshev},
                  "No length up to 511 taps meets the targets with the Rectangle window: the "
-                 "closest, 509 taps, misses them by 17.86 dB in the stop band 0.275 to 0.5 "
-                 "(deviation 7.8165E-03 against 1.0000E-03). Windows that meet them at 509 or "
-                 "511 taps: Hamming, Generalized Hamming, Hanning, Kaiser, Chebyshev."},
+                 "closest, ",
+                 " taps, misses them by 17.86 dB in the stop band 0.275 to 0.5 (deviation ",
+                 " against 1.0000E-03). Windows that meet them at 509 or 511 taps: Hamming, "
+                 "Generalized Hamming, Hanning, Kaiser, Chebyshev."},
         UnmetRow{"kaiser_with_too_narrow_a_transition",
                  Spec(kLowpass, kKaiser, 0.25, 0, {"0.005", "80dB", ""}),
                  {},
                  "No length up to 511 taps meets the targets with the Kaiser window: the "
-                 "closest, 511 taps, misses them by 57.24 dB in the pass band 0 to 0.2475 "
-                 "(deviation 7.2762E-02 against 1.0000E-04). No other window meets them at 509 "
-                 "or 511 taps either."}),
+                 "closest, ",
+                 " taps, misses them by 57.24 dB in the pass band 0 to 0.2475 (deviation ",
+                 " against 1.0000E-04). No other window meets them at 509 or 511 taps "
+                 "either."}),
     [](const testing::TestParamInfo<UnmetRow>& info) { return std::string(info.param.name); });
 
 struct RefusedRow {
