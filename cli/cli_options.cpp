@@ -30,8 +30,8 @@ const char* const kHelpDetails =
     "                   .h (C header), .csv, .coe (Xilinx, needs --bitwidth), .json\n"
     "  --help           print this help\n"
     "\n"
-    "Shortest filter: tapforge-cli --minimum-length --target BAND=VALUE ... [--save-spec FILE]\n"
-    "[--log FILE] [--bitwidth N] [--export FILE] SPECFILE.fir\n"
+    "Shortest filter: tapforge-cli --minimum-length [--target B=V|NAME=V ...] [--save-spec FILE]\n"
+    "[--log FILE] [--bitwidth N] [--export FILE] SPECFILE\n"
     "  --minimum-length  design the shortest filter (3 to 512 taps) whose response,\n"
     "                    checked on 16 points per tap and at the band edges, keeps each\n"
     "                    targeted band within its target; weights follow from the targets\n"
@@ -39,10 +39,22 @@ const char* const kHelpDetails =
     "                    or, for a band of value 0, an attenuation (60dB); bands without\n"
     "                    a target are don't-care; replaces the target a \"#Target B V\"\n"
     "                    line of SPECFILE gives band B (those apply without --target)\n"
-    "  --save-spec FILE  write the resulting .fir (length, weights, targets) to FILE\n"
+    "  --target transition=W  --target stop=V  [--target pass=V]\n"
+    "                    for a .wfir file: the transition width W, centred on each ideal\n"
+    "                    edge, and the stop and pass bands' largest deviations (stop=60dB,\n"
+    "                    pass=0.1dB; without pass the pass bands are held to the stop\n"
+    "                    deviation); replace the file's \"#Target NAME V\" lines. Every\n"
+    "                    length from a lower bound up is designed with the file's window,\n"
+    "                    the first that meets is the minimum. Kaiser: the attenuation\n"
+    "                    follows from the stricter target; Chebyshev: the transition\n"
+    "                    width is the target's\n"
+    "  --save-spec FILE  write the resulting .fir (length, weights, targets) or .wfir\n"
+    "                    (length, Kaiser attenuation or Chebyshev width, targets) to FILE\n"
     "Example: a lowpass.fir with bands 0-0.2 (value 1) and 0.25-0.5 (value 0), grid\n"
     "density 16, and --target 1=0.1dB --target 2=60dB: the estimate is 55 taps, the\n"
-    "verified minimum 58 (even length).\n"
+    "verified minimum 58 (even length). A Kaiser lowpass.wfir, cut-off 0.25, with\n"
+    "--target transition=0.05 --target stop=60dB: Kaiser's estimate is 74 taps, the\n"
+    "verified minimum 85.\n"
     "\n"
     "Exit status: 0 designed; 1 the designer refused the specification; 2 usage error,\n"
     "unreadable SPECFILE, unwritable log or a number that is not finite; 3 designed,\n"
@@ -102,10 +114,10 @@ void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
         }
         return;
     }
-    if (options.specKind != SpecKind::kRemez) {
-        fail("--minimum-length applies to .fir files only");
-    } else if (options.alternate) {
+    if (options.alternate) {
         fail("--minimum-length designs with the classic designer, not --alternate");
+    } else if (options.windowValues) {
+        fail("--minimum-length designs the filter, not --window-values");
     }
 }
 

@@ -7,7 +7,7 @@
 // The command line of tapforge-cli:
 //   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]
 //                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
-//   tapforge-cli --minimum-length --target BAND=VALUE ... [--save-spec FILE] [options] SPECFILE
+//   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options] SPECFILE
 //   tapforge-cli --help
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
@@ -22,9 +22,9 @@ struct CliOptions {
     int plotHeight = 600;                     // 150 .. 10000
     std::optional<std::string> responsePath;  // the displayed response bins as CSV
     std::optional<std::string> exportPath;  // coefficients in the format of its extension
-    bool minimumLength = false;             // .fir only: search the shortest length
-    std::vector<std::string> targets;       // --target texts "BAND=VALUE", as given
-    std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir
+    bool minimumLength = false;             // search the shortest length
+    std::vector<std::string> targets;       // --target texts "BAND=VALUE" or "NAME=VALUE", as given
+    std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };

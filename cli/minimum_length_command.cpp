@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "export_run.h"
-#include "spec_input.h"
+#include "length/equiripple_minimum_length.h"
+#include "minimum_length_report.h"
+#include "remez/remez_designer.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
-#include "length/equiripple_minimum_length.h"
 #include "spec/target_deviation.h"
-#include "remez/remez_designer.h"
-#include "report/replacing_file.h"
+#include "spec_input.h"
+#include "window_minimum_length_command.h"
 
 namespace {
 
@@ -60,12 +60,6 @@ std::optional<EquirippleLengthRequest> BuildRequest(const RemezSpec& spec, std::
     return request;
 }
 
-std::string Scientific(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4E", value);
-    return text;
-}
-
 void Report(const EquirippleLengthResult& result, const std::array<std::string, 10>& targetTexts,
             std::ostream& err) {
     err << "Estimate: " << result.estimate << " taps ("
@@ -91,34 +85,19 @@ void Report(const EquirippleLengthResult& result, const std::array<std::string, 
     const LengthTrial& best = search.Best();
     for (size_t i = 0; i < result.targetBands.size(); ++i) {
         const TargetBand& band = result.targetBands[i];
-        const double deviation = i < best.deviations.size() ? best.deviations[i] : NAN;
-        err << "Band " << band.band << ": deviation " << Scientific(deviation) << ", target "
-            << Scientific(band.target) << " ("
-            << targetTexts[static_cast<size_t>(band.band - 1)] << ")"
-            << (deviation <= band.target ? ", met" : ", missed") << '\n';
+        ReportTarget(err, "Band " + std::to_string(band.band),
+                     i < best.deviations.size() ? best.deviations[i] : NAN, band.target,
+                     targetTexts[static_cast<size_t>(band.band - 1)]);
     }
-    err << "Designs: " << search.DesignCount();
-    if (const int failures = search.NonConvergedCount(); failures > 0) {
-        err << " (" << failures << " did not converge; their responses were checked all the same)";
-    }
-    err << '\n';
-}
-
-ExitStatus SaveSpec(const std::string& path, const RemezSpec& spec, std::ostream& err) {
-    ReplacingFile file(path);
-    if (file.Open()) {
-        WriteFirFile(file.Stream(), spec);
-        if (file.Commit()) {
-            return kExitDesigned;
-        }
-    }
-    err << "Could not write the specification to " << path << '\n';
-    return kExitUsageOrFile;
+    ReportDesigns(err, search);
 }
 
 }  // namespace
 
 ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
+    if (options.specKind == SpecKind::kWindow) {
+        return RunWindowMinimumLengthCommand(options, io);
+    }
     std::optional<RemezSpec> read = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
     if (!read || !ApplyCommandLineTargets(*read, options, io.err)) {
         return kExitUsageOrFile;
@@ -148,7 +127,10 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     }
     ExitStatus status =
         CheckUsable(run.result, spec.filterLength, options.bitWidth, "Tap", io.err);
-    if (options.saveSpecPath && SaveSpec(*options.saveSpecPath, spec, io.err) != kExitDesigned) {
+    if (options.saveSpecPath &&
+        SaveSpecFile(
+            *options.saveSpecPath, [&spec](std::ostream& out) { WriteFirFile(out, spec); },
+            io.err) != kExitDesigned) {
         return kExitUsageOrFile;
     }
     if (status == kExitDesigned && options.exportPath) {

@@ -3,7 +3,8 @@
 #include "cli_options.h"
 #include "design_run.h"
 
-// --minimum-length: reads the .fir file options.specPath, turns options.targets
+// --minimum-length for a .wfir file: RunWindowMinimumLengthCommand. For a .fir
+// file: reads the .fir file options.specPath, turns options.targets
 // into per-band deviations, searches the shortest verified length with the
 // classic designer and reports on io.err the estimate, the minimum (its parity
 // and the shorter lengths checked), each targeted band's realised deviation
