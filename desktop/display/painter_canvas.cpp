@@ -33,6 +33,12 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
     painter_.drawPoint(x2, y2);
 }
 
+void PainterCanvas::SetInk(PlotInk ink) {
+    QPen pen = painter_.pen();
+    pen.setColor(QColor::fromRgb(PlotInkRgb(ink)));
+    painter_.setPen(pen);
+}
+
 QFont PainterCanvas::QtFont(const PlotFont& font) {
     QFont qtFont(QString::fromStdString(font.face));
     qtFont.setPixelSize(kProbePixelSize);
@@ -59,7 +65,10 @@ void PainterCanvas::Text(int x, int y, const std::string& text) {
     const PlotTextSize size = TextExtent(text);
     const QRect box(x, y, size.width, size.height);
     painter_.fillRect(box, Qt::white);
+    const QPen linePen = painter_.pen();  // texts are black whatever the ink
+    painter_.setPen(QPen(Qt::black));
     painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Latin1(text));
+    painter_.setPen(linePen);
 }
 
 PlotTextSize PainterCanvas::TextExtent(const std::string& text) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The label font of the plot: the face, the character cell height and the
@@ -18,6 +19,28 @@ struct PlotTextSize {
     int height = 0;
 };
 
+// The colours lines are drawn in. Everything is black but a design's
+// requirements: the limits of its targeted bands and the stretches of the
+// response that break them each have a colour of their own.
+enum class PlotInk {
+    kBlack,
+    kLimit,   // a targeted band's limits
+    kBreach,  // the response where it breaks a limit
+};
+
+// The colour of `ink` as 0xRRGGBB, the same on every canvas.
+constexpr std::uint32_t PlotInkRgb(PlotInk ink) {
+    switch (ink) {
+    case PlotInk::kLimit:
+        return 0x0060C0;  // blue and red stay apart in red-green colour blindness
+    case PlotInk::kBreach:
+        return 0xE00000;
+    case PlotInk::kBlack:
+    default:
+        return 0x000000;
+    }
+}
+
 // What the plot painter draws on: a window (QPainter), an image, an SVG file or
 // a recording for tests. Coordinates are pixels of the client area, x to the
 // right and y downward, already truncated to integers.
@@ -25,8 +48,13 @@ class PlotCanvas {
 public:
     virtual ~PlotCanvas() = default;
 
-    // A 1-pixel solid black line, both end points included, no antialiasing.
+    // A 1-pixel solid line in the current ink, both end points included, no
+    // antialiasing.
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
+
+    // Selects the ink of the following lines; a canvas starts with kBlack.
+    // Texts are black whatever the ink.
+    virtual void SetInk(PlotInk ink) = 0;
 
     // Selects `font` for the following texts; Font() gives the one selected.
     virtual void SetFont(const PlotFont& font) = 0;

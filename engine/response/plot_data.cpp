@@ -9,11 +9,11 @@ constexpr double kDecibelFloor = 1e-12;    // keeps lg away from zero
 constexpr double kUnwrapThreshold = 5.0;   // radians between neighbours taken as a wrap
 constexpr double kUnwrapStep = 6.28318530718;
 
-double Decibels(double magnitude) {
+}  // namespace
+
+double DisplayDecibels(double magnitude) {
     return 20.0 * std::log10(magnitude + kDecibelFloor);
 }
-
-}  // namespace
 
 void PlotData::SetData(const double* re, const double* im, int n) {
     re_ = re;
@@ -76,14 +76,14 @@ void PlotData::ComputeChannel(DisplayChannel& channel) const {
     case DisplayKind::kAbsolute:
         for (int i = 0; i < n; ++i) {
             const double magnitude = std::sqrt(re_[i] * re_[i] + im_[i] * im_[i]);
-            b[i] = decibels ? Decibels(magnitude) : magnitude;
+            b[i] = decibels ? DisplayDecibels(magnitude) : magnitude;
         }
         break;
     case DisplayKind::kReal:
     case DisplayKind::kImaginary: {
         const double* part = channel.kind == static_cast<int>(DisplayKind::kReal) ? re_ : im_;
         for (int i = 0; i < n; ++i) {
-            b[i] = decibels ? Decibels(std::fabs(part[i])) : part[i];
+            b[i] = decibels ? DisplayDecibels(std::fabs(part[i])) : part[i];
         }
         break;
     }
@@ -96,7 +96,7 @@ void PlotData::ComputeChannel(DisplayChannel& channel) const {
         for (int i = 0; i < n; ++i) {
             if (re_[i] != 0.0 && im_[i] != 0.0) {
                 const double phase = std::atan2(im_[i], re_[i]);
-                b[i] = decibels && !corrected ? Decibels(std::fabs(phase)) : phase;
+                b[i] = decibels && !corrected ? DisplayDecibels(std::fabs(phase)) : phase;
             } else {
                 b[i] = fallback;
             }
@@ -118,7 +118,7 @@ void PlotData::ComputeChannel(DisplayChannel& channel) const {
         }
         if (decibels) {
             for (double& value : b) {
-                value = Decibels(std::fabs(value));
+                value = DisplayDecibels(std::fabs(value));
             }
         }
         break;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
+
+#include "response/plot_mask.h"
 
 // What a plot channel shows; the values are the item positions of the display
 // settings dialog's "Display 1" and "Display 2" combo boxes.
@@ -19,6 +22,9 @@ enum class GlobalMode {
     kTimeDomain = 1,
     kUndefined = 2,
 };
+
+// A magnitude in decibels as the display shows it: 20 lg(magnitude + 1e-12).
+double DisplayDecibels(double magnitude);
 
 // One of the plot's two channels: its settings, its display buffer and the
 // extents ComputeDisplay found in it. The y limits are in the channel's units
@@ -71,6 +77,11 @@ public:
     // channel: 1 or 2.
     const DisplayChannel& Channel(int channel) const;
 
+    // The requirements to draw over the magnitude and the verdict under the
+    // panels (see PaintPlot); kept until the next SetMask, empty at first.
+    void SetMask(PlotMask mask) { mask_ = std::move(mask); }
+    const PlotMask& Mask() const { return mask_; }
+
     // Painting's write-back: the index range after a reset, a channel's y
     // limits after the automatic range.
     void SetIndexRange(int xMin, int xMax);
@@ -91,4 +102,5 @@ private:
     int xMax_ = 0;
     DisplayChannel channel1_;
     DisplayChannel channel2_;
+    PlotMask mask_;
 };

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "response/plot_mask.h"
 #include "response/plot_value_text.h"
 
 namespace {
@@ -30,6 +34,8 @@ public:
 private:
     double limit_;
 };
+
+using Point = std::pair<int, int>;  // x, y
 
 // One panel of the picture: where it lies and how its values map to pixels.
 struct Panel {
@@ -61,11 +67,16 @@ private:
     bool DrawAxes();
     void ComputeHorizontalScale();
     void DrawTrace(const Panel& panel);
+    std::optional<Point> TracePoint(const Panel& panel, std::int64_t i) const;
     void DrawValueGrid(const Panel& panel);
     void DrawIndexGrid();
+    void DrawVerdict();
+    void DrawMask(const Panel& panel);
+    void DrawMaskLimit(const Panel& panel, const MaskSegment& segment, const MaskLimit& limit);
+    void DrawBreaches(const Panel& panel);
     double IndexValueAt(int x) const;
     double LabelValue(double indexValue) const;
-    int TraceX(std::int64_t i) const;
+    int XAt(double index) const;
 
     PlotData& data_;
     PlotCanvas& canvas_;
@@ -105,7 +116,12 @@ void PlotPainter::Paint() {
         DrawValueGrid(panels_[p]);
     }
     DrawIndexGrid();
+    DrawVerdict();
     canvas_.SetFont(previousFont);
+    // Over the grid, which would hide a limit lying on a grid line.
+    for (int p = 0; p < panelCount_; ++p) {
+        DrawMask(panels_[p]);
+    }
     // The opaque label boxes may have covered axes and zero lines.
     DrawAxes();
 }
@@ -197,50 +213,61 @@ void PlotPainter::ComputeHorizontalScale() {
     }
 }
 
-int PlotPainter::TraceX(std::int64_t i) const {
-    const double offset = static_cast<double>(i - data_.XMin());
+// The x of a point index, whole (a trace point) or not (a band edge).
+int PlotPainter::XAt(double index) const {
+    const double offset = index - data_.XMin();
     if (data_.XLog() == 0) {
         return left_ + pixels_.TruncOr(offset * xScale_, 0);
     }
-    if (i == data_.XMin()) {
+    if (index == data_.XMin()) {
         return left_;
     }
     return left_ + pixels_.TruncOr(std::log10(offset) * xScale_ + 1.0, 0);
 }
 
-void PlotPainter::DrawTrace(const Panel& panel) {
+// Where the trace passes index i: the value clamped to the panel's limits and
+// measured from its zero line; indices without data lie on the zero line,
+// unclamped. Nothing for a value that is not a number.
+std::optional<Point> PlotPainter::TracePoint(const Panel& panel, std::int64_t i) const {
     const std::vector<double>& b = data_.Channel(panel.channel).buffer;
+    double v = 0.0;
+    if (i >= 0 && i < static_cast<std::int64_t>(b.size())) {
+        v = b[static_cast<size_t>(i)];
+        if (v > panel.yMax) {
+            v = panel.yMax;
+        }
+        if (v < panel.yMin) {
+            v = panel.yMin;
+        }
+        if (panel.yMin >= 0.0) {
+            v -= panel.yMin;
+        }
+        if (panel.yMax <= 0.0) {
+            v -= panel.yMax;
+        }
+    }
+    const std::optional<int> dy = pixels_.Trunc(v * panel.scale);
+    if (!dy) {
+        return std::nullopt;
+    }
+    return Point{XAt(static_cast<double>(i)), panel.zero - *dy};
+}
+
+void PlotPainter::DrawTrace(const Panel& panel) {
     const std::int64_t first = data_.XMin();
     const std::int64_t last = data_.XMax();
-    const std::int64_t count = static_cast<std::int64_t>(b.size());
-    std::optional<std::pair<int, int>> previous;  // none at the start and after a left-out point
+    const auto count = static_cast<std::int64_t>(data_.Channel(panel.channel).buffer.size());
+    std::optional<Point> previous;  // none at the start and after a left-out point
     const auto visit = [&](std::int64_t i) {
-        double v = 0.0;  // indices without data lie on the zero line, unclamped
-        if (i >= 0 && i < count) {
-            v = b[static_cast<size_t>(i)];
-            if (v > panel.yMax) {
-                v = panel.yMax;
-            }
-            if (v < panel.yMin) {
-                v = panel.yMin;
-            }
-            if (panel.yMin >= 0.0) {
-                v -= panel.yMin;
-            }
-            if (panel.yMax <= 0.0) {
-                v -= panel.yMax;
-            }
-        }
-        const std::optional<int> dy = pixels_.Trunc(v * panel.scale);
-        if (!dy) {
+        const std::optional<Point> point = TracePoint(panel, i);
+        if (!point) {
             previous.reset();
             return;
         }
-        const int x = TraceX(i);
-        const int y = panel.zero - *dy;
-        const std::pair<int, int> from = previous.value_or(std::pair{i == first ? left_ : x, y});
+        const auto [x, y] = *point;
+        const Point from = previous.value_or(Point{i == first ? left_ : x, y});
         canvas_.Line(from.first, from.second, x, y);
-        previous = std::pair{x, y};
+        previous = point;
     };
     // Runs of indices without data draw one straight piece of the zero line;
     // only their ends are visited, so a range of any width paints in O(N).
@@ -275,6 +302,106 @@ void PlotPainter::DrawValueGrid(const Panel& panel) {
         canvas_.Line(left_ + 2, y, width_ - left_, y);
         const double drop = static_cast<double>(n - j) / n * (fontHeight_ / 2);
         canvas_.Text(left_ / 20, y + static_cast<int>(drop), PlotValueText(value));
+    }
+}
+
+// Under the lowest panel: below the index labels when they lie there too.
+void PlotPainter::DrawVerdict() {
+    const std::string& verdict = data_.Mask().verdict;
+    if (verdict.empty()) {
+        return;
+    }
+    const int labelRow = panels_[0].bottom + fontHeight_ - 3;
+    const int row = panelCount_ == 1 ? labelRow + fontHeight_ + 1
+                                     : panels_[panelCount_ - 1].bottom + fontHeight_ - 3;
+    canvas_.Text(left_, row, verdict);
+}
+
+// The mask lies over the magnitude of a response: N bins below half the
+// sampling rate, so that bin i is normalised frequency i / (2 N).
+void PlotPainter::DrawMask(const Panel& panel) {
+    if (data_.Mask().segments.empty() ||
+        data_.Mode() != static_cast<int>(GlobalMode::kFrequencyDomain) ||
+        data_.Channel(panel.channel).kind != static_cast<int>(DisplayKind::kAbsolute)) {
+        return;
+    }
+    for (const MaskSegment& segment : data_.Mask().segments) {
+        DrawMaskLimit(panel, segment, segment.low);
+        DrawMaskLimit(panel, segment, segment.high);
+    }
+    DrawBreaches(panel);
+    canvas_.SetInk(PlotInk::kBlack);
+}
+
+// The limit over the part of the segment's range that the index range shows, as
+// a line through the bins inside it and its ends; where the limit lies outside
+// the panel's value range (or, in decibels, at 0 or below) it is left out.
+void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
+                                const MaskLimit& limit) {
+    const DisplayChannel& channel = data_.Channel(panel.channel);
+    const double binsPerUnit = 2.0 * data_.PointCount();
+    const double first = std::max({segment.lowerEdge * binsPerUnit, 0.0,
+                                   static_cast<double>(data_.XMin())});
+    const double last = std::min({segment.upperEdge * binsPerUnit, binsPerUnit / 2.0,
+                                  static_cast<double>(data_.XMax())});
+    if (!(first <= last)) {  // also when an edge is not a number
+        return;
+    }
+    std::vector<double> indices{first};
+    for (double i = std::floor(first) + 1.0; i < last; i += 1.0) {
+        indices.push_back(i);
+    }
+    indices.push_back(last);
+
+    canvas_.SetInk(PlotInk::kLimit);
+    // The line waiting to be drawn; points on its horizontal continuation extend it.
+    std::optional<std::pair<Point, Point>> pending;
+    const auto flush = [&] {
+        if (pending) {
+            const auto [from, to] = *pending;
+            canvas_.Line(from.first, from.second, to.first, to.second);
+        }
+        pending.reset();
+    };
+    for (const double index : indices) {
+        const std::optional<double> value =
+            LimitInChannelUnits(LimitAt(segment, limit, index / binsPerUnit), channel.log != 0);
+        if (!value || !(*value >= panel.yMin && *value <= panel.yMax)) {
+            flush();
+            continue;
+        }
+        const int y = panel.zero - pixels_.TruncOr((*value - panel.Shift()) * panel.scale, 0);
+        const Point point{std::clamp(XAt(index), left_, width_ - left_), y};
+        if (!pending) {
+            pending = std::pair{point, point};
+        } else if (pending->first == pending->second ||
+                   (pending->first.second == y && pending->second.second == y)) {
+            pending->second = point;
+        } else {
+            const Point joint = pending->second;
+            flush();
+            pending = std::pair{joint, point};
+        }
+    }
+    flush();
+}
+
+// Every piece of the trace with an end on a bin that breaks a limit, over the trace.
+void PlotPainter::DrawBreaches(const Panel& panel) {
+    const std::vector<bool> breaching = BreachingBins(data_.Mask(), data_.Channel(panel.channel));
+    const std::int64_t first = std::max(data_.XMin(), 0);
+    const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
+                                       static_cast<std::int64_t>(breaching.size()) - 1);
+    canvas_.SetInk(PlotInk::kBreach);
+    for (std::int64_t i = first; i < last; ++i) {
+        if (!breaching[static_cast<size_t>(i)] && !breaching[static_cast<size_t>(i + 1)]) {
+            continue;
+        }
+        const std::optional<Point> from = TracePoint(panel, i);
+        const std::optional<Point> to = TracePoint(panel, i + 1);
+        if (from && to) {
+            canvas_.Line(from->first, from->second, to->first, to->second);
+        }
     }
 }
 

@@ -17,7 +17,14 @@ struct PlotGeometry {
 };
 
 // Paints the plot of `data` on `canvas`: one or two panels with axes, zero
-// lines, traces, value and index grids and their labels. Draws nothing when the
+// lines, traces, value and index grids and their labels. A mask (data.Mask())
+// adds, in Frequency-Domain mode on each panel showing the magnitude (kind
+// Absolute, linear or in decibels), every segment's two limits over its range
+// in PlotInk::kLimit and, in PlotInk::kBreach over the trace, every piece of it
+// with an end on a bin that breaks a limit (see BreachingBins), both over the
+// grid; and its verdict as a label under the lowest panel (below the index
+// labels when they lie there too). An empty mask draws nothing and sets no ink,
+// so the picture stays as it was without one. Draws nothing when the
 // outer size is below 100 x 150 or both channels are None. Writes back into
 // `data` the index range (reset to 0 .. N when xMin equals xMax) and the y
 // limits of both channels (automatic range, widened to at least 0.2). Any

@@ -1,7 +1,7 @@
 #include "response/recording_canvas.h"
 
 void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {
-    lines_.push_back({x1, y1, x2, y2});
+    lines_.push_back({x1, y1, x2, y2, ink_});
 }
 
 void RecordingCanvas::SetFont(const PlotFont& font) {

@@ -11,6 +11,7 @@ class RecordingCanvas : public PlotCanvas {
 public:
     struct RecordedLine {
         int x1, y1, x2, y2;
+        PlotInk ink = PlotInk::kBlack;
         bool operator==(const RecordedLine&) const = default;
     };
     struct RecordedText {
@@ -20,6 +21,7 @@ public:
     };
 
     void Line(int x1, int y1, int x2, int y2) override;
+    void SetInk(PlotInk ink) override { ink_ = ink; }
     void SetFont(const PlotFont& font) override;
     PlotFont Font() const override { return font_; }
     void Text(int x, int y, const std::string& text) override;
@@ -34,4 +36,5 @@ private:
     std::vector<RecordedText> texts_;
     std::vector<PlotFont> fontsSet_;
     PlotFont font_;
+    PlotInk ink_ = PlotInk::kBlack;
 };

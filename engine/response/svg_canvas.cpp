@@ -37,6 +37,25 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
+// The class of a line in `ink`, nullptr for black lines (no class).
+const char* InkClass(PlotInk ink) {
+    switch (ink) {
+    case PlotInk::kLimit:
+        return "limit";
+    case PlotInk::kBreach:
+        return "breach";
+    case PlotInk::kBlack:
+    default:
+        return nullptr;
+    }
+}
+
+std::string Colour(PlotInk ink) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(PlotInkRgb(ink)));
+    return text;
+}
+
 std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
@@ -50,7 +69,12 @@ SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {}
 void SvgCanvas::Line(int x1, int y1, int x2, int y2) {
     // Pixel (x, y) is the square from x to x + 1; a stroke through its centre
     // with square caps covers the end pixels as the desktop's lines do.
-    body_ += "<line x1=\"" + Number(x1 + 0.5) + "\" y1=\"" + Number(y1 + 0.5) + "\" x2=\"" +
+    body_ += "<line ";
+    if (const char* inkClass = InkClass(ink_)) {
+        body_ += std::string("class=\"") + inkClass + "\" ";
+        inksUsed_.insert(ink_);
+    }
+    body_ += "x1=\"" + Number(x1 + 0.5) + "\" y1=\"" + Number(y1 + 0.5) + "\" x2=\"" +
              Number(x2 + 0.5) + "\" y2=\"" + Number(y2 + 0.5) + "\"/>\n";
 }
 
@@ -81,11 +105,17 @@ PlotTextSize SvgCanvas::TextExtent(const std::string& text) const {
 std::string SvgCanvas::Document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
+    std::string inkRules;
+    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach}) {
+        if (inksUsed_.contains(ink)) {
+            inkRules += std::string("line.") + InkClass(ink) + "{stroke:" + Colour(ink) + "}";
+        }
+    }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
            "\" viewBox=\"0 0 " + w + " " + h + "\">\n"
            "<style>line{stroke:#000;stroke-width:1;stroke-linecap:square;shape-rendering:crispEdges}"
-           "rect.box{fill:#fff}"
+           "rect.box{fill:#fff}" + inkRules +
            "text{fill:#000;font-family:'Liberation Serif','Times New Roman',serif;"
            "white-space:pre}</style>\n"
            "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#fff\"/>\n" +

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "response/plot_canvas.h"
 
 // Draws the plot as an SVG document of width x height pixels on a white
-// background: every line a <line> element (crisp, 1 pixel, black), every label
+// background: every line a <line> element (crisp, 1 pixel, black; a line in
+// another ink has the class "limit" or "breach", whose colours the document's
+// style sheet gets only when it has such a line), every label
 // a white <rect> box with a <text> element holding its characters in
 // Liberation Serif (the desktop's stand-in for "Times New Roman"), scaled to the
 // font's cell height and average character width. Text extents come from the
@@ -15,6 +18,7 @@ public:
     SvgCanvas(int width, int height);
 
     void Line(int x1, int y1, int x2, int y2) override;
+    void SetInk(PlotInk ink) override { ink_ = ink; }
     void SetFont(const PlotFont& font) override { font_ = font; }
     PlotFont Font() const override { return font_; }
     void Text(int x, int y, const std::string& text) override;
@@ -28,4 +32,6 @@ private:
     int height_;
     std::string body_;
     PlotFont font_;
+    PlotInk ink_ = PlotInk::kBlack;
+    std::set<PlotInk> inksUsed_;  // by the lines of the body
 };
