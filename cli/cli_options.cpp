@@ -33,7 +33,7 @@ const char* const kHelpDetails =
     "Shortest filter: tapforge-cli --minimum-length [--target B=V|NAME=V ...] [--save-spec FILE]\n"
     "[--log FILE] [--bitwidth N] [--export FILE] SPECFILE\n"
     "  --minimum-length  design the shortest filter (3 to 512 taps) whose response,\n"
-    "                    checked on 16 points per tap and at the band edges, keeps each\n"
+    "                    checked on 32 points per tap and at the band edges, keeps each\n"
     "                    targeted band within its target; weights follow from the targets\n"
     "  --target B=V      band B's largest deviation: a number (0.01), a ripple (0.1dB)\n"
     "                    or, for a band of value 0, an attenuation (60dB); bands without\n"

@@ -14,7 +14,7 @@ double BandDesire::Error(double f, double a) const {
 RealisedResponse::RealisedResponse(std::span<const double> taps, bool symmetric)
     : taps_(taps.begin(), taps.end()), symmetric_(symmetric), gridSize_(1) {
     const int n = static_cast<int>(taps_.size());
-    while (gridSize_ < 32 * n) {
+    while (gridSize_ < 64 * n) {
         gridSize_ *= 2;
     }
     std::vector<std::complex<double>> spectrum(static_cast<size_t>(gridSize_));
@@ -43,15 +43,18 @@ double RealisedResponse::At(double f) const {
     return sum;
 }
 
-double RealisedResponse::LargestError(double lower, double upper, const BandDesire& desire) const {
-    double largest = 0.0;
+BandError RealisedResponse::WorstError(double lower, double upper,
+                                       const BandDesire& desire) const {
+    BandError worst{0.0, lower};
     const auto consider = [&](double f, double a) {
-        if (desire.relativeSlope && f <= 0.0) {
+        if ((desire.relativeSlope && f <= 0.0) || std::isnan(worst.error)) {
             return;
         }
         // A NaN error must not pass as a small one.
         const double error = desire.Error(f, a);
-        largest = std::isnan(error) || std::isnan(largest) ? NAN : std::max(largest, error);
+        if (std::isnan(error) || error > worst.error) {
+            worst = {error, f};
+        }
     };
     consider(lower, At(lower));
     consider(upper, At(upper));
@@ -60,5 +63,5 @@ double RealisedResponse::LargestError(double lower, double upper, const BandDesi
     for (int k = first; k <= last; ++k) {
         consider(static_cast<double>(k) / gridSize_, onGrid_[static_cast<size_t>(k)]);
     }
-    return largest;
+    return worst;
 }

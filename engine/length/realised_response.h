@@ -12,6 +12,12 @@ struct BandDesire {
     double Error(double f, double a) const;
 };
 
+// The largest error of a band and the frequency it lies at (normalised).
+struct BandError {
+    double error = 0.0;  // NaN when some error is not a number
+    double frequency = 0.0;
+};
+
 // The real amplitude response A(f) of a linear-phase filter of N taps, evaluated
 // on a fine grid once and at single frequencies on demand.
 // With M = (N - 1) / 2, H(f) = sum h[n] exp(-2 pi i f n) is
@@ -21,16 +27,23 @@ struct BandDesire {
 class RealisedResponse {
 public:
     // taps: N >= 1 values h[0..N-1]. The fine grid is f = k / P, k = 0..P/2, with
-    // P the smallest power of two of at least 32 N: 16 points per tap or more.
+    // P the smallest power of two of at least 64 N: 32 points per tap or more
+    // from 0 to 0.5. The length search and the check of a finished design both
+    // measure on this grid, so the shortest length found is always seen meeting.
     RealisedResponse(std::span<const double> taps, bool symmetric);
 
     // A(f) by the direct sum, f normalised (0 to 0.5).
     double At(double f) const;
 
     // The largest error of `desire` over the fine-grid points inside [lower, upper]
-    // and at both edges (0 <= lower <= upper <= 0.5). With desire.relativeSlope,
-    // frequency 0 is left out (the error is a limit there, met by its neighbours).
-    double LargestError(double lower, double upper, const BandDesire& desire) const;
+    // and at both edges (0 <= lower <= upper <= 0.5), and where it lies (of equal
+    // errors an edge's, else the lowest frequency's; for NaN the first NaN's).
+    // With desire.relativeSlope, frequency 0 is left out (the error is a limit
+    // there, met by its neighbours; a band of that point alone has error 0).
+    BandError WorstError(double lower, double upper, const BandDesire& desire) const;
+    double LargestError(double lower, double upper, const BandDesire& desire) const {
+        return WorstError(lower, upper, desire).error;
+    }
 
     int GridSize() const { return gridSize_; }
 

@@ -12,7 +12,7 @@
 // The shortest window-method filter (CWindowDesigner) whose realised response
 // meets the targets of a window specification (WindowRequirementsOf): within the
 // pass and stop deviations outside transitions of the target width centred on
-// the ideal edges (WindowTargetBands), on 16 points per tap and at the band edges.
+// the ideal edges (WindowTargetBands), on 32 points per tap and at the band edges.
 //
 // A window design's deviation is not monotone in the length: the ripple's peaks
 // move in and out of the checked bands as the length grows (a Kaiser lowpass,

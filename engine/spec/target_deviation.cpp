@@ -30,19 +30,33 @@ std::optional<TargetDeviation> ParseTargetDeviation(std::string_view text, doubl
         return std::nullopt;
     }
     double deviation = *number;
+    TargetUnit unit = TargetUnit::kLinear;
     if (decibel) {
         if (!(*number > 0.0)) {
             error = "target \"" + std::string(text) + "\" must be above 0 dB";
             return std::nullopt;
         }
         const double ratio = std::pow(10.0, *number / 20.0);
+        unit = bandValue == 0.0 ? TargetUnit::kAttenuationDb : TargetUnit::kRippleDb;
         deviation = bandValue == 0.0 ? 1.0 / ratio : (ratio - 1.0) / (ratio + 1.0);
     }
     if (!(deviation > 0.0) || !std::isfinite(deviation)) {
         error = "target \"" + std::string(text) + "\" must give a deviation above 0";
         return std::nullopt;
     }
-    return TargetDeviation{deviation, std::string(text)};
+    return TargetDeviation{deviation, std::string(text), unit};
+}
+
+double DeviationInUnit(double deviation, TargetUnit unit) {
+    switch (unit) {
+    case TargetUnit::kRippleDb:
+        return deviation >= 1.0 ? INFINITY : 20.0 * std::log10((1.0 + deviation) / (1.0 - deviation));
+    case TargetUnit::kAttenuationDb:
+        return -20.0 * std::log10(deviation);
+    case TargetUnit::kLinear:
+    default:
+        return deviation;
+    }
 }
 
 std::optional<BandTargetText> SplitBandTarget(std::string_view text, std::string& error) {

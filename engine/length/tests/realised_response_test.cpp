@@ -45,7 +45,7 @@ TEST(RealisedResponseTest, FineGridAgreesWithTheDirectSum) {
                 taps[static_cast<size_t>(length / 2)] = 0.0;
             }
             const RealisedResponse response(taps, symmetric);
-            ASSERT_GE(response.GridSize(), 32 * length);
+            ASSERT_GE(response.GridSize(), 64 * length);
             const double step = 1.0 / response.GridSize();
             // A band exactly on one grid point measures that point's error.
             for (int k = 0; k <= response.GridSize() / 2; k += 7) {
@@ -81,3 +81,20 @@ TEST(RealisedResponseTest, RelativeSlopeLeavesOutFrequencyZero) {
 }
 
 }  // namespace
+
+// The worst error's frequency: inside a band, at an edge, and the first NaN.
+TEST(RealisedResponseTest, WorstErrorSaysWhereItLies) {
+    // A(f) = cos(4 pi f): |A| peaks at 0.25, and against 1 at the lowest frequency.
+    const RealisedResponse response(std::vector<double>{0.5, 0.0, 0.0, 0.0, 0.5}, true);
+    const BandError inside = response.WorstError(0.1, 0.4, BandDesire{0.0, false});
+    EXPECT_DOUBLE_EQ(inside.frequency, 0.25);
+    EXPECT_NEAR(inside.error, 1.0, 1e-12);
+    const BandError atEdge = response.WorstError(0.13, 0.2, BandDesire{1.0, false});
+    EXPECT_DOUBLE_EQ(atEdge.frequency, 0.2);
+    EXPECT_NEAR(atEdge.error, 1.0 - std::cos(4.0 * std::numbers::pi * 0.2), 1e-12);
+
+    const RealisedResponse broken(std::vector<double>{NAN, 0.0, NAN}, true);
+    const BandError notANumber = broken.WorstError(0.1, 0.2, BandDesire{0.0, false});
+    EXPECT_TRUE(std::isnan(notANumber.error));
+    EXPECT_DOUBLE_EQ(notANumber.frequency, 0.1);
+}

@@ -48,6 +48,30 @@ INSTANTIATE_TEST_SUITE_P(
         DeviationRow{"lower_case_unit", "60db", 0.0, 0.0}),
     [](const testing::TestParamInfo<DeviationRow>& info) { return std::string(info.param.name); });
 
+// The unit a target is typed in, and the way back from a deviation to a figure in it.
+TEST(TargetDeviationTest, KnowsItsUnitAndConvertsBackToIt) {
+    struct Row {
+        const char* text;
+        double bandValue;
+        TargetUnit unit;
+        double figure;  // the number of the text
+    };
+    for (const Row& row : {Row{"0.01", 0.0, TargetUnit::kLinear, 0.01},
+                           Row{"0.1dB", 1.0, TargetUnit::kRippleDb, 0.1},
+                           Row{"3dB", -1.0, TargetUnit::kRippleDb, 3.0},
+                           Row{"60dB", 0.0, TargetUnit::kAttenuationDb, 60.0}}) {
+        std::string error;
+        const std::optional<TargetDeviation> target = ParseTargetDeviation(row.text, row.bandValue, error);
+        ASSERT_TRUE(target) << error;
+        EXPECT_EQ(target->unit, row.unit) << row.text;
+        EXPECT_NEAR(DeviationInUnit(target->deviation, row.unit), row.figure, 1e-12 * row.figure)
+            << row.text;
+    }
+    EXPECT_EQ(DeviationInUnit(1.0, TargetUnit::kRippleDb), INFINITY);  // no ripple reaches it
+    EXPECT_EQ(DeviationInUnit(0.0, TargetUnit::kAttenuationDb), INFINITY);
+    EXPECT_TRUE(std::isnan(DeviationInUnit(NAN, TargetUnit::kAttenuationDb)));
+}
+
 TEST(BandTargetTextTest, SplitsBandAndValueAndRefusesBadBands) {
     std::string error;
     const std::optional<BandTargetText> split = SplitBandTarget("2=60dB", error);
