@@ -38,28 +38,6 @@ bool ApplyCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::os
     return true;
 }
 
-// The search request of the specification with its targets, or nothing with the
-// reason on `err`.
-std::optional<EquirippleLengthRequest> BuildRequest(const RemezSpec& spec, std::ostream& err) {
-    EquirippleLengthRequest request;
-    request.parameters = {spec.filterType + 1, spec.filterLength, spec.bandCount, spec.gridDensity};
-    request.bands = spec.bands;
-    for (size_t slot = 0; slot < spec.targets.size(); ++slot) {
-        if (spec.targets[slot].empty()) {
-            continue;
-        }
-        std::string error;
-        const std::optional<TargetDeviation> target =
-            ParseTargetDeviation(spec.targets[slot], spec.bands[slot].value, error);
-        if (!target) {
-            err << "tapforge-cli: " << error << '\n';
-            return std::nullopt;
-        }
-        request.targets[slot] = target->deviation;
-    }
-    return request;
-}
-
 void Report(const EquirippleLengthResult& result, const std::array<std::string, 10>& targetTexts,
             std::ostream& err) {
     err << "Estimate: " << result.estimate << " taps ("
@@ -102,8 +80,10 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     if (!read || !ApplyCommandLineTargets(*read, options, io.err)) {
         return kExitUsageOrFile;
     }
-    const std::optional<EquirippleLengthRequest> request = BuildRequest(*read, io.err);
+    std::string error;
+    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(*read, error);
     if (!request) {
+        io.err << "tapforge-cli: " << error << '\n';
         return kExitUsageOrFile;
     }
     const EquirippleLengthResult result = FindEquirippleMinimumLength(*request);

@@ -10,6 +10,7 @@
 #include "remez/fir_designer.h"
 #include "remez/remez_designer.h"
 #include "spec/spec_file_lines.h"
+#include "spec/target_deviation.h"
 
 namespace {
 
@@ -143,4 +144,30 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         },
         std::move(stop));
     return result;
+}
+
+std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec& spec,
+                                                                 std::string& error) {
+    EquirippleLengthRequest request;
+    request.parameters = {spec.filterType + 1, spec.filterLength, spec.bandCount, spec.gridDensity};
+    request.bands = spec.bands;
+    for (size_t slot = 0; slot < spec.targets.size(); ++slot) {
+        if (spec.targets[slot].empty()) {
+            continue;
+        }
+        const std::optional<TargetDeviation> target =
+            ParseTargetDeviation(spec.targets[slot], spec.bands[slot].value, error);
+        if (!target) {
+            return std::nullopt;
+        }
+        request.targets[slot] = target->deviation;
+    }
+    return request;
+}
+
+std::string NoEquirippleLengthMessage(const EquirippleLengthResult& result) {
+    return "No length up to " + std::to_string(kLongest) + " taps meets the targets: " +
+           ClosestMissText(result.search, result.targetBands,
+                           [](const TargetBand& band) { return "band " + std::to_string(band.band); }) +
+           ".";
 }

@@ -9,6 +9,7 @@
 #include "length/length_search.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
+#include "spec/remez_spec.h"
 
 // The shortest equiripple filter (classic designer) whose realised response meets
 // a deviation target in each band that has one.
@@ -56,3 +57,14 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
 // (the outcome says `cancelled`).
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
                                                    std::stop_token stop = {});
+
+// The search request of a specification with its targets (RemezSpec::targets,
+// read for each band's value); nothing, with the reason in `error`, when a target
+// is no target for its band.
+std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec& spec,
+                                                                 std::string& error);
+
+// The message for a search in which no length met (not cancelled), e.g.
+//   "No length up to 512 taps meets the targets: the closest, 512 taps, misses
+//   them by 0.31 dB in band 2 (deviation 1.0362E-06 against 1.0000E-06)."
+std::string NoEquirippleLengthMessage(const EquirippleLengthResult& result);

@@ -1,5 +1,8 @@
 #include "length/length_search.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -180,4 +183,23 @@ LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& r
         }
         return std::nullopt;
     });
+}
+
+std::string ClosestMissText(const LengthSearchOutcome& search, std::span<const TargetBand> bands,
+                            const std::function<std::string(const TargetBand&)>& bandName) {
+    const LengthTrial& closest = search.Best();
+    size_t worst = 0;
+    for (size_t i = 0; i < closest.deviations.size(); ++i) {
+        if (closest.deviations[i] / bands[i].target >
+            closest.deviations[worst] / bands[worst].target) {
+            worst = i;
+        }
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, " (deviation %.4E against %.4E)", closest.deviations[worst],
+                  bands[worst].target);
+    char missBy[32];
+    std::snprintf(missBy, sizeof missBy, "%.2f", 20.0 * std::log10(closest.worstRatio));
+    return "the closest, " + std::to_string(search.best) + " taps, misses them by " + missBy +
+           " dB in " + bandName(bands[worst]) + text;
 }

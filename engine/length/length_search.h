@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "length/target_bands.h"
@@ -60,3 +62,11 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
 LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& range,
                                             const LengthTrialFunction& trial,
                                             std::stop_token stop = {});
+
+// How the closest design of a search that met nothing misses the targets, for
+// messages: "the closest, 509 taps, misses them by 15.62 dB in <band> (deviation
+// 6.0413E-04 against 1.0000E-04)", naming the band it misses most as bandName
+// gives it. `bands` are the targeted bands the trials measured, in their order;
+// the outcome must hold at least one trial.
+std::string ClosestMissText(const LengthSearchOutcome& search, std::span<const TargetBand> bands,
+                            const std::function<std::string(const TargetBand&)>& bandName);

@@ -102,12 +102,6 @@ std::vector<int> WindowsThatMeet(const WindowSpec& spec, const WindowRequirement
     return windows;
 }
 
-std::string Scientific(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4E", value);
-    return text;
-}
-
 }  // namespace
 
 int WindowLengthLowerBound(const WindowSpec& spec, const WindowRequirements& requirements) {
@@ -186,21 +180,9 @@ std::string NoWindowLengthMessage(const WindowLengthResult& result) {
     if (search.trials.empty()) {
         message << ": the transition is too narrow for so few taps";
     } else {
-        // The band the closest design misses most.
-        const LengthTrial& closest = search.Best();
-        size_t worst = 0;
-        for (size_t i = 0; i < closest.deviations.size(); ++i) {
-            const double ratio = closest.deviations[i] / result.targetBands[i].target;
-            if (ratio > closest.deviations[worst] / result.targetBands[worst].target) {
-                worst = i;
-            }
-        }
-        char missBy[32];
-        std::snprintf(missBy, sizeof missBy, "%.2f", 20.0 * std::log10(closest.worstRatio));
-        message << ": the closest, " << search.best << " taps, misses them by " << missBy
-                << " dB in the " << WindowBandName(result.targetBands[worst]) << " (deviation "
-                << Scientific(closest.deviations[worst]) << " against "
-                << Scientific(result.targetBands[worst].target) << ")";
+        message << ": " << ClosestMissText(search, result.targetBands, [](const TargetBand& band) {
+            return "the " + WindowBandName(band);
+        });
     }
     const std::string lengths = longest.size() < 2 ? std::to_string(longest.front())
                                                    : std::to_string(longest.back()) + " or " +

@@ -298,6 +298,37 @@ TEST(MinimumLengthSearchTest, UnreachableTargetsStopAt512WithTheClosestDesign) {
     EXPECT_FALSE(result.search.Best().Meets());
     EXPECT_EQ(result.search.Best().deviations.size(), 2u);
     EXPECT_TRUE(result.search.trials.count(511) && result.search.trials.count(512));
+
+    // The message names the closest design and the band it misses most.
+    const LengthTrial& closest = result.search.Best();
+    const int worst = closest.deviations[1] / 1e-7 > closest.deviations[0] / 1e-4 ? 2 : 1;
+    const std::string message = NoEquirippleLengthMessage(result);
+    EXPECT_EQ(message.rfind("No length up to 512 taps meets the targets: the closest, " +
+                                std::to_string(result.search.best) + " taps, misses them by ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find(" dB in band " + std::to_string(worst) + " (deviation "),
+              std::string::npos)
+        << message;
+}
+
+TEST(MinimumLengthSearchTest, RequestOfASpecificationReadsEachTargetForItsBand) {
+    RemezSpec spec;
+    spec.bandCount = 2;
+    spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
+    spec.bands[1] = {0.25, 0.5, 0.0, 1.0};
+    spec.targets[0] = "0.1dB";  // a ripple: the band's value is 1
+    spec.targets[1] = "60dB";   // an attenuation: the band's value is 0
+    std::string error;
+    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(spec, error);
+    ASSERT_TRUE(request) << error;
+    EXPECT_NEAR(*request->targets[0], 5.7564e-3, 1e-7);
+    EXPECT_DOUBLE_EQ(*request->targets[1], 1e-3);
+    EXPECT_FALSE(request->targets[2]);
+    spec.targets[1] = "loud";
+    EXPECT_FALSE(EquirippleLengthRequestOf(spec, error));
+    EXPECT_NE(error.find("loud"), std::string::npos);
 }
 
 TEST(TargetWeightsTest, SmallestTargetWeighsOneOthersAsStoredInAFirFile) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "length/requirement_check.h"
+#include "response/plot_mask.h"
+
+// The mask a magnitude plot draws for `check`: a segment for every checked band
+// of every result, from its lower to its upper edge, allowing |value| -
+// deviation to |value| + deviation (for a differentiator's relative slope
+// (slope - deviation) f to (slope + deviation) f), and the check's verdict.
+// Empty when the check has no results.
+PlotMask RequirementMask(const RequirementCheck& check);
