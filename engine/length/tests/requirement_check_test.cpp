@@ -213,6 +213,19 @@ TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
         }
     }
     ASSERT_EQ(mask.segments.size(), limits.size());
+    for (size_t i = 0; i < limits.size(); ++i) {
+        const auto& [range, deviation] = limits[i];
+        const MaskSegment& segment = mask.segments[i];
+        EXPECT_EQ(segment.lowerEdge, range.lower);
+        EXPECT_EQ(segment.upperEdge, range.upper);
+        for (const double f : {range.lower, range.upper}) {
+            const double scale = range.relativeSlope ? f : 1.0;
+            EXPECT_DOUBLE_EQ(LimitAt(segment, segment.high, f),
+                             (std::abs(range.value) + deviation) * scale);
+            EXPECT_DOUBLE_EQ(LimitAt(segment, segment.low, f),
+                             (std::abs(range.value) - deviation) * scale);
+        }
+    }
     constexpr int kBins = 1024;
     std::vector<double> re(kBins);
     std::vector<double> im(kBins, 0.0);
