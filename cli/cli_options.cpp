@@ -28,6 +28,16 @@ const char* const kHelpDetails =
     "                   real, imaginary, magnitude, magnitude_db, phase (radians)\n"
     "  --export FILE    also write the taps to FILE, in the format of its extension:\n"
     "                   .h (C header), .csv, .coe (Xilinx, needs --bitwidth), .json\n"
+    "  --target B=V     check the design against targets: band B's (.fir) or, as\n"
+    "                   --target NAME=V, a .wfir's transition, stop and pass targets\n"
+    "                   (both forms below); those of SPECFILE's \"#Target\" lines\n"
+    "                   apply, each replaced by a --target of the same band or name.\n"
+    "                   Standard error gets one line per target and a verdict\n"
+    "                   (\"Meets all targets; smallest margin 0.4 dB (band 3)\" or\n"
+    "                   \"Band 2 misses 60 dB by 1.3 dB at f = 0.262\"), measured on 32\n"
+    "                   points per tap and at the band edges; --plot draws each\n"
+    "                   target's limits (blue), the response where it breaks them\n"
+    "                   (red) and the verdict. Not with --window-values\n"
     "  --help           print this help\n"
     "\n"
     "Shortest filter: tapforge-cli --minimum-length [--target B=V|NAME=V ...] [--save-spec FILE]\n"
@@ -58,7 +68,8 @@ const char* const kHelpDetails =
     "\n"
     "Exit status: 0 designed; 1 the designer refused the specification; 2 usage error,\n"
     "unreadable SPECFILE, unwritable log or a number that is not finite; 3 designed,\n"
-    "but some tap is not a finite number; 4 no length up to 512 meets the targets.\n";
+    "but some tap is not a finite number; 4 no length up to 512 meets the targets;\n"
+    "5 designed, but the design misses a target (3 wins over 5).\n";
 
 namespace {
 
@@ -109,8 +120,10 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 template <class Fail>
 void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
     if (!options.minimumLength) {
-        if (!options.targets.empty() || options.saveSpecPath) {
-            fail("--target and --save-spec apply with --minimum-length only");
+        if (options.saveSpecPath) {
+            fail("--save-spec applies with --minimum-length only");
+        } else if (!options.targets.empty() && options.windowValues) {
+            fail("--target checks the design's taps, not --window-values");
         }
         return;
     }

@@ -14,6 +14,7 @@ enum ExitStatus {
     kExitUsageOrFile = 2,  // usage error, unreadable SPECFILE, unwritable log, non-finite number
     kExitNotFinite = 3,    // designed, but some returned value is unusable (UnusableValueMessage)
     kExitNoLength = 4,     // --minimum-length: no length up to 512 meets the targets
+    kExitTargetMissed = 5, // designed, but the design misses a target of its specification
 };
 
 struct CliStreams {

@@ -7,14 +7,15 @@
 #include "export_run.h"
 #include "spec_input.h"
 #include "stream_notifier.h"
+#include "target_check.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 
 ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
-    const std::optional<RemezSpec> spec = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
-    if (!spec) {
+    std::optional<RemezSpec> spec = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
+    if (!spec || !PrepareTargets(options.targets, *spec, io.err)) {
         return kExitUsageOrFile;
     }
     StreamNotifier notifier(io.err);
@@ -31,12 +32,22 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     }
     const ExitStatus usable =
         CheckUsable(run.result, spec->filterLength, options.bitWidth, "Tap", io.err);
-    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
+    const TargetOutcome targets =
+        ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err);
+    const ExitStatus files =
+        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io);
     if (files != kExitDesigned) {
         return files;
     }
-    if (usable != kExitDesigned || !options.exportPath) {
+    if (usable != kExitDesigned) {
         return usable;
     }
-    return ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
+    if (options.exportPath) {
+        const ExitStatus exported =
+            ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
+        if (exported != kExitDesigned) {
+            return exported;
+        }
+    }
+    return targets.status;
 }

@@ -71,9 +71,10 @@ bool WriteFile(const std::string& path, const std::string& content, const char* 
     return false;
 }
 
-std::string PlotSvg(const DisplaySeries& series, const CliOptions& options) {
+std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask) {
     PlotData data;
     OpenDisplay(data, series, options.windowValues);
+    data.SetMask(mask);
     SvgCanvas canvas(options.plotWidth, options.plotHeight);
     PaintPlot(data, canvas,
                    {options.plotWidth, options.plotHeight, options.plotWidth, options.plotHeight});
@@ -107,7 +108,7 @@ std::string ResponseCsv(const DisplaySeries& series) {
 }  // namespace
 
 ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
-                              CliStreams io) {
+                              const PlotMask& mask, CliStreams io) {
     if (!options.plotPath && !options.responsePath) {
         return kExitDesigned;
     }
@@ -115,7 +116,7 @@ ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, i
                                                       : ResponseSeries(result, filterLength, io);
     bool written = true;
     if (options.plotPath) {
-        written = WriteFile(*options.plotPath, PlotSvg(series, options), "plot", io.err) && written;
+        written = WriteFile(*options.plotPath, PlotSvg(series, options, mask), "plot", io.err) && written;
     }
     if (options.responsePath) {
         written = WriteFile(*options.responsePath, ResponseCsv(series), "response", io.err) &&

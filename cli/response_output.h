@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 #include "design_run.h"
+#include "response/plot_mask.h"
 
 // The picture and the numbers the desktop program's display shows after a
 // design, written to the files of --plot and --response.
@@ -9,8 +10,9 @@
 // result: the designer's array (at least filterLength + 1 values); filterLength:
 // L of the specification. A design shows the 1024 bins below half the sampling
 // rate of the 2048-point transform of result[0 .. L]; --window-values shows the
-// first L window values as a sequence. Each file replaces an existing one only
+// first L window values as a sequence. The picture draws `mask` (the design's
+// targets and verdict; empty: none). Each file replaces an existing one only
 // once complete. kExitDesigned when every requested file was written, otherwise
 // kExitUsageOrFile with a message on io.err.
 ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
-                              CliStreams io);
+                              const PlotMask& mask, CliStreams io);

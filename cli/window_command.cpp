@@ -7,6 +7,7 @@
 #include "response_output.h"
 #include "export_run.h"
 #include "spec_input.h"
+#include "target_check.h"
 #include "spec/wfir_file.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
@@ -30,8 +31,9 @@ bool WriteWindowValues(const double* values, int count, std::ostream& out, std::
 }  // namespace
 
 ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
-    const std::optional<WindowSpec> spec = ReadSpecFile(options.specPath, &ReadWfirFile, io.err);
-    if (!spec) {
+    std::optional<WindowSpec> spec = ReadSpecFile(options.specPath, &ReadWfirFile, io.err);
+    // The window values are no filter: the targets are not checked with them.
+    if (!spec || (!options.windowValues && !PrepareTargets(options.targets, *spec, io.err))) {
         return kExitUsageOrFile;
     }
     CWindowDesigner designer;
@@ -49,12 +51,24 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
     }
-    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, io);
+    const TargetOutcome targets =
+        options.windowValues
+            ? TargetOutcome{}
+            : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err);
+    const ExitStatus files =
+        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io);
     if (files != kExitDesigned) {
         return files;
     }
-    if (status == kExitDesigned && options.exportPath) {
-        return ExportWindowDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
+    if (status != kExitDesigned) {
+        return status;
     }
-    return status;
+    if (options.exportPath) {
+        const ExitStatus exported =
+            ExportWindowDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
+        if (exported != kExitDesigned) {
+            return exported;
+        }
+    }
+    return targets.status;
 }

@@ -229,10 +229,7 @@ TEST_F(TapforgeCliTest, MinimumLengthOfAWfirRefusesWhatTheDesignerRefuses) {
 // option: the export has no command line of its own to refuse apart from this.
 INSTANTIATE_TEST_SUITE_P(
     MinimumLengthCommandLines, UsageErrorTest,
-    testing::Values(UsageRow{"target_without_minimum_length",
-                             {"--target", "1=0.01", "a.fir"},
-                             "--target and --save-spec apply with --minimum-length only"},
-                    // Known only once SPECFILE, which may hold targets, has been read.
+    testing::Values(// Known only once SPECFILE, which may hold targets, has been read.
                     UsageRow{"minimum_length_without_target",
                              {"--minimum-length", TAPFORGE_SOURCE_DIR "/examples/lowpass.fir"},
                              "--minimum-length needs a target: --target BAND=VALUE or a "

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design_run.h"
+#include "length/requirement_check.h"
+#include "response/plot_mask.h"
+#include "spec/remez_spec.h"
+#include "spec/window_spec.h"
+
+// A plain design run checks the filter it makes against the targets of its
+// specification: the file's "#Target" lines, each replaced by a --target of the
+// same band or name.
+
+// Puts the --target texts of `targets` in place of the specification's targets:
+// BAND=VALUE for a .fir (spec/target_deviation.h), NAME=VALUE for a .wfir
+// (transition, stop, pass; spec/window_targets.h). Then refuses targets that
+// cannot be checked (RequirementsOf), before anything is designed. False, with
+// "tapforge-cli: REASON" on `err`, when a text is no target or the targets
+// cannot be checked.
+bool PrepareTargets(const std::vector<std::string>& targets, RemezSpec& spec, std::ostream& err);
+bool PrepareTargets(const std::vector<std::string>& targets, WindowSpec& spec, std::ostream& err);
+
+// What the check of a design says: kExitTargetMissed when a target is missed,
+// else kExitDesigned; the mask --plot draws (empty without targets).
+struct TargetOutcome {
+    ExitStatus status = kExitDesigned;
+    PlotMask mask;
+};
+
+// Writes one line per target of `check` in the form of --minimum-length's report
+// ("Band 1: deviation 5.1240E-03, target 5.7564E-03 (0.1dB), met"; "Stop band",
+// "Pass band" for a .wfir) and the verdict line to `err`; nothing without targets.
+TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err);
