@@ -25,6 +25,9 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
     if (result.coefficients != nullptr) {
         display.SetCoefficientExport(*result.coefficients);
     }
+    if (result.mask != nullptr) {
+        display.SetMask(*result.mask);
+    }
 }
 
 void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {

@@ -3,13 +3,15 @@
 #include <QString>
 
 #include "export/coefficient_export.h"
+#include "response/plot_mask.h"
 
 class CTemplateDlg;
 
 // What the display dialog is asked to show after a request: `count` points of two
 // parallel arrays (real and imaginary parts), with the display kinds, y scales
-// and x-axis mode of the display dialog's setters, and the design's taps for the
-// display to export (nullptr: nothing to export).
+// and x-axis mode of the display dialog's setters, the design's taps for the
+// display to export (nullptr: nothing to export), and the targets' mask with its
+// verdict for the magnitude panel (nullptr: the design has no targets).
 struct DesignResult {
     const double* re;
     const double* im;
@@ -18,6 +20,7 @@ struct DesignResult {
     int display2, y2Log;
     int globalMode;  // 0 frequency, 2 undefined (a plain sequence)
     const ExportedDesign* coefficients = nullptr;
+    const PlotMask* mask = nullptr;
 };
 
 // What a design dialog needs from the program above it: the settings it reads

@@ -4,7 +4,10 @@
 
 #include <iosfwd>
 #include <span>
+#include <stop_token>
+#include <string>
 
+#include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
 #include "dialogs/design_worker.h"
 #include "dialogs/slider_labels.h"
@@ -100,12 +103,18 @@ protected:
     // of the request (EquirippleExport, WindowMethodExport).
     using ExportFunction = ExportedDesign (*)(const Spec& spec, const double* taps, int bitWidth);
 
+    // Shows what a design achieved against spec_'s targets beside them (nullptr:
+    // nothing, as after a Load).
+    virtual void ShowAchieved(const RequirementCheck* check) = 0;
+
     // A design request: reads the controls and, when every field could be read,
     // has `makeDesigner(runner)` build the designer with spec_ handed over (the
     // runner is the worker the request computes on, which a designer may report
     // to). A designer that rejects the specification shows its message and the
     // request ends; otherwise RunDesignFlow runs it with spec_'s length and bit
-    // width, exporting with `exportFor` (nullptr for values that are no filter).
+    // width, exporting with `exportFor` (nullptr for values that are no filter,
+    // which are not checked either); a filter is checked against spec_'s targets
+    // (CheckRequirements) and ShowAchieved shows the result.
     template <class MakeDesigner>
     void RunDesignRequest(DesignResultKind kind, ExportFunction exportFor,
                           MakeDesigner makeDesigner) {
@@ -123,9 +132,49 @@ protected:
         if (exportFor) {
             exportOf = [&](const double* taps) { return exportFor(spec_, taps, bitWidth); };
         }
-        RunDesignFlow(
+        CheckOf checkOf;
+        if (exportFor) {
+            checkOf = [&](const double* taps) { return CheckRequirements(spec_, taps, bitWidth); };
+        }
+        const std::optional<RequirementCheck> check = RunDesignFlow(
             *this, host_, runner, [&](DesignLog& log) { return designer->Design(log, bitWidth); },
-            spec_.filterLength, kind, exportOf);
+            spec_.filterLength, kind, exportOf, checkOf);
+        if (check) {
+            ShowAchieved(&*check);
+        }
+    }
+
+    // What a search for the shortest filter came to.
+    struct ShortestAnswer {
+        bool found = false;   // spec_ holds the length found (and what else the search set)
+        std::string message;  // not found: what to tell the user; empty when cancelled
+    };
+
+    // A Shortest request once the controls have been read: `search(stop)` runs on
+    // the worker thread behind the search's progress window, whose Cancel
+    // requests the stop; `answer(result)` turns what it found into spec_'s new
+    // values. A filter found is written into the controls and designed as Design
+    // designs it; otherwise nothing changes and the message, if any, is shown.
+    template <class Search, class Answer>
+    void RunShortestSearch(Search search, Answer answer) {
+        std::stop_source cancel;
+        CCalcProgressDlg progress(cancel);
+        progress.ShowModeless();
+        progress.StartAnimation();
+        DesignWorker worker(*this);
+        const auto result = worker.Run([&] { return search(cancel.get_token()); });
+        progress.Finish(kIdOk);
+        const ShortestAnswer outcome = answer(result);
+        if (!outcome.found) {
+            if (!outcome.message.empty()) {
+                ShowMessage(QString::fromStdString(outcome.message), this);
+            }
+            return;
+        }
+        RememberedSpec() = spec_;
+        WriteControls();
+        UpdateValueLabels();
+        OnOK();
     }
 
     Spec spec_;
@@ -138,6 +187,7 @@ private:
             spec_ = RememberedSpec();
             WriteControls();
             UpdateValueLabels();
+            ShowAchieved(nullptr);
         }
     }
 

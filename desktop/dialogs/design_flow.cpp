@@ -12,6 +12,7 @@
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_worker.h"
 #include "response/fft.h"
+#include "length/requirement_mask.h"
 #include "report/design_log.h"
 #include "report/replacing_file.h"
 #include "report/unusable_values.h"
@@ -36,9 +37,10 @@ constexpr int kUndefined = 2;
 
 }  // namespace
 
-void RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
-                         const std::function<const double*(DesignLog&)>& design, int length,
-                         DesignResultKind kind, const ExportOf& exportOf) {
+std::optional<RequirementCheck> RunDesignFlow(
+    CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+    const std::function<const double*(DesignLog&)>& design, int length, DesignResultKind kind,
+    const ExportOf& exportOf, const CheckOf& checkOf) {
     ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
     const bool logOpened = logFile.Open();
     if (!logOpened) {
@@ -57,6 +59,7 @@ void RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& r
     bool finite = true;
     std::string unusable;  // why finite taps are still no filter (integers that do not fit)
     std::optional<ExportedDesign> coefficients;
+    std::optional<RequirementCheck> check;
     CFft fft(runner);
     runner.Run([&] {
         const double* values = design(log);
@@ -70,6 +73,9 @@ void RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& r
             if (!unusable.empty()) {
                 coefficients.reset();
             }
+        }
+        if (checkOf) {
+            check = checkOf(values);
         }
         if (response) {
             fft.Transform(re.data(), im.data(), kTransformPoints, kTransformOrder, 0);
@@ -88,10 +94,16 @@ void RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& r
                     &dialog);
     }
     const ExportedDesign* exported = coefficients ? &*coefficients : nullptr;
+    std::optional<PlotMask> mask;
+    if (check && !check->results.empty()) {
+        mask = RequirementMask(*check);
+    }
+    const PlotMask* shownMask = mask ? &*mask : nullptr;
     const DesignResult result =
         response ? DesignResult{re.data(), im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
-                                kLinear, kFrequencyDomain, exported}
+                                kLinear, kFrequencyDomain, exported, shownMask}
                  : DesignResult{re.data(), im.data(), length, kAbsolute, kLinear, kNone, kLinear,
-                                kUndefined, exported};
+                                kUndefined, exported, shownMask};
     host.ShowResult(dialog, result);
+    return check;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "export/coefficient_export.h"
+#include "length/requirement_check.h"
 
 class CTemplateDlg;
 class DesignDialogHost;
@@ -16,6 +18,10 @@ enum class DesignResultKind { kResponse, kSequence };
 // What a request exports from the designer's array (its taps, as Design returned
 // them); empty for a request that shows no filter.
 using ExportOf = std::function<ExportedDesign(const double* values)>;
+
+// What a request checks of the designer's array against the specification's
+// targets; empty for a request that checks nothing.
+using CheckOf = std::function<RequirementCheck(const double* values)>;
 
 // The steps of a design request after the designer has accepted the
 // specification, the same for every request of both design dialogs:
@@ -39,11 +45,15 @@ using ExportOf = std::function<ExportedDesign(const double* values)>;
 //     `exportOf` is given: it turns the designer's array into the exported
 //     design (on the worker thread, while the array lives). A design whose taps
 //     are not all usable (UnusableValueMessage at the exported bit width) has
-//     none.
+//     none;
+//   - with `checkOf`, the design is measured against its targets (on the worker
+//     thread, while the array lives); when the check has results the display
+//     gets their mask and verdict, and the check is returned.
 // `length`: the dialog's filter length L, 3 to 512.
-void RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
-                         const std::function<const double*(DesignLog&)>& design, int length,
-                         DesignResultKind kind, const ExportOf& exportOf = {});
+std::optional<RequirementCheck> RunDesignFlow(
+    CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+    const std::function<const double*(DesignLog&)>& design, int length, DesignResultKind kind,
+    const ExportOf& exportOf = {}, const CheckOf& checkOf = {});
 
 // Messages of a request.
 inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Change Settings";

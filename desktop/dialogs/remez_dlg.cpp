@@ -1,15 +1,20 @@
 #include "dialogs/remez_dlg.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
 #include "export/design_export.h"
+#include "length/equiripple_minimum_length.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/spec_fields.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -31,6 +36,9 @@ constexpr DesignDialogParts<RemezSpec> kParts{
     ReadFirFile,
     WriteFirFile,
 };
+
+constexpr const char* kNoTargetMessage =
+    "Shortest needs a target: type one into the Target field of at least one band.";
 
 }  // namespace
 
@@ -87,4 +95,58 @@ void CRemezDlg::OnOK() {
         PassSpecToDesigner(spec_, *designer);
         return designer;
     });
+}
+
+void CRemezDlg::OnClicked(int id) {
+    if (id == kRemezShortestButtonId) {
+        OnShortest();
+    } else {
+        CDesignDlg::OnClicked(id);
+    }
+}
+
+void CRemezDlg::OnShortest() {
+    if (!ReadControls()) {
+        return;
+    }
+    std::string error;
+    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(spec_, error);
+    if (std::ranges::all_of(spec_.targets, &std::string::empty)) {
+        ShowMessage(QString::fromLatin1(kNoTargetMessage), this);
+        return;
+    }
+    if (!request) {
+        ShowMessage(QString::fromStdString("Shortest cannot search: " + error + "."), this);
+        return;
+    }
+    RunShortestSearch(
+        [request = *request](std::stop_token stop) {
+            return FindEquirippleMinimumLength(request, stop);
+        },
+        [this](const EquirippleLengthResult& result) -> ShortestAnswer {
+            if (!result.error.empty()) {
+                return {false, "Shortest cannot search: " + result.error + "."};
+            }
+            if (!result.search.shortest) {
+                return {false, result.search.cancelled ? "" : NoEquirippleLengthMessage(result)};
+            }
+            spec_.filterLength = *result.search.shortest;
+            spec_.bands = result.bands;
+            return {true, ""};
+        });
+}
+
+void CRemezDlg::ShowAchieved(const RequirementCheck* check) {
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        SetControlText(RemezAchievedFieldId(slot), QString());
+        MarkControl(RemezAchievedFieldId(slot), false);
+    }
+    if (check == nullptr) {
+        return;
+    }
+    for (const RequirementResult& result : check->results) {
+        const int slot = std::stoi(result.key) - 1;
+        SetControlText(RemezAchievedFieldId(slot), QString::fromStdString(result.AchievedText()));
+        MarkControl(RemezAchievedFieldId(slot), !result.Met());
+    }
 }

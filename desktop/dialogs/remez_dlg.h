@@ -23,10 +23,17 @@ protected:
     void UpdateValueLabels() override;
     // "Design" and Enter: the design request.
     void OnOK() override;
+    // "Shortest": the shortest filter meeting the targets, found by the classic
+    // designer with weights that follow from the targets, then designed.
+    void OnClicked(int id) override;
+    // Each band's achieved deviation in its Achieved cell, marked when it misses;
+    // cells of bands without a target are emptied.
+    void ShowAchieved(const RequirementCheck* check) override;
     // The slider's label; "Number of Bands" also runs EnableBandRows.
     void OnSliderMoved(int id) override;
 
 private:
+    void OnShortest();
     // Rows 2 to 10 are enabled up to the "Number of Bands" position; row 1
     // always is. Disabled rows keep their text and are still read.
     void EnableBandRows();

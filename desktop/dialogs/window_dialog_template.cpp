@@ -69,9 +69,9 @@ std::vector<ControlTemplate> WindowControls() {
         const int y = 237 + 16 * static_cast<int>(i);
         controls.push_back(Caption(kTargetCaptions[i], 98, y + 3, 73, kCaptionLeft));
         controls.push_back({kWindowTargetFieldIds[i], ControlKind::kEdit, "", 179, y, 48, 14});
-        controls.push_back(
-            {kWindowAchievedFieldIds[i], ControlKind::kEdit, "", 231, y, 50, 14, kReadOnly});
     }
+    controls.push_back({kWindowStopAchievedId, ControlKind::kEdit, "", 231, 253, 50, 14, kReadOnly});
+    controls.push_back({kWindowPassAchievedId, ControlKind::kEdit, "", 231, 269, 50, 14, kReadOnly});
     controls.push_back(
         {kWindowFilterLengthLabelId, ControlKind::kTextCentre, "", 231, 29, 18, 12, kSunkenEdge});
     controls.push_back(

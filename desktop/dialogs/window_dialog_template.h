@@ -22,8 +22,10 @@ inline constexpr std::array<int, 7> kWindowNumberFieldIds{1009, 1010, 1011, 1012
 
 // The requirements, in kWindowTargetNames order (transition, stop, pass;
 // spec/window_targets.h): each one's "Target" field (text as typed, empty for
-// none) and its read-only "Achieved" cell.
+// none), and the read-only "Achieved" cells of the stop and pass bands (the
+// transition width says where the bands are checked; nothing measures it).
 inline constexpr std::array<int, 3> kWindowTargetFieldIds{1020, 1021, 1022};
-inline constexpr std::array<int, 3> kWindowAchievedFieldIds{1023, 1024, 1025};
+inline constexpr int kWindowStopAchievedId = 1024;
+inline constexpr int kWindowPassAchievedId = 1025;
 
 extern const DialogTemplate kWindowDialogTemplate;

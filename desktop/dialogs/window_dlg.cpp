@@ -5,10 +5,12 @@
 #include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
 #include "export/design_export.h"
+#include "length/window_minimum_length.h"
 #include "spec/spec_fields.h"
 #include "spec/wfir_file.h"
 #include "spec/window_targets.h"
 #include "spec/window_spec_to_designer.h"
+#include "ui/message_box.h"
 #include "window/window_designer.h"
 
 namespace {
@@ -48,6 +50,9 @@ constexpr DesignDialogParts<WindowSpec> kParts{
     ReadWfirFile,
     WriteWfirFile,
 };
+
+constexpr const char* kNoTargetMessage =
+    "Shortest needs a Transition Width and a Stop Band target.";
 
 }  // namespace
 
@@ -106,6 +111,8 @@ void CWindowDlg::OnSelectionChanged(int) {
 void CWindowDlg::OnClicked(int id) {
     if (id == kWindowWindowButtonId) {
         RunRequest(true);
+    } else if (id == kWindowShortestButtonId) {
+        OnShortest();
     } else {
         CDesignDlg::OnClicked(id);
     }
@@ -125,4 +132,45 @@ void CWindowDlg::RunRequest(bool returnWindow) {
                          designer->SetReturnWindow(returnWindow);
                          return designer;
                      });
+}
+
+void CWindowDlg::OnShortest() {
+    if (!ReadControls()) {
+        return;
+    }
+    if (spec_.targets.transition.empty() || spec_.targets.stop.empty()) {
+        ShowMessage(QString::fromLatin1(kNoTargetMessage), this);
+        return;
+    }
+    RunShortestSearch(
+        [request = spec_](std::stop_token stop) { return FindWindowMinimumLength(request, stop); },
+        [this](const WindowLengthResult& result) -> ShortestAnswer {
+            if (!result.error.empty()) {
+                return {false, "Shortest cannot search: " + result.error + "."};
+            }
+            if (!result.search.shortest) {
+                return {false, result.search.cancelled ? "" : NoWindowLengthMessage(result)};
+            }
+            spec_ = result.spec;
+            return {true, ""};
+        });
+}
+
+void CWindowDlg::ShowAchieved(const RequirementCheck* check) {
+    const auto resultOf = [check](std::string_view key) -> const RequirementResult* {
+        if (check != nullptr) {
+            for (const RequirementResult& result : check->results) {
+                if (result.key == key) {
+                    return &result;
+                }
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& [key, cell] : {std::pair{"stop", kWindowStopAchievedId},
+                                    std::pair{"pass", kWindowPassAchievedId}}) {
+        const RequirementResult* shown = resultOf(key);
+        SetControlText(cell, shown ? QString::fromStdString(shown->AchievedText()) : QString());
+        MarkControl(cell, shown != nullptr && !shown->Met());
+    }
 }

@@ -25,6 +25,10 @@ protected:
     void OnOK() override;
     void OnClicked(int id) override;
     void OnSelectionChanged(int id) override;
+    // The stop and pass bands' achieved deviations beside their targets, marked
+    // when they miss (without a pass target the pass bands are held to the stop
+    // band's deviation, and shown).
+    void ShowAchieved(const RequirementCheck* check) override;
 
 private:
     // Enables the number fields that the selected filter type and window type
@@ -33,6 +37,9 @@ private:
     void EnableParameterFields();
     // The design request (returnWindow false) or the window request.
     void RunRequest(bool returnWindow);
+    // "Shortest": the shortest filter of the selected window meeting the targets,
+    // with the window parameter the targets set, then designed.
+    void OnShortest();
 };
 
 // Help context of the Window dialog.

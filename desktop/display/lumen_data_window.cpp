@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <optional>
+#include <utility>
 
 #include "display/painter_canvas.h"
 #include "display/plot_picture_file.h"
@@ -83,6 +84,11 @@ void CLumenDataWindow::SavePictureAs() {
             ShowMessage(QStringLiteral("Cannot write the picture to %1").arg(*path), this);
             return;
     }
+}
+
+void CLumenDataWindow::SetMask(PlotMask mask) {
+    display_.SetMask(std::move(mask));
+    update();
 }
 
 void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design) {

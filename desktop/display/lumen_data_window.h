@@ -48,6 +48,10 @@ public:
     // the file cannot be written.
     void SavePictureAs();
 
+    // The targets drawn over the magnitude panel with their verdict, from the
+    // next paint on (see PaintPlot).
+    void SetMask(PlotMask mask);
+
     // Adds "Export Coefficients As..." to the menu (once; a later offer
     // replaces the design it exports) for a copy of `design`. Without an
     // offer the menu has no such entry: the window shows no filter then.

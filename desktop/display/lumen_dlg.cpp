@@ -49,6 +49,10 @@ void CLumenDlg::SetCoefficientExport(const ExportedDesign& design) {
     coefficients_ = design;
 }
 
+void CLumenDlg::SetMask(const PlotMask& mask) {
+    mask_ = mask;
+}
+
 void CLumenDlg::SetDisplay1(int kind, int y1Log) {
     savedSettings.display1 = kind;
     savedSettings.y1Log = y1Log;
@@ -126,6 +130,7 @@ bool CLumenDlg::OnInitDialog() {
     if (coefficients_) {
         plotWindow_->OfferCoefficientExport(*coefficients_);
     }
+    plotWindow_->SetMask(mask_);
     plotWindow_->show();
     ApplyToPlot();
     return true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "export/coefficient_export.h"
+#include "response/plot_mask.h"
 #include "ui/template_dlg.h"
 
 class CLogViewDlg;
@@ -67,6 +68,9 @@ public:
     // The design's coefficients (copied), which the plot window then offers to
     // export. Without them the plot window has no export.
     void SetCoefficientExport(const ExportedDesign& design);
+    // The design's targets drawn over the magnitude panel with their verdict
+    // (copied). Without a mask the picture shows none.
+    void SetMask(const PlotMask& mask);
 
     // Change the saved settings, then reload them into this dialog:
     // DisplayKind `kind` (0 "Absolute", 1 "Real", 2 "Imaginary", 3 "Phase",
@@ -113,6 +117,7 @@ private:
     int count_ = 0;
     QString logFilePath_;
     std::optional<ExportedDesign> coefficients_;
+    PlotMask mask_;
     QPointer<CLumenDataWindow> plotWindow_;
     QPointer<CLogViewDlg> logViewer_;
 };

@@ -1,6 +1,7 @@
 #include "ui/template_dlg.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +21,13 @@
 #include "ui/data_exchange.h"
 #include "ui/dialog_builder.h"
 #include "ui/help_viewer.h"
+
+namespace {
+
+// The dynamic property that tells a marked control (MarkControl).
+constexpr const char* kMarkedProperty = "tapforgeMarked";
+
+}  // namespace
 
 CTemplateDlg::CTemplateDlg(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent),
@@ -195,6 +204,26 @@ void CTemplateDlg::EnableControl(int id, bool enabled) {
     if (QWidget* control = Control(id)) {
         control->setEnabled(enabled);
     }
+}
+
+void CTemplateDlg::MarkControl(int id, bool marked) {
+    QWidget* control = Control(id);
+    if (control == nullptr || ControlMarked(id) == marked) {
+        return;
+    }
+    QPalette palette = control->palette();
+    const QColor warning(0xc0, 0x00, 0x00);
+    const QPalette usual;
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+        palette.setColor(role, marked ? warning : usual.color(role));
+    }
+    control->setPalette(palette);
+    control->setProperty(kMarkedProperty, marked);
+}
+
+bool CTemplateDlg::ControlMarked(int id) const {
+    const QWidget* control = Control(id);
+    return control != nullptr && control->property(kMarkedProperty).toBool();
 }
 
 void CTemplateDlg::SetSliderRange(int id, int minimum, int maximum) {

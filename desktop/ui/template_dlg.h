@@ -92,6 +92,10 @@ public:
     QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
     void EnableControl(int id, bool enabled);
+    // Shows a control's text in the warning colour (a requirement missed), or as
+    // usual again.
+    void MarkControl(int id, bool marked);
+    bool ControlMarked(int id) const;
 
     // Slider range (both ends included); the position is clamped into it. The
     // page step becomes a fifth of the range (at least 1).

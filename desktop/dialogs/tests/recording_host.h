@@ -8,6 +8,7 @@
 #include <complex>
 #include <numbers>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "dialogs/design_dialog_host.h"
@@ -18,7 +19,8 @@ class RecordingHost : public DesignDialogHost {
 public:
     struct Shown {
         std::vector<double> re, im;
-        DesignResult codes;  // the arrays in it are gone once ShowResult returned
+        DesignResult codes;  // the arrays and pointers in it are gone once ShowResult returned
+        std::optional<PlotMask> mask;
     };
 
     QString logPath;
@@ -37,7 +39,8 @@ public:
     }
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         shown.push_back({std::vector<double>(result.re, result.re + result.count),
-                         std::vector<double>(result.im, result.im + result.count), result});
+                         std::vector<double>(result.im, result.im + result.count), result,
+                         result.mask ? std::optional<PlotMask>(*result.mask) : std::nullopt});
     }
 };
 

@@ -23,6 +23,7 @@
 #include "dialogs/calc_progress_dialog_template.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
+#include "length/requirement_check.h"
 #include "ui/clip_player.h"
 #include "ui/file_dialog.h"
 #include "ui/help_viewer.h"
@@ -119,6 +120,10 @@ private slots:
     void targetFieldRules_data();
     void targetFieldRules();
     void targetsTravelWithSaveAndLoad();
+    void shortestDesignsWhatTheCommandLineFinds();
+    void designShowsWhatEachTargetAchieved();
+    void shortestWithoutAnAnswerChangesNothing_data();
+    void shortestWithoutAnAnswerChangesNothing();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -628,6 +633,102 @@ void RemezDlgTest::targetsTravelWithSaveAndLoad() {
     QCOMPARE(dialog.Edit(RemezTargetFieldId(1))->text(), QStringLiteral("60dB"));
     QVERIFY(dialog.Edit(RemezTargetFieldId(1))->isEnabled());
     QVERIFY(!dialog.Edit(RemezTargetFieldId(2))->isEnabled());
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::shortestDesignsWhatTheCommandLineFinds() {
+    const QString specPath = folder_.filePath(QStringLiteral("worked.fir"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.25"));
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    {
+        FileDialogScript files;
+        files.Choose(specPath);
+        dialog.Button(kRemezSaveButtonId)->click();
+    }
+    host_.shown.clear();
+    dialog.Button(kRemezShortestButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 58);
+    QCOMPARE(dialog.Edit(FieldId(1, 3))->text(), QStringLiteral("0.17372"));
+    QCOMPARE(dialog.Edit(FieldId(2, 3))->text(), QStringLiteral("1"));
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    dialog.Finish(kIdCancel);
+
+    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
+    QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH),
+                               {QStringLiteral("--minimum-length"), QStringLiteral("--log"), cliLog,
+                                specPath}),
+             0);
+    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+}
+
+void RemezDlgTest::shortestWithoutAnAnswerChangesNothing_data() {
+    QTest::addColumn<QString>("passTarget");
+    QTest::addColumn<QString>("stopTarget");
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("no target") << "" << "" << "Shortest needs a target";
+    QTest::newRow("out of reach") << "1e-6" << "200dB"
+                                  << "No length up to 512 taps meets the targets: the closest, ";
+}
+
+void RemezDlgTest::shortestWithoutAnAnswerChangesNothing() {
+    QFETCH(QString, passTarget);
+    QFETCH(QString, stopTarget);
+    QFETCH(QString, messageStart);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(RemezTargetFieldId(0))->setText(passTarget);
+    dialog.Edit(RemezTargetFieldId(1))->setText(stopTarget);
+    dialog.Button(kRemezShortestButtonId)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY2(messages.Texts().front().startsWith(messageStart), qPrintable(messages.Texts().front()));
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
+    QCOMPARE(dialog.Edit(FieldId(1, 3))->text(), QStringLiteral("1"));
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.logPath));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::designShowsWhatEachTargetAchieved() {
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);  // stop band from 0.3: about 50 dB down at 35 taps
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.5dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("80dB"));
+    dialog.Button(kIdOk)->click();
+
+    RemezSpec spec = CRemezDlg::RememberedSpec();
+    const std::vector<double> taps = LoggedTaps(ReadAll(host_.logPath).toStdString());
+    const RequirementCheck check = CheckRequirements(spec, taps.data(), 0);
+    QCOMPARE(check.results.size(), std::size_t{2});
+    for (int slot = 0; slot < 2; ++slot) {
+        const RequirementResult& result = check.results[static_cast<std::size_t>(slot)];
+        QCOMPARE(dialog.ControlText(RemezAchievedFieldId(slot)),
+                 QString::fromStdString(result.AchievedText()));
+        QCOMPARE(dialog.ControlMarked(RemezAchievedFieldId(slot)), !result.Met());
+    }
+    QVERIFY(check.results[0].Met());
+    QVERIFY(!check.results[1].Met());
+    QVERIFY(dialog.ControlText(RemezAchievedFieldId(2)).isEmpty());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask);
+    QCOMPARE(host_.shown.front().mask->verdict, check.Verdict());
+
+    // A design without targets shows no mask; loading a file clears the cells.
+    dialog.Edit(RemezTargetFieldId(0))->setText(QString());
+    dialog.Edit(RemezTargetFieldId(1))->setText(QString());
+    dialog.Button(kIdOk)->click();
+    QVERIFY(!host_.shown.back().mask);
+    QVERIFY(dialog.ControlText(RemezAchievedFieldId(1)).isEmpty());
+    QVERIFY(!dialog.ControlMarked(RemezAchievedFieldId(1)));
     dialog.Finish(kIdCancel);
 }
 

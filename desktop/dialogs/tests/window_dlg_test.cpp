@@ -61,6 +61,8 @@ private slots:
     void loadedWindowTypeEnablesItsFields();
     void helpOpensContext4();
     void targetsAreCheckedByKindAndTravelWithSaveAndLoad();
+    void shortestDesignsWhatTheCommandLineFinds();
+    void shortestNamesTheWindowsThatCan();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -329,6 +331,66 @@ void WindowDlgTest::targetsAreCheckedByKindAndTravelWithSaveAndLoad() {
     QCOMPARE(dialog.Edit(transition)->text(), QStringLiteral("0.05"));
     QCOMPARE(dialog.Edit(stop)->text(), QStringLiteral("60dB"));
     QCOMPARE(dialog.Edit(pass)->text(), QString());
+    dialog.Finish(kIdCancel);
+}
+
+void WindowDlgTest::shortestDesignsWhatTheCommandLineFinds() {
+    const auto [transition, stop, pass] = kWindowTargetFieldIds;
+    const QString specPath = folder_.filePath(QStringLiteral("kaiser.wfir"));
+    MessageBoxInterceptor messages;
+    CWindowDlg dialog(host_);
+    dialog.ShowModeless();
+    dialog.List(kWindowWindowTypeListId)->setCurrentIndex(5);  // Kaiser
+    dialog.Edit(transition)->setText(QStringLiteral("0.05"));
+    dialog.Edit(stop)->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    {
+        FileDialogScript files;
+        files.Choose(specPath);
+        dialog.Button(kWindowSaveButtonId)->click();
+    }
+    host_.shown.clear();
+    dialog.Button(kWindowShortestButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    // Lengths 77 to 83 miss by up to 4 %: every length is designed, not bisected.
+    QCOMPARE(dialog.SliderPosition(kWindowFilterLengthSliderId), 85);
+    QCOMPARE(dialog.Edit(kKaiser)->text(), QStringLiteral("60"));
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    // The design found meets: its stop band is at least 60 dB down, on the plot too.
+    QVERIFY(dialog.ControlText(kWindowStopAchievedId).endsWith(QStringLiteral(" dB")));
+    QVERIFY(dialog.ControlText(kWindowStopAchievedId).toDouble() == 0.0 ||
+            dialog.ControlText(kWindowStopAchievedId).chopped(3).toDouble() >= 60.0);
+    QVERIFY(!dialog.ControlMarked(kWindowStopAchievedId));
+    QVERIFY(!dialog.ControlText(kWindowPassAchievedId).isEmpty());
+    QVERIFY(host_.shown.front().mask);
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    dialog.Finish(kIdCancel);
+
+    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
+    QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH),
+                               {QStringLiteral("--minimum-length"), QStringLiteral("--log"), cliLog,
+                                specPath}),
+             0);
+    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+}
+
+void WindowDlgTest::shortestNamesTheWindowsThatCan() {
+    const auto [transition, stop, pass] = kWindowTargetFieldIds;
+    MessageBoxInterceptor messages;
+    CWindowDlg dialog(host_);
+    dialog.ShowModeless();
+    dialog.List(kWindowWindowTypeListId)->setCurrentIndex(2);  // Hamming: about 53 dB at most
+    dialog.Edit(transition)->setText(QStringLiteral("0.05"));
+    dialog.Edit(stop)->setText(QStringLiteral("80dB"));
+    dialog.Button(kWindowShortestButtonId)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    const QString message = messages.Texts().front();
+    QVERIFY2(message.startsWith(QStringLiteral("No length up to 511 taps meets the targets with the "
+                                               "Hamming window")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Kaiser")), qPrintable(message));
+    QCOMPARE(dialog.SliderPosition(kWindowFilterLengthSliderId), 35);
+    QVERIFY(host_.shown.empty());
     dialog.Finish(kIdCancel);
 }
 

@@ -116,6 +116,18 @@ private slots:
         QCOMPARE(plot->Display().Channel(1).extentMax, 20.0);  // 20 lg 10
     }
 
+    void maskReachesThePlotWindow() {
+        PlotMask mask;
+        mask.segments.push_back({0.25, 0.5, {0.0, 0.0}, {0.001, 0.001}});
+        mask.verdict = "Band 2 misses 60 dB by 1.3 dB at f = 0.262";
+        CLumenDlg dialog;
+        dialog.SetMask(mask);
+        Open(dialog, data_);
+        QCOMPARE(dialog.PlotWindow()->Display().Mask().verdict, mask.verdict);
+        QCOMPARE(dialog.PlotWindow()->Display().Mask().segments.size(), std::size_t{1});
+        dialog.Finish(kIdCancel);
+    }
+
     void settingsSurviveCancel() {
         {
             CLumenDlg dialog;
