@@ -8,8 +8,10 @@
 #include "app/settings_dlg.h"
 #include "dialogs/calc_progress_dlg.h"
 #include "spec/fir_file.h"
+#include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
 #include "spec/wfir_file.h"
+#include "dialogs/window_dialog_template.h"
 #include "dialogs/window_dlg.h"
 #include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
@@ -66,11 +68,22 @@ public:
     RenderingHost(const SettingLocation& filterFile, const QDir& folder, bool& ok)
         : CAppDesignHost(filterFile), folder_(folder), ok_(ok) {}
 
+    // The name of the next plot picture, without the display dialog and menu
+    // that the first design is rendered with.
+    void NamePlotOnly(const QString& name) { plotOnly_ = name; }
+
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         CLumenDlg display;
         PrepareDisplay(display, result);
         display.ShowModeless();
         QApplication::processEvents();
+        if (!plotOnly_.isEmpty()) {
+            display.PlotWindow()->resize(800, 600);
+            ok_ &= Save(*display.PlotWindow(),
+                        folder_.filePath(QStringLiteral("131-plot-%1.png").arg(plotOnly_)));
+            display.Finish(kIdCancel);
+            return;
+        }
         ok_ &= Save(*display.PlotWindow(),
                     folder_.filePath(QStringLiteral("131-display-plot-after-design.png")));
         // The plot window's right-button menu, with the design's export.
@@ -84,6 +97,7 @@ public:
 private:
     QDir folder_;
     bool& ok_;
+    QString plotOnly_;
 };
 
 // The display dialog after a design of a lowpass, its plot window (at the
@@ -110,6 +124,43 @@ bool RenderDisplay(const QDir& folder) {
         ok = false;
     }
     display.Button(kIdCancel)->click();
+    return ok;
+}
+
+// Designs to requirements: the four-band design against targets it misses, then
+// Shortest's answer, in the Remez dialog and on the plot; the Window dialog after
+// Shortest found its Kaiser lowpass.
+bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
+    const QTemporaryDir logFolder;
+    designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
+    bool ok = true;
+    {
+        std::istringstream file(std::string(kFourBandFile) +
+                                "#Target 1 70dB\n#Target 2 0.5dB\n#Target 3 60dB\n#Target 4 0.5dB\n");
+        ReadFirFile(file, CRemezDlg::RememberedSpec());
+        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        CRemezDlg remez(host);
+        remez.ShowModeless();
+        host.NamePlotOnly(QStringLiteral("mask-missed"));
+        remez.Button(kIdOk)->click();
+        ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-targets-missed")));
+        host.NamePlotOnly(QStringLiteral("mask-met"));
+        remez.Button(kRemezShortestButtonId)->click();
+        ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-after-shortest")));
+        remez.Finish(kIdCancel);
+    }
+    {
+        std::istringstream file(
+            "T#1\nL#35\nW#6\nC#0.25\nK#30\n#Target transition 0.05\n#Target stop 60dB\n");
+        ReadWfirFile(file, CWindowDlg::RememberedSpec());
+        RenderingHost host(kWindowFilterFileSetting, folder, ok);
+        CWindowDlg window(host);
+        window.ShowModeless();
+        host.NamePlotOnly(QStringLiteral("mask-window-met"));
+        window.Button(kWindowShortestButtonId)->click();
+        ok &= Save(window, PathOf(window, folder, QStringLiteral("window-after-shortest")));
+        window.Finish(kIdCancel);
+    }
     return ok;
 }
 
@@ -197,6 +248,7 @@ int main(int argc, char* argv[]) {
         remez.Button(kIdOk)->click();
         remez.Finish(kIdCancel);
     }
+    ok &= RenderRequirements(folder, designerApp);
     ok &= RenderDisplay(folder);
     return ok ? 0 : 1;
 }
