@@ -1,8 +1,14 @@
-// Time from pressing Design in the Remez dialog to the display dialog's first
-// painted plot, offscreen, split into the engine's design time (the same
-// designer run alone on the same specification, its log to memory) and the
-// rest (log file, progress window, worker thread, FFT, display dialog, plot).
-// Prints the medians of repeated requests in one process:
+// Time from pressing Design or Shortest in the Remez dialog to the display
+// dialog's first painted plot, offscreen, split into the engine's share and the
+// rest. The engine's share of Design is the same designer run alone on the same
+// specification (its log to memory); that of Shortest is the same search run
+// alone on the same request. The rest is the log file, the progress window, the
+// worker thread, for Shortest the final design, the FFT, the display dialog and
+// its plot. The shares run on the main thread of the same process, after the
+// QApplication is made: the request's worker thread starts with the main
+// thread's vector register state, whose dirty upper halves slow the engine's
+// calls into the maths library (see README.md), so both run alike.
+// Prints the medians of repeated presses in one process:
 //   design_request_benchmark [REPEATS]   (QT_QPA_PLATFORM=offscreen by default)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,17 +19,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/design_host.h"
 #include "app/designer_app.h"
-#include "spec/fir_file.h"
+#include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
-#include "spec/remez_spec_to_designer.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
+#include "length/equiripple_minimum_length.h"
 #include "remez/remez_designer.h"
+#include "spec/fir_file.h"
+#include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
 
 namespace {
@@ -64,21 +74,45 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Milliseconds of the designer alone: specified, validated, designed to memory.
-double EngineMilliseconds(const RemezSpec& spec) {
+template <class Work>
+double Milliseconds(Work work) {
     QElapsedTimer clock;
     clock.start();
-    CRemezDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    designer.Validate(1);
-    std::ostringstream out;
-    DesignLog log(out);
-    designer.Design(log, spec.bitWidth);
+    work();
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// Milliseconds from Design pressed to the first painted plot.
-double RequestMilliseconds(const RemezSpec& spec) {
+// The designer alone: specified, validated, designed to memory.
+double DesignMilliseconds(const RemezSpec& spec) {
+    return Milliseconds([&] {
+        CRemezDesigner designer;
+        PassSpecToDesigner(spec, designer);
+        designer.Validate(1);
+        std::ostringstream out;
+        DesignLog log(out);
+        designer.Design(log, spec.bitWidth);
+    });
+}
+
+// The search alone, on the request the dialog makes of the same specification.
+double SearchMilliseconds(const EquirippleLengthRequest& request) {
+    return Milliseconds([&] { FindEquirippleMinimumLength(request); });
+}
+
+EquirippleLengthRequest RequestOf(const RemezSpec& spec) {
+    std::string error;
+    return EquirippleLengthRequestOf(spec, error).value();
+}
+
+struct PressResult {
+    double milliseconds;
+    int filterLength;  // as the press left the dialog (Shortest: the length found)
+};
+
+// `buttonId` pressed in a new Remez dialog that shows `spec`, to the first
+// painted plot. The remembered specification is set afresh first, since
+// Shortest replaces its length and weights.
+PressResult Press(const RemezSpec& spec, int buttonId) {
     CRemezDlg::RememberedSpec() = spec;
     QElapsedTimer clock;
     FirstPaintClock host(clock);
@@ -86,30 +120,69 @@ double RequestMilliseconds(const RemezSpec& spec) {
     dialog.ShowModeless();
     QApplication::processEvents();
     clock.start();
-    dialog.Button(kIdOk)->click();
+    dialog.Button(buttonId)->click();
     dialog.Finish(kIdCancel);
-    return static_cast<double>(host.nanoseconds) / 1e6;
+    return {static_cast<double>(host.nanoseconds) / 1e6, CRemezDlg::RememberedSpec().filterLength};
 }
 
-void Report(const char* name, const RemezSpec& spec, int repeats) {
-    std::vector<double> request, engine;
-    for (int i = 0; i < repeats; ++i) {
-        request.push_back(RequestMilliseconds(spec));
-        engine.push_back(EngineMilliseconds(spec));
-    }
-    const double total = Median(request);
-    const double design = Median(engine);
-    std::printf("%-28s repeats %3d  total %9.2f ms  engine %9.2f ms  rest %7.2f ms\n", name,
-                repeats, total, design, total - design);
-}
-
-RemezSpec TenBands512Density64() {
+struct Case {
+    const char* name;
     RemezSpec spec;
-    spec.filterLength = 512;
-    spec.gridDensity = 64;
+    int buttonId;
+    const char* shareName;  // what the engine's share is
+    std::function<double()> engineMilliseconds;
+    int repeats;
+};
+
+void Report(const Case& c) {
+    std::vector<double> press, engine;
+    int taps = 0;
+    for (int i = 0; i < c.repeats; ++i) {
+        const PressResult pressed = Press(c.spec, c.buttonId);
+        press.push_back(pressed.milliseconds);
+        taps = pressed.filterLength;
+        engine.push_back(c.engineMilliseconds());
+    }
+    const double total = Median(press);
+    const double share = Median(engine);
+    std::printf("%-34s taps %3d  repeats %3d  total %8.2f ms  %-6s %8.2f ms  rest %7.2f ms\n",
+                c.name, taps, c.repeats, total, c.shareName, share, total - share);
+}
+
+RemezSpec Lowpass() {
+    RemezSpec spec;
+    std::ifstream file(TAPFORGE_SOURCE_DIR "/examples/lowpass.fir", std::ios::binary);
+    ReadFirFile(file, spec);
+    return spec;
+}
+
+// The worked example: the lowpass with its stopband from 0.25, 0.1 dB ripple in
+// the passband and 60 dB in the stopband.
+RemezSpec TargetedLowpass() {
+    RemezSpec spec = Lowpass();
+    spec.bands[1].lowerEdge = 0.25;
+    spec.targets[0] = "0.1dB";
+    spec.targets[1] = "60dB";
+    return spec;
+}
+
+// Ten bands 0.041 wide, 0.01 apart, values 1, 0, 1, 0, ...
+RemezSpec TenBands(int filterLength, int gridDensity) {
+    RemezSpec spec;
+    spec.filterLength = filterLength;
+    spec.gridDensity = gridDensity;
     spec.bandCount = 10;
     for (int b = 0; b < RemezSpec::kBandSlots; ++b) {
         spec.bands[b] = {b * 0.051, b * 0.051 + 0.041, b % 2 == 0 ? 1.0 : 0.0, 1.0};
+    }
+    return spec;
+}
+
+// The ten bands at the program's starting length, passbands 0.5 dB, stopbands 40 dB.
+RemezSpec TargetedTenBands() {
+    RemezSpec spec = TenBands(35, 16);
+    for (int b = 0; b < RemezSpec::kBandSlots; ++b) {
+        spec.targets[b] = b % 2 == 0 ? "0.5dB" : "40dB";
     }
     return spec;
 }
@@ -127,10 +200,22 @@ int main(int argc, char* argv[]) {
     CDesignerApp designerApp;
     designerApp.SetLogFilePath(folder.filePath(QStringLiteral("FIRDesignLog.txt")));
 
-    RemezSpec lowpass;
-    std::ifstream file(TAPFORGE_SOURCE_DIR "/examples/lowpass.fir", std::ios::binary);
-    ReadFirFile(file, lowpass);
-    Report("examples/lowpass.fir", lowpass, repeats);
-    Report("512 taps, 10 bands, grid 64", TenBands512Density64(), std::max(1, repeats / 4));
+    const RemezSpec lowpass = Lowpass();
+    const RemezSpec tenBands = TenBands(512, 64);
+    const RemezSpec targetedLowpass = TargetedLowpass();
+    const RemezSpec targetedTenBands = TargetedTenBands();
+    const Case cases[] = {
+        {"R1 Design, examples/lowpass.fir", lowpass, kIdOk, "engine",
+         [&] { return DesignMilliseconds(lowpass); }, repeats},
+        {"R2 Design, 10 bands, grid 64", tenBands, kIdOk, "engine",
+         [&] { return DesignMilliseconds(tenBands); }, std::max(1, repeats / 4)},
+        {"S1 Shortest, lowpass example", targetedLowpass, kRemezShortestButtonId, "search",
+         [request = RequestOf(targetedLowpass)] { return SearchMilliseconds(request); }, repeats},
+        {"S2 Shortest, 10 bands, grid 16", targetedTenBands, kRemezShortestButtonId, "search",
+         [request = RequestOf(targetedTenBands)] { return SearchMilliseconds(request); }, repeats},
+    };
+    for (const Case& c : cases) {
+        Report(c);
+    }
     return 0;
 }
