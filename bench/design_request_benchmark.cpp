@@ -27,6 +27,7 @@
 #include "app/design_host.h"
 #include "app/designer_app.h"
 #include "dialogs/remez_dialog_template.h"
+#include "dialogs/design_worker.h"
 #include "dialogs/remez_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
@@ -74,8 +75,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The engine alone, as the worker runs it (with the vector registers' upper
+// halves cleared; see ClearUpperVectorHalves).
 template <class Work>
 double Milliseconds(Work work) {
+    ClearUpperVectorHalves();
     QElapsedTimer clock;
     clock.start();
     work();

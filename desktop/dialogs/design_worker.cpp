@@ -63,11 +63,20 @@ private:
 
 }  // namespace
 
+void ClearUpperVectorHalves() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx")) {
+        asm volatile("vzeroupper" ::: "memory");
+    }
+#endif
+}
+
 void DesignWorker::RunOnWorker(const std::function<void()>& work) {
     InputBlocker blocker(*caller_.window());
     QEventLoop loop;
     std::exception_ptr failure;
     std::thread worker([&] {
+        ClearUpperVectorHalves();
         try {
             work();
         } catch (...) {

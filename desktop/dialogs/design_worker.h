@@ -61,3 +61,12 @@ private:
 
     QWidget& caller_;
 };
+
+// Marks the upper halves of the AVX vector registers unused, on a processor that
+// has them. A new thread starts with the registers of the thread that made it,
+// and Qt's drawing leaves those halves in use; from then on every call from our
+// (SSE) code into the maths library's AVX routines, sincos and cos above all,
+// pays for a change of register state, and the engine ran several times slower
+// on the worker than alone (bench/README.md, S1 and S2). The worker calls this
+// before each computation.
+void ClearUpperVectorHalves();
