@@ -25,17 +25,18 @@ function(tapforge_add_qttest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
-# tapforge_add_xvfb_test(<name> <script>) : runs the bash <script> (relative to the calling
-# CMakeLists.txt's folder, or absolute), which starts a virtual X server of its own and drives
-# the real desktop program with synthetic input through desktop/testing/xvfb_driver.sh. The
-# script gets the program, x_window_tool and a scratch folder as its arguments. One such test
+# tapforge_add_xvfb_test(<name> <script> [<argument>...]) : runs the bash <script> (relative to
+# the calling CMakeLists.txt's folder, or absolute), which starts a virtual X server of its own
+# and drives the real desktop program with synthetic input through desktop/testing/xvfb_driver.sh.
+# The script gets the program, x_window_tool and a scratch folder as its arguments, then the
+# further <argument>s (say, another program to compare with as $<TARGET_FILE:...>). One such test
 # runs at a time: each keeps a server and the program busy, and timing matters to them.
 function(tapforge_add_xvfb_test name script)
   cmake_path(ABSOLUTE_PATH script BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${name}
            COMMAND bash ${script}
                    $<TARGET_FILE:tapforge> $<TARGET_FILE:x_window_tool>
-                   ${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch)
+                   ${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch ${ARGN})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 180 RESOURCE_LOCK xvfb ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endfunction()

@@ -6,7 +6,13 @@
 #   press_remez "$remez" Design          # Design, Cancel, Load, Save
 #   press_window "$wfir" Window          # Design, Cancel, Load, Save, Window
 #   press_display "$display" More        # OK, Cancel, Help, More
-#   type_remez_lowpass "$remez"          # two bands: 0-0.2 pass, 0.3-0.5 stop
+#   type_remez_lowpass "$remez" [0.25]   # two bands: 0-0.2 pass, 0.3 (or the
+#                                        #   edge given) to 0.5 stop
+#   type_remez_cell "$remez" 2 Target 60dB  # band 2's edit in a column (From, To,
+#                                        #   Value, Weight, Target)
+#   type_window_target "$wfir" Stop 60dB # Transition, Stop or Pass target
+#   choose_list_item "$wfir" 313 290 93 52 134 6  # the 6th item of the drop-down
+#                                        #   list at x, y, width (dialog units)
 #   choose_file "Open" "$path"           # answers the file dialog titled so
 
 # _press WINDOW DIALOG_W DIALOG_H NAME NAME:X:Y:W:H...
@@ -51,14 +57,50 @@ type_into_units() {
     type_text "$8"
 }
 
+# Band rows 1 to 10 of the Remez dialog: their edits' tops, in dialog units.
+REMEZ_ROW_Y=(115 129 143 156 170 184 198 212 226 240)
+
+type_remez_cell() {
+    local remez=$1 row=$2 column=$3 text=$4 x
+    case $column in
+        From) x=61 ;; To) x=113 ;; Value) x=165 ;; Weight) x=217 ;; Target) x=269 ;;
+        *) xvfb_fail "no column $column in the band rows" ;;
+    esac
+    type_into_units "$remez" 379 269 "$x" "${REMEZ_ROW_Y[row - 1]}" 48 14 "$text"
+}
+
 type_remez_lowpass() {
-    local remez=$1
+    local remez=$1 stop_edge=${2:-0.3}
     click_units "$remez" 379 269 66 87 144 15  # Number of Bands: its slider to 2
     send_keys "$remez" Home Right
-    type_into_units "$remez" 379 269 113 115 48 14 0.2  # Band 01 To
-    type_into_units "$remez" 379 269 165 115 48 14 1    # Band 01 Value
-    type_into_units "$remez" 379 269 61 129 48 14 0.3   # Band 02 From
-    type_into_units "$remez" 379 269 113 129 48 14 0.5  # Band 02 To
+    type_remez_cell "$remez" 1 To 0.2
+    type_remez_cell "$remez" 1 Value 1
+    type_remez_cell "$remez" 2 From "$stop_edge"
+    type_remez_cell "$remez" 2 To 0.5
+}
+
+type_window_target() {
+    local y
+    case $2 in
+        Transition) y=237 ;; Stop) y=253 ;; Pass) y=269 ;;
+        *) xvfb_fail "no target $2 in Window FIR" ;;
+    esac
+    type_into_units "$1" 313 290 179 "$y" 48 14 "$3"
+}
+
+# choose_list_item WINDOW DIALOG_W DIALOG_H X Y W ITEM: opens the drop-down list
+# at X, Y (its template's height is that of the opened list; closed it is
+# about 12 units high) and picks its ITEM-th entry with the keyboard.
+choose_list_item() {
+    local window=$1 before keys=(Home) item
+    before=$(program_window_count)
+    click_units "$window" "$2" "$3" "$4" "$5" "$6" 12
+    _list_open() { [ "$(program_window_count)" -gt "$before" ]; }
+    xvfb_until _list_open || xvfb_fail "the drop-down list did not open"
+    for ((item = 1; item < $7; item++)); do keys+=(Down); done
+    xdotool key --delay 50 "${keys[@]}" Return
+    _list_closed() { [ "$(program_window_count)" -eq "$before" ]; }
+    xvfb_until _list_closed || xvfb_fail "the drop-down list stayed open"
 }
 
 # design_remez_lowpass: from the launcher, opens Remez FIR, types the lowpass
