@@ -9,6 +9,7 @@
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -161,6 +162,13 @@ void Prepare(QFileDialog& dialog, const FileDialogRequest& request, QWidget* par
         dialog.selectFile(initial.fileName());
     }
     AttachNameCompletion(dialog, true);
+    // The name the request starts from is selected, so that typing replaces it.
+    // After a request that ended on the same file, the reused dialog showed the
+    // name unselected with the cursor after it, and a path typed then was added
+    // to it ("a.fir/tmp/b.fir"). So it is selected once the dialog is up.
+    if (QLineEdit* name = NameField(dialog)) {
+        QTimer::singleShot(0, name, &QLineEdit::selectAll);
+    }
 }
 
 // What the user chose in a dialog: the name (empty for a cancel) and the index
