@@ -26,6 +26,16 @@ const char* const kHelpDetails =
     "                   W 100 to 10000, H 150 to 10000)\n"
     "  --response FILE.csv  write those 1024 bins as CSV: bin, frequency (bin / 2048),\n"
     "                   real, imaginary, magnitude, magnitude_db, phase (radians)\n"
+    "  --float          with --bitwidth N above 0: set the floating-point design (the\n"
+    "                   same specification at bit width 0, whose taps the integer\n"
+    "                   taps are truncated from) beside the integer taps, in their\n"
+    "                   units (x 2^N): --plot draws its magnitude (green) with the\n"
+    "                   magnitude's trace, --response appends the columns\n"
+    "                   float_magnitude,float_magnitude_db after phase, and each\n"
+    "                   target line and the verdict give its figure (\"; float\n"
+    "                   design: margin 0.41 dB\"). The integer taps' values and\n"
+    "                   exit status stay as without it. A usage error without a\n"
+    "                   bit width, with --window-values or --minimum-length\n"
     "  --export FILE    also write the taps to FILE, in the format of its extension:\n"
     "                   .h (C header), .csv, .coe (Xilinx, needs --bitwidth), .json\n"
     "  --target B=V     check the design against targets: band B's (.fir) or, as\n"
@@ -158,6 +168,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             options.help = true;
         } else if (argument == "--alternate") {
             options.alternate = true;
+        } else if (argument == "--float") {
+            options.floatDesign = true;
         } else if (argument == "--window-values") {
             options.windowValues = true;
         } else if (argument == "--minimum-length") {
@@ -219,6 +231,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         fail("--response needs the taps' response, not --window-values");
     }
     CheckMinimumLengthOptions(options, fail);
+    if (options.floatDesign && (options.bitWidth == 0 || options.windowValues ||
+                                options.minimumLength)) {
+        fail("--float sets the float design beside integer taps: it needs --bitwidth N above "
+             "0 and a plain design (not --window-values or --minimum-length)");
+    }
     if (options.windowValues && options.exportPath) {
         fail("--export and --window-values exclude each other (the design returns the window)");
     }

@@ -7,6 +7,7 @@
 // The command line of tapforge-cli:
 //   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]
 //                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
+//   tapforge-cli --bitwidth N --float [options] SPECFILE
 //   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options] SPECFILE
 //   tapforge-cli --help
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
@@ -16,6 +17,7 @@ struct CliOptions {
     std::optional<std::string> logPath;  // none: the log goes to standard output
     int bitWidth = 0;                    // 0 to 32
     bool alternate = false;              // .fir only: CRemezAltDesigner
+    bool floatDesign = false;            // the float twin beside integer taps (bitWidth > 0)
     bool windowValues = false;           // .wfir only: return-window mode
     std::optional<std::string> plotPath;      // the display's first picture as SVG
     int plotWidth = 800;                      // picture size in pixels, 100 .. 10000

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "response_output.h"
 #include "export_run.h"
@@ -9,6 +10,7 @@
 #include "stream_notifier.h"
 #include "target_check.h"
 #include "spec/fir_file.h"
+#include "spec/float_twin.h"
 #include "spec/remez_spec_to_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
@@ -32,10 +34,16 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     }
     const ExitStatus usable =
         CheckUsable(run.result, spec->filterLength, options.bitWidth, "Tap", io.err);
+    const std::vector<double> floatTaps =
+        options.floatDesign ? DesignFloatTwin(*spec, options.alternate) : std::vector<double>{};
+    const std::optional<RequirementCheck> floatCheck =
+        floatTaps.empty() ? std::nullopt
+                          : std::optional(CheckRequirements(*spec, floatTaps.data(), 0));
     const TargetOutcome targets =
-        ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err);
+        ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
+                      floatCheck ? &*floatCheck : nullptr);
     const ExitStatus files =
-        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io);
+        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io, floatTaps);
     if (files != kExitDesigned) {
         return files;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "response/fft.h"
+#include "response/float_trace.h"
 #include "response/plot_data.h"
 #include "response/plot_painter.h"
 #include "response/svg_canvas.h"
@@ -71,18 +72,22 @@ bool WriteFile(const std::string& path, const std::string& content, const char* 
     return false;
 }
 
-std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask) {
+std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask,
+                    const std::vector<double>& floatMagnitude) {
     PlotData data;
     OpenDisplay(data, series, options.windowValues);
     data.SetMask(mask);
+    data.SetFloatMagnitude(floatMagnitude);
     SvgCanvas canvas(options.plotWidth, options.plotHeight);
     PaintPlot(data, canvas,
                    {options.plotWidth, options.plotHeight, options.plotWidth, options.plotHeight});
     return canvas.Document();
 }
 
-// Magnitude, its decibels and the phase come from the display's own computation.
-std::string ResponseCsv(const DisplaySeries& series) {
+// Magnitude, its decibels and the phase come from the display's own computation;
+// the float design's columns follow when `floatMagnitude` holds its bins.
+std::string ResponseCsv(const DisplaySeries& series, const std::vector<double>& floatMagnitude) {
+    const bool withFloat = !floatMagnitude.empty();
     PlotData data;
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
     const int last = series.pointCount - 1;
@@ -93,13 +98,20 @@ std::string ResponseCsv(const DisplaySeries& series) {
     data.SetDisplaySettings(0, 0.5, kPhase, kPhase, 0, 0, 0, 0, last, 0, 0, 0, 0);
     data.ComputeDisplay();
     const std::vector<double>& phase = data.Channel(1).buffer;
-    std::string csv = "bin,frequency,real,imaginary,magnitude,magnitude_db,phase\n";
+    std::string csv = withFloat ? "bin,frequency,real,imaginary,magnitude,magnitude_db,phase,"
+                                  "float_magnitude,float_magnitude_db\n"
+                                : "bin,frequency,real,imaginary,magnitude,magnitude_db,phase\n";
     for (int k = 0; k < series.pointCount; ++k) {
-        char row[256];
-        const int length = std::snprintf(
-            row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g\n", k,
-            static_cast<double>(k) / kTransformSize, series.re[k], series.im[k], magnitude[k],
-            decibels[k], phase[k]);
+        char row[320];
+        int length = std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g", k,
+                                   static_cast<double>(k) / kTransformSize, series.re[k],
+                                   series.im[k], magnitude[k], decibels[k], phase[k]);
+        if (withFloat) {
+            const double value = floatMagnitude[static_cast<size_t>(k)];
+            length += std::snprintf(row + length, sizeof row - static_cast<size_t>(length),
+                                    ",%.17g,%.17g", value, DisplayDecibels(value));
+        }
+        row[length++] = '\n';
         csv.append(row, static_cast<size_t>(length));
     }
     return csv;
@@ -108,19 +120,26 @@ std::string ResponseCsv(const DisplaySeries& series) {
 }  // namespace
 
 ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
-                              const PlotMask& mask, CliStreams io) {
+                              const PlotMask& mask, CliStreams io,
+                              std::span<const double> floatTaps) {
     if (!options.plotPath && !options.responsePath) {
         return kExitDesigned;
     }
     const DisplaySeries series = options.windowValues ? WindowSeries(result, filterLength)
                                                       : ResponseSeries(result, filterLength, io);
+    std::vector<double> floatMagnitude;
+    if (!floatTaps.empty()) {
+        StreamNotifier notifier(io.err);
+        floatMagnitude = FloatTraceMagnitude(floatTaps, options.bitWidth, kResponseBins, notifier);
+    }
     bool written = true;
     if (options.plotPath) {
-        written = WriteFile(*options.plotPath, PlotSvg(series, options, mask), "plot", io.err) && written;
+        const std::string picture = PlotSvg(series, options, mask, floatMagnitude);
+        written = WriteFile(*options.plotPath, picture, "plot", io.err) && written;
     }
     if (options.responsePath) {
-        written = WriteFile(*options.responsePath, ResponseCsv(series), "response", io.err) &&
-                  written;
+        const std::string table = ResponseCsv(series, floatMagnitude);
+        written = WriteFile(*options.responsePath, table, "response", io.err) && written;
     }
     return written ? kExitDesigned : kExitUsageOrFile;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "cli_options.h"
 #include "design_run.h"
 #include "response/plot_mask.h"
@@ -14,5 +16,11 @@
 // targets and verdict; empty: none). Each file replaces an existing one only
 // once complete. kExitDesigned when every requested file was written, otherwise
 // kExitUsageOrFile with a message on io.err.
+//
+// floatTaps: with --float, the float twin of the integer taps (filterLength + 1
+// values, spec/float_twin.h), whose response in the integer taps' units (x
+// 2^options.bitWidth) the picture draws beside the magnitude and the CSV
+// appends as float_magnitude,float_magnitude_db; empty: neither.
 ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
-                              const PlotMask& mask, CliStreams io);
+                              const PlotMask& mask, CliStreams io,
+                              std::span<const double> floatTaps = {});

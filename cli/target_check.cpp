@@ -1,6 +1,9 @@
 #include "target_check.h"
 
+#include <cstdio>
 #include <optional>
+#include <sstream>
+#include <utility>
 
 #include "length/requirement_mask.h"
 #include "minimum_length_report.h"
@@ -49,13 +52,31 @@ bool PrepareTargets(const std::vector<std::string>& targets, WindowSpec& spec, s
     return Prepare(targets, spec, err);
 }
 
-TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err) {
+TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err,
+                            const RequirementCheck* floatDesign) {
     if (check.results.empty()) {
         return {};
     }
-    for (const RequirementResult& result : check.results) {
-        ReportTarget(err, result.name, result.achieved, result.target.deviation, result.target.text);
+    const bool besideFloat =
+        floatDesign != nullptr && floatDesign->results.size() == check.results.size();
+    for (size_t i = 0; i < check.results.size(); ++i) {
+        const RequirementResult& result = check.results[i];
+        std::ostringstream line;
+        ReportTarget(line, result.name, result.achieved, result.target.deviation,
+                     result.target.text);
+        std::string text = line.str();
+        if (besideFloat) {
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "; float design: deviation %.4E\n",
+                          floatDesign->results[i].achieved);
+            text.replace(text.size() - 1, 1, figure);
+        }
+        err << text;
     }
-    err << check.Verdict() << '\n';
-    return {check.AllMet() ? kExitDesigned : kExitTargetMissed, RequirementMask(check)};
+    PlotMask mask = RequirementMask(check);
+    if (besideFloat) {
+        mask.verdict = check.VerdictBesideFloat(*floatDesign);
+    }
+    err << mask.verdict << '\n';
+    return {check.AllMet() ? kExitDesigned : kExitTargetMissed, std::move(mask)};
 }

@@ -33,4 +33,8 @@ struct TargetOutcome {
 // Writes one line per target of `check` in the form of --minimum-length's report
 // ("Band 1: deviation 5.1240E-03, target 5.7564E-03 (0.1dB), met"; "Stop band",
 // "Pass band" for a .wfir) and the verdict line to `err`; nothing without targets.
-TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err);
+// With `floatDesign` (the same targets checked on the float twin of integer
+// taps) each line ends "; float design: deviation 4.9870E-03" and the verdict
+// is VerdictBesideFloat's, in the output and on the mask alike.
+TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err,
+                            const RequirementCheck* floatDesign = nullptr);

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "response_output.h"
 #include "export_run.h"
 #include "spec_input.h"
 #include "target_check.h"
+#include "spec/float_twin.h"
 #include "spec/wfir_file.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
@@ -51,12 +53,18 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
     }
+    const std::vector<double> floatTaps =
+        options.floatDesign ? DesignFloatTwin(*spec) : std::vector<double>{};
+    const std::optional<RequirementCheck> floatCheck =
+        floatTaps.empty() ? std::nullopt
+                          : std::optional(CheckRequirements(*spec, floatTaps.data(), 0));
     const TargetOutcome targets =
         options.windowValues
             ? TargetOutcome{}
-            : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err);
+            : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
+                            floatCheck ? &*floatCheck : nullptr);
     const ExitStatus files =
-        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io);
+        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io, floatTaps);
     if (files != kExitDesigned) {
         return files;
     }

@@ -164,6 +164,27 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
     return ok;
 }
 
+// The four-band design with 10-bit integer taps: the plot with the float design
+// beside them (the gap is what the truncation cost), and the dialog whose
+// Achieved cells carry the float design's figures as tooltips.
+bool RenderFloatDesign(const QDir& folder, CDesignerApp& designerApp) {
+    const QTemporaryDir logFolder;
+    designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
+    std::istringstream file(std::string(kFourBandFile) +
+                            "#Target 1 60dB\n#Target 2 0.5dB\n#Target 3 50dB\n#Target 4 0.5dB\n");
+    ReadFirFile(file, CRemezDlg::RememberedSpec());
+    CRemezDlg::RememberedSpec().bitWidth = 10;
+    bool ok = true;
+    RenderingHost host(kRemezFilterFileSetting, folder, ok);
+    CRemezDlg remez(host);
+    remez.ShowModeless();
+    host.NamePlotOnly(QStringLiteral("float-design"));
+    remez.Button(kIdOk)->click();
+    ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-float-design")));
+    remez.Finish(kIdCancel);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -249,6 +270,7 @@ int main(int argc, char* argv[]) {
         remez.Finish(kIdCancel);
     }
     ok &= RenderRequirements(folder, designerApp);
+    ok &= RenderFloatDesign(folder, designerApp);
     ok &= RenderDisplay(folder);
     return ok ? 0 : 1;
 }

@@ -28,6 +28,9 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
     if (result.mask != nullptr) {
         display.SetMask(*result.mask);
     }
+    if (result.floatMagnitude != nullptr) {
+        display.SetFloatDesign(*result.floatMagnitude);
+    }
 }
 
 void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "export/coefficient_export.h"
 #include "response/plot_mask.h"
 
@@ -10,8 +12,10 @@ class CTemplateDlg;
 // What the display dialog is asked to show after a request: `count` points of two
 // parallel arrays (real and imaginary parts), with the display kinds, y scales
 // and x-axis mode of the display dialog's setters, the design's taps for the
-// display to export (nullptr: nothing to export), and the targets' mask with its
-// verdict for the magnitude panel (nullptr: the design has no targets).
+// display to export (nullptr: nothing to export), the targets' mask with its
+// verdict for the magnitude panel (nullptr: the design has no targets), and the
+// float design's magnitude over the `count` points in the integer taps' units
+// (nullptr: the taps are no integers).
 struct DesignResult {
     const double* re;
     const double* im;
@@ -21,6 +25,7 @@ struct DesignResult {
     int globalMode;  // 0 frequency, 2 undefined (a plain sequence)
     const ExportedDesign* coefficients = nullptr;
     const PlotMask* mask = nullptr;
+    const std::vector<double>* floatMagnitude = nullptr;
 };
 
 // What a design dialog needs from the program above it: the settings it reads

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
@@ -104,8 +106,14 @@ protected:
     using ExportFunction = ExportedDesign (*)(const Spec& spec, const double* taps, int bitWidth);
 
     // Shows what a design achieved against spec_'s targets beside them (nullptr:
-    // nothing, as after a Load).
-    virtual void ShowAchieved(const RequirementCheck* check) = 0;
+    // nothing, as after a Load), with the float twin's figures of integer taps
+    // (`floatCheck`, the same targets; nullptr: none) as the cells' tooltips.
+    virtual void ShowAchieved(const RequirementCheck* check,
+                              const RequirementCheck* floatCheck = nullptr) = 0;
+
+    // The float twin of spec_'s design (spec/float_twin.h), designed beside
+    // integer taps; empty for values that are no filter.
+    using FloatTwinDesign = std::function<std::vector<double>()>;
 
     // A design request: reads the controls and, when every field could be read,
     // has `makeDesigner(runner)` build the designer with spec_ handed over (the
@@ -114,10 +122,11 @@ protected:
     // request ends; otherwise RunDesignFlow runs it with spec_'s length and bit
     // width, exporting with `exportFor` (nullptr for values that are no filter,
     // which are not checked either); a filter is checked against spec_'s targets
-    // (CheckRequirements) and ShowAchieved shows the result.
+    // (CheckRequirements) and ShowAchieved shows the result. At a bit width
+    // above 0 `floatTwin` designs the float design beside the integer taps.
     template <class MakeDesigner>
     void RunDesignRequest(DesignResultKind kind, ExportFunction exportFor,
-                          MakeDesigner makeDesigner) {
+                          MakeDesigner makeDesigner, const FloatTwinDesign& floatTwin = {}) {
         if (!ReadControls()) {
             return;
         }
@@ -136,11 +145,17 @@ protected:
         if (exportFor) {
             checkOf = [&](const double* taps) { return CheckRequirements(spec_, taps, bitWidth); };
         }
-        const std::optional<RequirementCheck> check = RunDesignFlow(
+        FloatTwinOf floatTwinOf;
+        if (floatTwin && bitWidth > 0) {
+            floatTwinOf = {bitWidth, floatTwin, [&](const double* taps) {
+                               return CheckRequirements(spec_, taps, 0);
+                           }};
+        }
+        const DesignFlowOutcome outcome = RunDesignFlow(
             *this, host_, runner, [&](DesignLog& log) { return designer->Design(log, bitWidth); },
-            spec_.filterLength, kind, exportOf, checkOf);
-        if (check) {
-            ShowAchieved(&*check);
+            spec_.filterLength, kind, exportOf, checkOf, floatTwinOf);
+        if (outcome.check) {
+            ShowAchieved(&*outcome.check, outcome.floatCheck ? &*outcome.floatCheck : nullptr);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_worker.h"
 #include "response/fft.h"
+#include "response/float_trace.h"
 #include "length/requirement_mask.h"
 #include "report/design_log.h"
 #include "report/replacing_file.h"
@@ -37,10 +38,11 @@ constexpr int kUndefined = 2;
 
 }  // namespace
 
-std::optional<RequirementCheck> RunDesignFlow(
-    CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
-    const std::function<const double*(DesignLog&)>& design, int length, DesignResultKind kind,
-    const ExportOf& exportOf, const CheckOf& checkOf) {
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,
+                                DesignWorker& runner,
+                                const std::function<const double*(DesignLog&)>& design,
+                                int length, DesignResultKind kind, const ExportOf& exportOf,
+                                const CheckOf& checkOf, const FloatTwinOf& floatTwinOf) {
     ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
     const bool logOpened = logFile.Open();
     if (!logOpened) {
@@ -60,6 +62,8 @@ std::optional<RequirementCheck> RunDesignFlow(
     std::string unusable;  // why finite taps are still no filter (integers that do not fit)
     std::optional<ExportedDesign> coefficients;
     std::optional<RequirementCheck> check;
+    std::optional<RequirementCheck> floatCheck;
+    std::vector<double> floatMagnitude;
     CFft fft(runner);
     runner.Run([&] {
         const double* values = design(log);
@@ -80,6 +84,16 @@ std::optional<RequirementCheck> RunDesignFlow(
         if (response) {
             fft.Transform(re.data(), im.data(), kTransformPoints, kTransformOrder, 0);
         }
+        if (response && floatTwinOf.design) {
+            const std::vector<double> twin = floatTwinOf.design();
+            if (!twin.empty()) {
+                floatMagnitude =
+                    FloatTraceMagnitude(twin, floatTwinOf.bitWidth, kShownBins, runner);
+                if (floatTwinOf.check) {
+                    floatCheck = floatTwinOf.check(twin.data());
+                }
+            }
+        }
     });
     const bool logWritten = !logOpened || logFile.Commit();
     progress.Finish(kIdOk);
@@ -97,13 +111,17 @@ std::optional<RequirementCheck> RunDesignFlow(
     std::optional<PlotMask> mask;
     if (check && !check->results.empty()) {
         mask = RequirementMask(*check);
+        if (floatCheck) {
+            mask->verdict = check->VerdictBesideFloat(*floatCheck);
+        }
     }
     const PlotMask* shownMask = mask ? &*mask : nullptr;
+    const std::vector<double>* shownFloat = floatMagnitude.empty() ? nullptr : &floatMagnitude;
     const DesignResult result =
         response ? DesignResult{re.data(), im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
-                                kLinear, kFrequencyDomain, exported, shownMask}
+                                kLinear, kFrequencyDomain, exported, shownMask, shownFloat}
                  : DesignResult{re.data(), im.data(), length, kAbsolute, kLinear, kNone, kLinear,
                                 kUndefined, exported, shownMask};
     host.ShowResult(dialog, result);
-    return check;
+    return {check, floatCheck};
 }

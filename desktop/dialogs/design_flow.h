@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "export/coefficient_export.h"
 #include "length/requirement_check.h"
@@ -22,6 +23,22 @@ using ExportOf = std::function<ExportedDesign(const double* values)>;
 // What a request checks of the designer's array against the specification's
 // targets; empty for a request that checks nothing.
 using CheckOf = std::function<RequirementCheck(const double* values)>;
+
+// What a request with integer taps designs beside them: the float twin of the
+// design (spec/float_twin.h; empty when refused) and, with targets, its check
+// against them at bit width 0. Empty `design`: the taps are no integers.
+struct FloatTwinOf {
+    int bitWidth = 0;  // the integer taps', 1 to 32
+    std::function<std::vector<double>()> design;
+    CheckOf check;
+};
+
+// What a request found out: the design's check (with `checkOf`, see below) and
+// the float twin's (with a FloatTwinOf and targets).
+struct DesignFlowOutcome {
+    std::optional<RequirementCheck> check;
+    std::optional<RequirementCheck> floatCheck;
+};
 
 // The steps of a design request after the designer has accepted the
 // specification, the same for every request of both design dialogs:
@@ -48,12 +65,19 @@ using CheckOf = std::function<RequirementCheck(const double* values)>;
 //     none;
 //   - with `checkOf`, the design is measured against its targets (on the worker
 //     thread, while the array lives); when the check has results the display
-//     gets their mask and verdict, and the check is returned.
+//     gets their mask and verdict, and the check is returned;
+//   - with `floatTwinOf` and a response, the float twin is designed too (on the
+//     worker thread, without log or notices): the display gets its magnitude
+//     (FloatTraceMagnitude at the bit width) to offer beside the integer taps',
+//     and with targets its check is returned and the verdict gives its figure
+//     (RequirementCheck::VerdictBesideFloat).
 // `length`: the dialog's filter length L, 3 to 512.
-std::optional<RequirementCheck> RunDesignFlow(
-    CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
-    const std::function<const double*(DesignLog&)>& design, int length, DesignResultKind kind,
-    const ExportOf& exportOf = {}, const CheckOf& checkOf = {});
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,
+                                DesignWorker& runner,
+                                const std::function<const double*(DesignLog&)>& design,
+                                int length, DesignResultKind kind, const ExportOf& exportOf = {},
+                                const CheckOf& checkOf = {},
+                                const FloatTwinOf& floatTwinOf = {});
 
 // Messages of a request.
 inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Change Settings";

@@ -12,6 +12,7 @@
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 #include "spec/fir_file.h"
+#include "spec/float_twin.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/spec_fields.h"
 #include "ui/message_box.h"
@@ -94,7 +95,7 @@ void CRemezDlg::OnOK() {
         }
         PassSpecToDesigner(spec_, *designer);
         return designer;
-    });
+    }, [this] { return DesignFloatTwin(spec_, alternate_); });
 }
 
 void CRemezDlg::OnClicked(int id) {
@@ -136,17 +137,24 @@ void CRemezDlg::OnShortest() {
         });
 }
 
-void CRemezDlg::ShowAchieved(const RequirementCheck* check) {
+void CRemezDlg::ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) {
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         SetControlText(RemezAchievedFieldId(slot), QString());
         MarkControl(RemezAchievedFieldId(slot), false);
+        Control(RemezAchievedFieldId(slot))->setToolTip(QString());
     }
     if (check == nullptr) {
         return;
     }
-    for (const RequirementResult& result : check->results) {
-        const int slot = std::stoi(result.key) - 1;
-        SetControlText(RemezAchievedFieldId(slot), QString::fromStdString(result.AchievedText()));
-        MarkControl(RemezAchievedFieldId(slot), !result.Met());
+    const bool besideFloat =
+        floatCheck != nullptr && floatCheck->results.size() == check->results.size();
+    for (size_t i = 0; i < check->results.size(); ++i) {
+        const RequirementResult& result = check->results[i];
+        const int cell = RemezAchievedFieldId(std::stoi(result.key) - 1);
+        SetControlText(cell, QString::fromStdString(result.AchievedText()));
+        MarkControl(cell, !result.Met());
+        if (besideFloat) {
+            Control(cell)->setToolTip(FloatDesignToolTip(floatCheck->results[i]));
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "length/requirement_check.h"
 #include "spec/target_deviation.h"
 #include "ui/data_exchange.h"
 
@@ -30,4 +31,9 @@ void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target
             return ParseTargetDeviation(text, bandValue, error).has_value();
         },
         kTargetMessage);
+}
+
+QString FloatDesignToolTip(const RequirementResult& floatResult) {
+    return QStringLiteral("Float design: %1")
+        .arg(QString::fromStdString(floatResult.AchievedText()));
 }

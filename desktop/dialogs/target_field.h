@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 class DataExchange;
+struct RequirementResult;
 
 // A requirement's edit field: the target as the user types it ("0.01", "0.1dB",
 // "60dB"; empty for none). Leading and trailing blanks are dropped. Text that
@@ -17,6 +20,11 @@ void ExchangeTarget(DataExchange& exchange, int id, std::string& target,
 // desired value is `bandValue`.
 void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target,
                              double bandValue);
+
+// The tooltip of an Achieved cell of integer taps: what the float design
+// achieved against the same target, "Float design: 63.25 dB". The cell itself,
+// about 50 dialog units wide, holds the integer taps' figure alone.
+QString FloatDesignToolTip(const RequirementResult& floatResult);
 
 inline constexpr const char* kTargetMessage =
     "Please enter a target: a deviation (0.01), a ripple (0.1dB) or, for a band of value 0, "

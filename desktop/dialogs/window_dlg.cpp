@@ -6,6 +6,7 @@
 #include "dialogs/window_dialog_template.h"
 #include "export/design_export.h"
 #include "length/window_minimum_length.h"
+#include "spec/float_twin.h"
 #include "spec/spec_fields.h"
 #include "spec/wfir_file.h"
 #include "spec/window_targets.h"
@@ -131,7 +132,9 @@ void CWindowDlg::RunRequest(bool returnWindow) {
                          PassSpecToDesigner(spec_, *designer);
                          designer->SetReturnWindow(returnWindow);
                          return designer;
-                     });
+                     },
+                     returnWindow ? FloatTwinDesign{}
+                                  : FloatTwinDesign{[this] { return DesignFloatTwin(spec_); }});
 }
 
 void CWindowDlg::OnShortest() {
@@ -156,10 +159,11 @@ void CWindowDlg::OnShortest() {
         });
 }
 
-void CWindowDlg::ShowAchieved(const RequirementCheck* check) {
-    const auto resultOf = [check](std::string_view key) -> const RequirementResult* {
-        if (check != nullptr) {
-            for (const RequirementResult& result : check->results) {
+void CWindowDlg::ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) {
+    const auto resultIn = [](const RequirementCheck* from,
+                             std::string_view key) -> const RequirementResult* {
+        if (from != nullptr) {
+            for (const RequirementResult& result : from->results) {
                 if (result.key == key) {
                     return &result;
                 }
@@ -169,8 +173,11 @@ void CWindowDlg::ShowAchieved(const RequirementCheck* check) {
     };
     for (const auto& [key, cell] : {std::pair{"stop", kWindowStopAchievedId},
                                     std::pair{"pass", kWindowPassAchievedId}}) {
-        const RequirementResult* shown = resultOf(key);
+        const RequirementResult* shown = resultIn(check, key);
+        const RequirementResult* floatShown = resultIn(floatCheck, key);
         SetControlText(cell, shown ? QString::fromStdString(shown->AchievedText()) : QString());
         MarkControl(cell, shown != nullptr && !shown->Met());
+        Control(cell)->setToolTip(shown && floatShown ? FloatDesignToolTip(*floatShown)
+                                                      : QString());
     }
 }

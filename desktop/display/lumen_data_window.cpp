@@ -11,6 +11,14 @@
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
+namespace {
+
+// The user's last choice in any plot window's "Float design", for the run of
+// the program, as the display dialog keeps its settings.
+bool floatDesignShown = true;
+
+}  // namespace
+
 CLumenDataWindow::CLumenDataWindow(QWidget* owner)
     : CFrameWindow(QStringLiteral("Lumen Data"), owner),
       savePictureAction_(new QAction(QStringLiteral("Save Picture As..."), this)) {
@@ -89,6 +97,34 @@ void CLumenDataWindow::SavePictureAs() {
 void CLumenDataWindow::SetMask(PlotMask mask) {
     display_.SetMask(std::move(mask));
     update();
+}
+
+void CLumenDataWindow::OfferFloatDesign(std::vector<double> magnitude) {
+    floatMagnitude_ = std::move(magnitude);
+    if (floatDesignAction_ == nullptr) {
+        floatDesignAction_ = new QAction(QStringLiteral("Float design"), this);
+        floatDesignAction_->setCheckable(true);
+        connect(floatDesignAction_, &QAction::toggled, this, [this](bool checked) {
+            floatDesignShown = checked;
+            ShowFloatDesign(checked);
+        });
+        addAction(floatDesignAction_);
+    }
+    floatDesignAction_->setChecked(floatDesignShown);
+    ShowFloatDesign(floatDesignShown);
+}
+
+void CLumenDataWindow::ShowFloatDesign(bool shown) {
+    display_.SetFloatMagnitude(shown ? floatMagnitude_ : std::vector<double>{});
+    update();
+}
+
+bool CLumenDataWindow::FloatDesignShown() {
+    return floatDesignShown;
+}
+
+void CLumenDataWindow::RestoreInitialFloatDesignChoice() {
+    floatDesignShown = true;
 }
 
 void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "response/plot_data.h"
 #include "response/plot_painter.h"
@@ -15,7 +16,8 @@ class QAction;
 // destroys it. Its right-button menu holds the window's actions in the order
 // they were added (addAction); each action's shortcut works while the window
 // is active. The first is "Save Picture As..." (Ctrl+S); "Export Coefficients
-// As..." follows once a design's coefficients are offered.
+// As..." follows once a design's coefficients are offered, and the checkable
+// "Float design" once a design with integer taps offers its float design.
 class CLumenDataWindow : public CFrameWindow {
     Q_OBJECT
 
@@ -52,6 +54,21 @@ public:
     // next paint on (see PaintPlot).
     void SetMask(PlotMask mask);
 
+    // Adds the checkable "Float design" to the menu (once; a later offer
+    // replaces the magnitude) for the float design of integer taps: its
+    // magnitude over the window's points, in the integer taps' units (see
+    // PlotData::SetFloatMagnitude). Checked, the magnitude panel draws it and
+    // so does Save Picture As; unchecked, the picture is the one without it.
+    // The check is the program's choice for every later window (FloatDesignShown).
+    // Without an offer the menu has no such entry: the design's taps are the
+    // float design itself then.
+    void OfferFloatDesign(std::vector<double> magnitude);
+    // Whether the plot windows of this run of the program draw an offered float
+    // design: true at program start, then as the user last checked it.
+    static bool FloatDesignShown();
+    // Puts that choice back to its value at program start (tests).
+    static void RestoreInitialFloatDesignChoice();
+
     // Adds "Export Coefficients As..." to the menu (once; a later offer
     // replaces the design it exports) for a copy of `design`. Without an
     // offer the menu has no such entry: the window shows no filter then.
@@ -73,4 +90,8 @@ private:
     QAction* savePictureAction_;
     QAction* exportCoefficientsAction_ = nullptr;
     std::optional<ExportedDesign> coefficients_;
+    QAction* floatDesignAction_ = nullptr;
+    std::vector<double> floatMagnitude_;
+
+    void ShowFloatDesign(bool shown);
 };

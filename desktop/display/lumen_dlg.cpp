@@ -53,6 +53,10 @@ void CLumenDlg::SetMask(const PlotMask& mask) {
     mask_ = mask;
 }
 
+void CLumenDlg::SetFloatDesign(std::vector<double> magnitude) {
+    floatMagnitude_ = std::move(magnitude);
+}
+
 void CLumenDlg::SetDisplay1(int kind, int y1Log) {
     savedSettings.display1 = kind;
     savedSettings.y1Log = y1Log;
@@ -131,6 +135,9 @@ bool CLumenDlg::OnInitDialog() {
         plotWindow_->OfferCoefficientExport(*coefficients_);
     }
     plotWindow_->SetMask(mask_);
+    if (!floatMagnitude_.empty()) {
+        plotWindow_->OfferFloatDesign(floatMagnitude_);
+    }
     plotWindow_->show();
     ApplyToPlot();
     return true;

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "export/coefficient_export.h"
 #include "response/plot_mask.h"
@@ -71,6 +72,10 @@ public:
     // The design's targets drawn over the magnitude panel with their verdict
     // (copied). Without a mask the picture shows none.
     void SetMask(const PlotMask& mask);
+    // The float design of integer taps (its magnitude over the points, in the
+    // integer taps' units), which the plot window then offers to draw beside
+    // them ("Float design"). Without it the plot window has no such entry.
+    void SetFloatDesign(std::vector<double> magnitude);
 
     // Change the saved settings, then reload them into this dialog:
     // DisplayKind `kind` (0 "Absolute", 1 "Real", 2 "Imaginary", 3 "Phase",
@@ -118,6 +123,7 @@ private:
     QString logFilePath_;
     std::optional<ExportedDesign> coefficients_;
     PlotMask mask_;
+    std::vector<double> floatMagnitude_;
     QPointer<CLumenDataWindow> plotWindow_;
     QPointer<CLogViewDlg> logViewer_;
 };

@@ -88,6 +88,15 @@ RequirementResult WindowResult(const char* key, const char* name, TargetDeviatio
     return result;
 }
 
+// The result a verdict names: the closest to its limit, or the worst miss.
+size_t VerdictIndex(const std::vector<RequirementResult>& results) {
+    const auto named = std::max_element(
+        results.begin(), results.end(), [](const RequirementResult& a, const RequirementResult& b) {
+            return Closeness(a) < Closeness(b);
+        });
+    return static_cast<size_t>(named - results.begin());
+}
+
 }  // namespace
 
 double RequirementResult::AchievedInUnit() const {
@@ -116,10 +125,7 @@ std::string RequirementCheck::Verdict() const {
     if (results.empty()) {
         return "";
     }
-    const RequirementResult& closest = *std::max_element(
-        results.begin(), results.end(), [](const RequirementResult& a, const RequirementResult& b) {
-            return Closeness(a) < Closeness(b);
-        });
+    const RequirementResult& closest = results[VerdictIndex(results)];
     if (closest.Met()) {
         return "Meets all targets; smallest margin " +
                InUnit(closest.Margin(), closest.target.unit) + " (" + InSentence(closest.name) +
@@ -131,6 +137,15 @@ std::string RequirementCheck::Verdict() const {
     }
     return missed + " by " + InUnit(-closest.Margin(), closest.target.unit) +
            " at f = " + Figure(closest.worstFrequency);
+}
+
+std::string RequirementCheck::VerdictBesideFloat(const RequirementCheck& floatDesign) const {
+    const std::string verdict = Verdict();
+    if (results.empty() || floatDesign.results.size() != results.size()) {
+        return verdict;
+    }
+    const RequirementResult& named = floatDesign.results[VerdictIndex(results)];
+    return verdict + "; float design: margin " + InUnit(named.Margin(), named.target.unit);
 }
 
 RequirementCheck RequirementsOf(const RemezSpec& spec) {

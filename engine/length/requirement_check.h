@@ -56,6 +56,12 @@ struct RequirementCheck {
     //   its worst error; a response that is not finite "Band 2 misses 60 dB: the
     //   response is not finite". Window designs name "stop band" and "pass band".
     std::string Verdict() const;
+    // Verdict() with the float design's figure beside it, for integer taps:
+    // "...; float design: margin 0.41 dB", the margin (Margin(): < 0 missed)
+    // of the float design on the target the verdict names. `floatDesign`: the
+    // same targets checked on the float twin's taps (spec/float_twin.h); just
+    // Verdict() when it holds other results.
+    std::string VerdictBesideFloat(const RequirementCheck& floatDesign) const;
 };
 
 // The targets of `spec`, not yet measured (achieved 0), or the reason they

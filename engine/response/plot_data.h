@@ -82,6 +82,13 @@ public:
     void SetMask(PlotMask mask) { mask_ = std::move(mask); }
     const PlotMask& Mask() const { return mask_; }
 
+    // The floating-point design's magnitude beside integer taps: one linear
+    // value per point, in the integer taps' units (x 2^bitWidth), drawn over
+    // the panels showing the magnitude (see PaintPlot); empty (as at first):
+    // none. Kept until the next SetFloatMagnitude.
+    void SetFloatMagnitude(std::vector<double> magnitude) { floatMagnitude_ = std::move(magnitude); }
+    const std::vector<double>& FloatMagnitude() const { return floatMagnitude_; }
+
     // Painting's write-back: the index range after a reset, a channel's y
     // limits after the automatic range.
     void SetIndexRange(int xMin, int xMax);
@@ -103,4 +110,5 @@ private:
     DisplayChannel channel1_;
     DisplayChannel channel2_;
     PlotMask mask_;
+    std::vector<double> floatMagnitude_;
 };

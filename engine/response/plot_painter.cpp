@@ -66,8 +66,10 @@ private:
     void LayOut();
     bool DrawAxes();
     void ComputeHorizontalScale();
-    void DrawTrace(const Panel& panel);
-    std::optional<Point> TracePoint(const Panel& panel, std::int64_t i) const;
+    void DrawFloatTrace(const Panel& panel);
+    void DrawTrace(const Panel& panel, const std::vector<double>& values);
+    std::optional<Point> TracePoint(const Panel& panel, const std::vector<double>& values,
+                                    std::int64_t i) const;
     void DrawValueGrid(const Panel& panel);
     void DrawIndexGrid();
     void DrawVerdict();
@@ -107,7 +109,8 @@ void PlotPainter::Paint() {
     ComputeHorizontalScale();
     if (data_.XMin() <= data_.XMax()) {
         for (int p = 0; p < panelCount_; ++p) {
-            DrawTrace(panels_[p]);
+            DrawFloatTrace(panels_[p]);
+            DrawTrace(panels_[p], data_.Channel(panels_[p].channel).buffer);
         }
     }
     const PlotFont previousFont = canvas_.Font();
@@ -225,11 +228,11 @@ int PlotPainter::XAt(double index) const {
     return left_ + pixels_.TruncOr(std::log10(offset) * xScale_ + 1.0, 0);
 }
 
-// Where the trace passes index i: the value clamped to the panel's limits and
-// measured from its zero line; indices without data lie on the zero line,
-// unclamped. Nothing for a value that is not a number.
-std::optional<Point> PlotPainter::TracePoint(const Panel& panel, std::int64_t i) const {
-    const std::vector<double>& b = data_.Channel(panel.channel).buffer;
+// Where a trace through the values b passes index i: the value clamped to the
+// panel's limits and measured from its zero line; indices without data lie on
+// the zero line, unclamped. Nothing for a value that is not a number.
+std::optional<Point> PlotPainter::TracePoint(const Panel& panel, const std::vector<double>& b,
+                                             std::int64_t i) const {
     double v = 0.0;
     if (i >= 0 && i < static_cast<std::int64_t>(b.size())) {
         v = b[static_cast<size_t>(i)];
@@ -253,13 +256,30 @@ std::optional<Point> PlotPainter::TracePoint(const Panel& panel, std::int64_t i)
     return Point{XAt(static_cast<double>(i)), panel.zero - *dy};
 }
 
-void PlotPainter::DrawTrace(const Panel& panel) {
+// The float design's magnitude in the panel's units, under the trace so that
+// the integer taps' trace stays whole where the two meet.
+void PlotPainter::DrawFloatTrace(const Panel& panel) {
+    const DisplayChannel& channel = data_.Channel(panel.channel);
+    if (data_.FloatMagnitude().empty() ||
+        channel.kind != static_cast<int>(DisplayKind::kAbsolute)) {
+        return;
+    }
+    std::vector<double> values = data_.FloatMagnitude();
+    if (channel.log != 0) {
+        std::transform(values.begin(), values.end(), values.begin(), DisplayDecibels);
+    }
+    canvas_.SetInk(PlotInk::kFloat);
+    DrawTrace(panel, values);
+    canvas_.SetInk(PlotInk::kBlack);
+}
+
+void PlotPainter::DrawTrace(const Panel& panel, const std::vector<double>& values) {
     const std::int64_t first = data_.XMin();
     const std::int64_t last = data_.XMax();
-    const auto count = static_cast<std::int64_t>(data_.Channel(panel.channel).buffer.size());
+    const auto count = static_cast<std::int64_t>(values.size());
     std::optional<Point> previous;  // none at the start and after a left-out point
     const auto visit = [&](std::int64_t i) {
-        const std::optional<Point> point = TracePoint(panel, i);
+        const std::optional<Point> point = TracePoint(panel, values, i);
         if (!point) {
             previous.reset();
             return;
@@ -388,6 +408,7 @@ void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
 
 // Every piece of the trace with an end on a bin that breaks a limit, over the trace.
 void PlotPainter::DrawBreaches(const Panel& panel) {
+    const std::vector<double>& trace = data_.Channel(panel.channel).buffer;
     const std::vector<bool> breaching = BreachingBins(data_.Mask(), data_.Channel(panel.channel));
     const std::int64_t first = std::max(data_.XMin(), 0);
     const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
@@ -397,8 +418,8 @@ void PlotPainter::DrawBreaches(const Panel& panel) {
         if (!breaching[static_cast<size_t>(i)] && !breaching[static_cast<size_t>(i + 1)]) {
             continue;
         }
-        const std::optional<Point> from = TracePoint(panel, i);
-        const std::optional<Point> to = TracePoint(panel, i + 1);
+        const std::optional<Point> from = TracePoint(panel, trace, i);
+        const std::optional<Point> to = TracePoint(panel, trace, i + 1);
         if (from && to) {
             canvas_.Line(from->first, from->second, to->first, to->second);
         }

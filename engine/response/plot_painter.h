@@ -24,7 +24,10 @@ struct PlotGeometry {
 // with an end on a bin that breaks a limit (see BreachingBins), both over the
 // grid; and its verdict as a label under the lowest panel (below the index
 // labels when they lie there too). An empty mask draws nothing and sets no ink,
-// so the picture stays as it was without one. Draws nothing when the
+// so the picture stays as it was without one. A float magnitude
+// (data.FloatMagnitude()) is drawn under the trace of each panel of kind
+// Absolute, in its scale and limits (in decibels as DisplayDecibels gives it),
+// in PlotInk::kFloat; without one no ink is set. Draws nothing when the
 // outer size is below 100 x 150 or both channels are None. Writes back into
 // `data` the index range (reset to 0 .. N when xMin equals xMax) and the y
 // limits of both channels (automatic range, widened to at least 0.2). Any

@@ -44,6 +44,8 @@ const char* InkClass(PlotInk ink) {
         return "limit";
     case PlotInk::kBreach:
         return "breach";
+    case PlotInk::kFloat:
+        return "float";
     case PlotInk::kBlack:
     default:
         return nullptr;
@@ -106,7 +108,7 @@ std::string SvgCanvas::Document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
     std::string inkRules;
-    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach}) {
+    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat}) {
         if (inksUsed_.contains(ink)) {
             inkRules += std::string("line.") + InkClass(ink) + "{stroke:" + Colour(ink) + "}";
         }

@@ -21,6 +21,7 @@ public:
         std::vector<double> re, im;
         DesignResult codes;  // the arrays and pointers in it are gone once ShowResult returned
         std::optional<PlotMask> mask;
+        std::vector<double> floatMagnitude;  // empty: none offered
     };
 
     QString logPath;
@@ -40,7 +41,8 @@ public:
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         shown.push_back({std::vector<double>(result.re, result.re + result.count),
                          std::vector<double>(result.im, result.im + result.count), result,
-                         result.mask ? std::optional<PlotMask>(*result.mask) : std::nullopt});
+                         result.mask ? std::optional<PlotMask>(*result.mask) : std::nullopt,
+                         result.floatMagnitude ? *result.floatMagnitude : std::vector<double>{}});
     }
 };
 

@@ -122,6 +122,7 @@ private slots:
     void targetsTravelWithSaveAndLoad();
     void shortestDesignsWhatTheCommandLineFinds();
     void designShowsWhatEachTargetAchieved();
+    void integerTapsShowTheFloatDesignBeside();
     void shortestWithoutAnAnswerChangesNothing_data();
     void shortestWithoutAnAnswerChangesNothing();
 
@@ -729,6 +730,48 @@ void RemezDlgTest::designShowsWhatEachTargetAchieved() {
     QVERIFY(!host_.shown.back().mask);
     QVERIFY(dialog.ControlText(RemezAchievedFieldId(1)).isEmpty());
     QVERIFY(!dialog.ControlMarked(RemezAchievedFieldId(1)));
+    dialog.Finish(kIdCancel);
+}
+
+// At a bit width the display is offered the float design's magnitude in the
+// integer taps' units, the verdict and the Achieved cells' tooltips give its
+// figures; at bit width 0 there is nothing beside the taps.
+void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.5dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("40dB"));
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(0);
+    dialog.Button(kIdOk)->click();
+    const std::vector<double> floatTaps = LoggedTaps(ReadAll(host_.logPath).toStdString());
+    QVERIFY(host_.shown.back().floatMagnitude.empty());
+    QCOMPARE(host_.shown.back().mask->verdict,
+             CheckRequirements(CRemezDlg::RememberedSpec(), floatTaps.data(), 0).Verdict());
+    QVERIFY(dialog.Control(RemezAchievedFieldId(0))->toolTip().isEmpty());
+
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(6);
+    dialog.Button(kIdOk)->click();
+    const RemezSpec spec = CRemezDlg::RememberedSpec();
+    const std::vector<double> integerTaps = LoggedTaps(ReadAll(host_.logPath).toStdString());
+    const std::vector<double>& shown = host_.shown.back().floatMagnitude;
+    QCOMPARE(shown.size(), std::size_t{1024});
+    for (int k = 0; k < 1024; k += 31) {
+        const double expected = std::abs(DirectDftBin(floatTaps, k)) * 64.0;
+        QVERIFY2(std::fabs(shown[static_cast<std::size_t>(k)] - expected) < 1e-9,
+                 qPrintable(QStringLiteral("bin %1").arg(k)));
+    }
+    const RequirementCheck check = CheckRequirements(spec, integerTaps.data(), 6);
+    const RequirementCheck floatCheck = CheckRequirements(spec, floatTaps.data(), 0);
+    QCOMPARE(host_.shown.back().mask->verdict, check.VerdictBesideFloat(floatCheck));
+    QVERIFY(host_.shown.back().mask->verdict.find("; float design: margin ") != std::string::npos);
+    for (int slot = 0; slot < 2; ++slot) {
+        const std::size_t i = static_cast<std::size_t>(slot);
+        QCOMPARE(dialog.ControlText(RemezAchievedFieldId(slot)),
+                 QString::fromStdString(check.results[i].AchievedText()));
+        QCOMPARE(dialog.Control(RemezAchievedFieldId(slot))->toolTip(),
+                 "Float design: " + QString::fromStdString(floatCheck.results[i].AchievedText()));
+    }
     dialog.Finish(kIdCancel);
 }
 

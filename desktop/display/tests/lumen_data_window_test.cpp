@@ -235,6 +235,76 @@ private slots:
         QCOMPARE(files.Requests().size(), std::size_t{1});
         QCOMPARE(files.Requests()[0].mode, FileDialogRequest::Mode::kSave);
     }
+
+    // "Float design" exists only once a float design is offered, starts checked,
+    // and its check decides what the window and its saved picture show; the
+    // choice carries over to the next window.
+    void floatDesignEntryTogglesTheFloatTraceEverywhere() {
+        CLumenDataWindow::RestoreInitialFloatDesignChoice();
+        const auto entry = [](const CLumenDataWindow& window) -> QAction* {
+            for (QAction* action : window.actions()) {
+                if (action->text() == QStringLiteral("Float design")) {
+                    return action;
+                }
+            }
+            return nullptr;
+        };
+        const QColor floatInk = QColor::fromRgb(PlotInkRgb(PlotInk::kFloat));
+        const auto shows = [&](CLumenDataWindow& window) {
+            const QImage image = window.grab().toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == floatInk) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const auto savedSvg = [&](CLumenDataWindow& window) {
+            const QString path = folder_.filePath(QStringLiteral("float.svg"));
+            FileDialogScript files;
+            files.Choose(path);
+            window.SavePictureAs();
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+
+        CLumenDataWindow plain;
+        Prepare(plain);
+        QVERIFY(entry(plain) == nullptr);
+        const QByteArray plainSvg = savedSvg(plain);
+
+        CLumenDataWindow window;
+        Prepare(window);
+        std::vector<double> magnitude(1024);
+        for (std::size_t i = 0; i < magnitude.size(); ++i) {
+            magnitude[i] = 0.5 * std::hypot(re_[i], im_[i]);  // 6 dB under the trace
+        }
+        window.OfferFloatDesign(magnitude);
+        QAction* floatDesign = entry(window);
+        QVERIFY(floatDesign != nullptr);
+        QVERIFY(floatDesign->isCheckable());
+        QVERIFY(floatDesign->isChecked());
+        QCOMPARE(window.Display().FloatMagnitude(), magnitude);
+        QVERIFY(shows(window));
+        const QByteArray withFloat = savedSvg(window);
+        QVERIFY(withFloat.contains("<line class=\"float\""));
+
+        floatDesign->trigger();
+        QVERIFY(!floatDesign->isChecked());
+        QVERIFY(!CLumenDataWindow::FloatDesignShown());
+        QVERIFY(window.Display().FloatMagnitude().empty());
+        QVERIFY(!shows(window));
+        QCOMPARE(savedSvg(window), plainSvg);
+
+        CLumenDataWindow next;
+        Prepare(next);
+        next.OfferFloatDesign(magnitude);
+        QVERIFY(!entry(next)->isChecked());
+        QVERIFY(!shows(next));
+        CLumenDataWindow::RestoreInitialFloatDesignChoice();
+    }
 };
 
 TAPFORGE_WIDGET_TEST_MAIN(LumenDataWindowTest)

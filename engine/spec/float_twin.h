@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "spec/remez_spec.h"
+#include "spec/window_spec.h"
+
+// The float twin of a quantized design: the same specification designed again
+// at bit width 0, so that a plot or a report can set the floating-point taps
+// beside the integer ones and show what the quantization did. The designers
+// are deterministic, so the twin is exactly the design the integer taps were
+// truncated from. Nothing is logged and nothing is notified: the quantized
+// design has already said all there is to say.
+//
+// Returns spec.filterLength + 1 values, the designer's array as far as the
+// display transforms it (a .fir's taps are the first filterLength, a .wfir's
+// the first WindowTapCount(spec)); empty when the designer refuses the
+// specification (Validate). `alternate`: design with CRemezAltDesigner instead
+// of CRemezDesigner, as the quantized design did.
+std::vector<double> DesignFloatTwin(const RemezSpec& spec, bool alternate);
+std::vector<double> DesignFloatTwin(const WindowSpec& spec);
