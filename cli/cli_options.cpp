@@ -76,9 +76,23 @@ const char* const kHelpDetails =
     "--target transition=0.05 --target stop=60dB: Kaiser's estimate is 74 taps, the\n"
     "verified minimum 85.\n"
     "\n"
+    "Fewest bits: tapforge-cli --minimum-bitwidth [--target B=V|NAME=V ...] [--log FILE]\n"
+    "[--export FILE] SPECFILE\n"
+    "  --minimum-bitwidth  design the filter of SPECFILE with the smallest bit width B\n"
+    "                    (1 to 32) whose integer taps (truncated toward zero) meet every\n"
+    "                    target, checked as --target checks; the log is that of\n"
+    "                    --bitwidth B, and standard error gets \"minimum bit width: B\".\n"
+    "                    Truncation can land unluckily, so meeting at B does not always\n"
+    "                    mean meeting at B + 1: the answer is the smallest B that meets,\n"
+    "                    found by checking each B upward from a lower bound (the first\n"
+    "                    bit width at which some tap is not truncated to 0). Targets as\n"
+    "                    for --target; needs at least one. Not with --bitwidth,\n"
+    "                    --minimum-length, --alternate or --window-values\n"
+    "\n"
     "Exit status: 0 designed; 1 the designer refused the specification; 2 usage error,\n"
     "unreadable SPECFILE, unwritable log or a number that is not finite; 3 designed,\n"
-    "but some tap is not a finite number; 4 no length up to 512 meets the targets;\n"
+    "but some tap is not a finite number; 4 no length up to 512 (--minimum-bitwidth:\n"
+    "no bit width up to 32) meets the targets;\n"
     "5 designed, but the design misses a target (3 wins over 5).\n";
 
 namespace {
@@ -127,6 +141,24 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// --minimum-bitwidth chooses the bit width, and designs the filter as the
+// classic designer does.
+template <class Fail>
+void CheckMinimumBitWidthOptions(const CliOptions& options, bool bitWidthGiven, const Fail& fail) {
+    if (!options.minimumBitWidth) {
+        return;
+    }
+    if (bitWidthGiven) {
+        fail("--minimum-bitwidth chooses the bit width: not with --bitwidth");
+    } else if (options.minimumLength) {
+        fail("--minimum-bitwidth and --minimum-length exclude each other");
+    } else if (options.alternate) {
+        fail("--minimum-bitwidth designs with the classic designer, not --alternate");
+    } else if (options.windowValues) {
+        fail("--minimum-bitwidth designs the filter, not --window-values");
+    }
+}
+
 template <class Fail>
 void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
     if (!options.minimumLength) {
@@ -156,6 +188,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         }
     };
     int specFileCount = 0;
+    bool bitWidthGiven = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -174,6 +207,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             options.windowValues = true;
         } else if (argument == "--minimum-length") {
             options.minimumLength = true;
+        } else if (argument == "--minimum-bitwidth") {
+            options.minimumBitWidth = true;
         } else if (argument == "--log" || argument == "--bitwidth" || argument == "--plot" ||
                    argument == "--plot-size" || argument == "--response" ||
                    argument == "--export" || argument == "--target" || argument == "--save-spec") {
@@ -182,6 +217,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 continue;
             }
             const std::string_view value = argv[++i];
+            bitWidthGiven = bitWidthGiven || argument == "--bitwidth";
             if (argument == "--log") {
                 options.logPath = std::string(value);
             } else if (argument == "--plot") {
@@ -236,6 +272,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         fail("--float sets the float design beside integer taps: it needs --bitwidth N above "
              "0 and a plain design (not --window-values or --minimum-length)");
     }
+    CheckMinimumBitWidthOptions(options, bitWidthGiven, fail);
     if (options.windowValues && options.exportPath) {
         fail("--export and --window-values exclude each other (the design returns the window)");
     }

@@ -9,6 +9,7 @@
 //                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
 //   tapforge-cli --bitwidth N --float [options] SPECFILE
 //   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options] SPECFILE
+//   tapforge-cli --minimum-bitwidth [--target BAND=VALUE|NAME=VALUE ...] [options] SPECFILE
 //   tapforge-cli --help
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
@@ -25,6 +26,7 @@ struct CliOptions {
     std::optional<std::string> responsePath;  // the displayed response bins as CSV
     std::optional<std::string> exportPath;  // coefficients in the format of its extension
     bool minimumLength = false;             // search the shortest length
+    bool minimumBitWidth = false;           // search the fewest bits (not with --bitwidth)
     std::vector<std::string> targets;       // --target texts "BAND=VALUE" or "NAME=VALUE", as given
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
     std::string specPath;

@@ -13,7 +13,8 @@ enum ExitStatus {
     kExitRefused = 1,      // Validate refused the specification
     kExitUsageOrFile = 2,  // usage error, unreadable SPECFILE, unwritable log, non-finite number
     kExitNotFinite = 3,    // designed, but some returned value is unusable (UnusableValueMessage)
-    kExitNoLength = 4,     // --minimum-length: no length up to 512 meets the targets
+    kExitNoLength = 4,     // no length up to 512 (--minimum-length) or bit width up to 32
+                           // (--minimum-bitwidth) meets the targets
     kExitTargetMissed = 5, // designed, but the design misses a target of its specification
 };
 

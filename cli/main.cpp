@@ -5,6 +5,7 @@
 
 #include "cli_options.h"
 #include "design_run.h"
+#include "minimum_bitwidth_command.h"
 #include "minimum_length_command.h"
 #include "remez_command.h"
 #include "window_command.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
         return kExitUsageOrFile;
     }
     const CliStreams io{std::cout, std::cerr};
+    if (parsed.options.minimumBitWidth) {
+        return RunMinimumBitWidthCommand(parsed.options, io);
+    }
     if (parsed.options.minimumLength) {
         return RunMinimumLengthCommand(parsed.options, io);
     }

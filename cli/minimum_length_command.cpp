@@ -11,23 +11,18 @@
 #include "remez/remez_designer.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
-#include "spec/target_deviation.h"
 #include "spec_input.h"
+#include "target_check.h"
 #include "window_minimum_length_command.h"
 
 namespace {
 
 // The specification's targets with those of the command line in their place:
 // the texts in `spec.targets`, or false with the reason on `err`.
-bool ApplyCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::ostream& err) {
-    for (const std::string& text : options.targets) {
-        std::string error;
-        const std::optional<BandTargetText> split = SplitBandTarget(text, error);
-        if (!split) {
-            err << "tapforge-cli: " << error << '\n';
-            return false;
-        }
-        spec.targets[static_cast<size_t>(split->band - 1)] = split->value;
+bool PutCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::ostream& err) {
+    if (std::string error; !ApplyCommandLineTargets(options.targets, spec, error)) {
+        err << "tapforge-cli: " << error << '\n';
+        return false;
     }
     if (std::ranges::all_of(spec.targets, &std::string::empty)) {
         err << "tapforge-cli: --minimum-length needs a target: --target BAND=VALUE or a "
@@ -77,7 +72,7 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
         return RunWindowMinimumLengthCommand(options, io);
     }
     std::optional<RemezSpec> read = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
-    if (!read || !ApplyCommandLineTargets(*read, options, io.err)) {
+    if (!read || !PutCommandLineTargets(*read, options, io.err)) {
         return kExitUsageOrFile;
     }
     std::string error;

@@ -12,27 +12,10 @@
 
 namespace {
 
-bool ApplyTarget(const std::string& text, RemezSpec& spec, std::string& error) {
-    const std::optional<BandTargetText> split = SplitBandTarget(text, error);
-    if (split) {
-        spec.targets[static_cast<size_t>(split->band - 1)] = split->value;
-    }
-    return split.has_value();
-}
-
-bool ApplyTarget(const std::string& text, WindowSpec& spec, std::string& error) {
-    return SetWindowTargetFromText(spec.targets, text, error);
-}
-
 template <class Spec>
 bool Prepare(const std::vector<std::string>& targets, Spec& spec, std::ostream& err) {
     std::string error;
-    for (const std::string& text : targets) {
-        if (!ApplyTarget(text, spec, error)) {
-            break;
-        }
-    }
-    if (error.empty()) {
+    if (ApplyCommandLineTargets(targets, spec, error)) {
         error = RequirementsOf(spec).error;
     }
     if (!error.empty()) {
@@ -43,6 +26,28 @@ bool Prepare(const std::vector<std::string>& targets, Spec& spec, std::ostream& 
 }
 
 }  // namespace
+
+bool ApplyCommandLineTargets(const std::vector<std::string>& targets, RemezSpec& spec,
+                             std::string& error) {
+    for (const std::string& text : targets) {
+        const std::optional<BandTargetText> split = SplitBandTarget(text, error);
+        if (!split) {
+            return false;
+        }
+        spec.targets[static_cast<size_t>(split->band - 1)] = split->value;
+    }
+    return true;
+}
+
+bool ApplyCommandLineTargets(const std::vector<std::string>& targets, WindowSpec& spec,
+                             std::string& error) {
+    for (const std::string& text : targets) {
+        if (!SetWindowTargetFromText(spec.targets, text, error)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool PrepareTargets(const std::vector<std::string>& targets, RemezSpec& spec, std::ostream& err) {
     return Prepare(targets, spec, err);

@@ -14,10 +14,17 @@
 // specification: the file's "#Target" lines, each replaced by a --target of the
 // same band or name.
 
-// Puts the --target texts of `targets` in place of the specification's targets:
-// BAND=VALUE for a .fir (spec/target_deviation.h), NAME=VALUE for a .wfir
-// (transition, stop, pass; spec/window_targets.h). Then refuses targets that
-// cannot be checked (RequirementsOf), before anything is designed. False, with
+// Puts the --target texts of `targets` in place of the specification's targets
+// of the same band or name: BAND=VALUE for a .fir (spec/target_deviation.h),
+// NAME=VALUE for a .wfir (transition, stop, pass; spec/window_targets.h). False,
+// with the reason in `error`, at the first text that is no target.
+bool ApplyCommandLineTargets(const std::vector<std::string>& targets, RemezSpec& spec,
+                             std::string& error);
+bool ApplyCommandLineTargets(const std::vector<std::string>& targets, WindowSpec& spec,
+                             std::string& error);
+
+// ApplyCommandLineTargets, then refuses targets that cannot be checked
+// (RequirementsOf), before anything is designed. False, with
 // "tapforge-cli: REASON" on `err`, when a text is no target or the targets
 // cannot be checked.
 bool PrepareTargets(const std::vector<std::string>& targets, RemezSpec& spec, std::ostream& err);

@@ -14,6 +14,7 @@
 #include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 #include "spec_input.h"
+#include "target_check.h"
 #include "window/window_designer.h"
 #include "window/window_types.h"
 
@@ -21,13 +22,10 @@ namespace {
 
 // The file's targets with those of the command line in their place, or false
 // with the reason on `err`.
-bool ApplyCommandLineTargets(WindowSpec& spec, const CliOptions& options, std::ostream& err) {
-    for (const std::string& text : options.targets) {
-        std::string error;
-        if (!SetWindowTargetFromText(spec.targets, text, error)) {
-            err << "tapforge-cli: " << error << '\n';
-            return false;
-        }
+bool PutCommandLineTargets(WindowSpec& spec, const CliOptions& options, std::ostream& err) {
+    if (std::string error; !ApplyCommandLineTargets(options.targets, spec, error)) {
+        err << "tapforge-cli: " << error << '\n';
+        return false;
     }
     if (spec.targets.transition.empty() || spec.targets.stop.empty()) {
         err << "tapforge-cli: --minimum-length needs a .wfir file's transition and stop "
@@ -109,7 +107,7 @@ void Report(const WindowLengthResult& result, std::ostream& err) {
 
 ExitStatus RunWindowMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     std::optional<WindowSpec> read = ReadSpecFile(options.specPath, &ReadWfirFile, io.err);
-    if (!read || !ApplyCommandLineTargets(*read, options, io.err)) {
+    if (!read || !PutCommandLineTargets(*read, options, io.err)) {
         return kExitUsageOrFile;
     }
     const WindowLengthResult result = FindWindowMinimumLength(*read);

@@ -129,7 +129,7 @@ bool RenderDisplay(const QDir& folder) {
 
 // Designs to requirements: the four-band design against targets it misses, then
 // Shortest's answer, in the Remez dialog and on the plot; the Window dialog after
-// Shortest found its Kaiser lowpass.
+// Shortest found its Kaiser lowpass; both dialogs after Fewest bits on those.
 bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
     const QTemporaryDir logFolder;
     designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
@@ -147,6 +147,9 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
         host.NamePlotOnly(QStringLiteral("mask-met"));
         remez.Button(kRemezShortestButtonId)->click();
         ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-after-shortest")));
+        host.NamePlotOnly(QStringLiteral("mask-fewest-bits"));
+        remez.Button(kRemezFewestBitsButtonId)->click();
+        ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-after-fewest-bits")));
         remez.Finish(kIdCancel);
     }
     {
@@ -159,6 +162,9 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
         host.NamePlotOnly(QStringLiteral("mask-window-met"));
         window.Button(kWindowShortestButtonId)->click();
         ok &= Save(window, PathOf(window, folder, QStringLiteral("window-after-shortest")));
+        host.NamePlotOnly(QStringLiteral("mask-window-fewest-bits"));
+        window.Button(kWindowFewestBitsButtonId)->click();
+        ok &= Save(window, PathOf(window, folder, QStringLiteral("window-after-fewest-bits")));
         window.Finish(kIdCancel);
     }
     return ok;

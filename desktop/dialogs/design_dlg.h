@@ -14,6 +14,7 @@
 #include "dialogs/design_worker.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
+#include "length/minimum_bitwidth.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"
 
@@ -159,19 +160,19 @@ protected:
         }
     }
 
-    // What a search for the shortest filter came to.
-    struct ShortestAnswer {
-        bool found = false;   // spec_ holds the length found (and what else the search set)
+    // What a search for values that meet the targets (Shortest, Fewest bits) came to.
+    struct SearchAnswer {
+        bool found = false;   // spec_ holds the values found (length, bit width, ...)
         std::string message;  // not found: what to tell the user; empty when cancelled
     };
 
-    // A Shortest request once the controls have been read: `search(stop)` runs on
+    // A search request once the controls have been read: `search(stop)` runs on
     // the worker thread behind the search's progress window, whose Cancel
     // requests the stop; `answer(result)` turns what it found into spec_'s new
     // values. A filter found is written into the controls and designed as Design
     // designs it; otherwise nothing changes and the message, if any, is shown.
     template <class Search, class Answer>
-    void RunShortestSearch(Search search, Answer answer) {
+    void RunSearch(Search search, Answer answer) {
         std::stop_source cancel;
         CCalcProgressDlg progress(cancel);
         progress.ShowModeless();
@@ -179,7 +180,7 @@ protected:
         DesignWorker worker(*this);
         const auto result = worker.Run([&] { return search(cancel.get_token()); });
         progress.Finish(kIdOk);
-        const ShortestAnswer outcome = answer(result);
+        const SearchAnswer outcome = answer(result);
         if (!outcome.found) {
             if (!outcome.message.empty()) {
                 ShowMessage(QString::fromStdString(outcome.message), this);
@@ -192,9 +193,47 @@ protected:
         OnOK();
     }
 
+    // "Fewest bits": reads the controls and, when spec_ has targets
+    // (`noTargetMessage` otherwise), finds the fewest bits whose integer taps
+    // meet them (FindMinimumBitWidth, on the worker behind the progress window);
+    // the Bitwidth slider moves there and the filter is designed as Design
+    // designs it. When no bit width up to 32 meets, nothing changes.
+    void RunFewestBits(const char* noTargetMessage) {
+        if (!ReadControls()) {
+            return;
+        }
+        const RequirementCheck requirements = RequirementsOf(spec_);
+        if (!requirements.error.empty()) {
+            ShowMessage(QString::fromStdString("Fewest bits cannot search: " + requirements.error +
+                                               "."),
+                        this);
+            return;
+        }
+        if (requirements.results.empty()) {
+            ShowMessage(QString::fromLatin1(noTargetMessage), this);
+            return;
+        }
+        RunSearch(
+            [request = spec_](std::stop_token stop) { return FindMinimumBitWidth(request, stop); },
+            [this](const MinimumBitWidthResult& result) -> SearchAnswer {
+                if (!result.error.empty()) {
+                    return {false, "Fewest bits cannot search: " + result.error + "."};
+                }
+                if (!result.bitWidth) {
+                    return {false, result.cancelled ? "" : kNoFewestBitsMessage};
+                }
+                spec_.bitWidth = *result.bitWidth;
+                return {true, ""};
+            });
+    }
+
     Spec spec_;
 
 private:
+    static constexpr const char* kNoFewestBitsMessage =
+        "No bit width up to 32 meets the targets: the integer taps miss them at every bit "
+        "width from 1 to 32.";
+
     void Load() {
         const auto read = parts_.readFile;
         if (LoadSpecFile(*this, host_, parts_.fileKind,

@@ -47,6 +47,8 @@ std::vector<ControlTemplate> RemezControls() {
         {kRemezLoadButtonId, ControlKind::kPushButton, "Load", 259, 60, 50, 14},
         {kRemezSaveButtonId, ControlKind::kPushButton, "Save", 259, 79, 50, 14},
         {kRemezShortestButtonId, ControlKind::kPushButton, "Shortest", 321, 7, 50, 14},
+        // In the Bitwidth slider's row, right of the column of buttons.
+        {kRemezFewestBitsButtonId, ControlKind::kPushButton, "Fewest bits", 321, 67, 50, 14},
         Caption("Filter-Type", 27, 10, 34, 2),
         {kRemezFilterTypeListId, ControlKind::kDropDownList,
          "Bandpass\nDifferentiator\nHilbert-Transformer", 72, 7, 134, 62},

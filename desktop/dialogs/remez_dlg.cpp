@@ -40,6 +40,8 @@ constexpr DesignDialogParts<RemezSpec> kParts{
 
 constexpr const char* kNoTargetMessage =
     "Shortest needs a target: type one into the Target field of at least one band.";
+constexpr const char* kNoFewestBitsTargetMessage =
+    "Fewest bits needs a target: type one into the Target field of at least one band.";
 
 }  // namespace
 
@@ -101,6 +103,8 @@ void CRemezDlg::OnOK() {
 void CRemezDlg::OnClicked(int id) {
     if (id == kRemezShortestButtonId) {
         OnShortest();
+    } else if (id == kRemezFewestBitsButtonId) {
+        RunFewestBits(kNoFewestBitsTargetMessage);
     } else {
         CDesignDlg::OnClicked(id);
     }
@@ -120,11 +124,11 @@ void CRemezDlg::OnShortest() {
         ShowMessage(QString::fromStdString("Shortest cannot search: " + error + "."), this);
         return;
     }
-    RunShortestSearch(
+    RunSearch(
         [request = *request](std::stop_token stop) {
             return FindEquirippleMinimumLength(request, stop);
         },
-        [this](const EquirippleLengthResult& result) -> ShortestAnswer {
+        [this](const EquirippleLengthResult& result) -> SearchAnswer {
             if (!result.error.empty()) {
                 return {false, "Shortest cannot search: " + result.error + "."};
             }

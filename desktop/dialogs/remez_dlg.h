@@ -25,6 +25,7 @@ protected:
     void OnOK() override;
     // "Shortest": the shortest filter meeting the targets, found by the classic
     // designer with weights that follow from the targets, then designed.
+    // "Fewest bits": RunFewestBits, with the classic designer as Shortest.
     void OnClicked(int id) override;
     // Each band's achieved deviation in its Achieved cell, marked when it misses;
     // cells of bands without a target are emptied.

@@ -42,6 +42,8 @@ std::vector<ControlTemplate> WindowControls() {
         {kWindowSaveButtonId, ControlKind::kPushButton, "Save", 256, 79, 50, 14},
         {kWindowWindowButtonId, ControlKind::kPushButton, "Window", 256, 148, 50, 14},
         {kWindowShortestButtonId, ControlKind::kPushButton, "Shortest", 256, 166, 50, 14},
+        // The first free place in the column of buttons below the Bitwidth slider's row.
+        {kWindowFewestBitsButtonId, ControlKind::kPushButton, "Fewest bits", 256, 97, 50, 14},
         Caption("Filter-Type", 48, 10, 34, kCaptionLeft),
         {kWindowFilterTypeListId, ControlKind::kDropDownList,
          "Lowpass\nHighpass\nBandpass\nBandstop", 93, 7, 134, 58},

@@ -10,6 +10,7 @@ inline constexpr int kWindowLoadButtonId = 5;
 inline constexpr int kWindowSaveButtonId = 6;
 inline constexpr int kWindowWindowButtonId = 7;
 inline constexpr int kWindowShortestButtonId = 8;
+inline constexpr int kWindowFewestBitsButtonId = 9;
 inline constexpr int kWindowFilterTypeListId = 1004;
 inline constexpr int kWindowWindowTypeListId = 1005;
 inline constexpr int kWindowFilterLengthSliderId = 1006;

@@ -54,6 +54,8 @@ constexpr DesignDialogParts<WindowSpec> kParts{
 
 constexpr const char* kNoTargetMessage =
     "Shortest needs a Transition Width and a Stop Band target.";
+constexpr const char* kNoFewestBitsTargetMessage =
+    "Fewest bits needs a target: a Transition Width and a Stop Band or Pass Band target.";
 
 }  // namespace
 
@@ -114,6 +116,8 @@ void CWindowDlg::OnClicked(int id) {
         RunRequest(true);
     } else if (id == kWindowShortestButtonId) {
         OnShortest();
+    } else if (id == kWindowFewestBitsButtonId) {
+        RunFewestBits(kNoFewestBitsTargetMessage);
     } else {
         CDesignDlg::OnClicked(id);
     }
@@ -145,9 +149,9 @@ void CWindowDlg::OnShortest() {
         ShowMessage(QString::fromLatin1(kNoTargetMessage), this);
         return;
     }
-    RunShortestSearch(
+    RunSearch(
         [request = spec_](std::stop_token stop) { return FindWindowMinimumLength(request, stop); },
-        [this](const WindowLengthResult& result) -> ShortestAnswer {
+        [this](const WindowLengthResult& result) -> SearchAnswer {
             if (!result.error.empty()) {
                 return {false, "Shortest cannot search: " + result.error + "."};
             }

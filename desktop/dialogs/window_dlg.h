@@ -23,6 +23,7 @@ protected:
     void UpdateValueLabels() override;
     // "Design" and Enter: the design request.
     void OnOK() override;
+    // "Window", "Shortest" and "Fewest bits" (RunFewestBits).
     void OnClicked(int id) override;
     void OnSelectionChanged(int id) override;
     // The stop and pass bands' achieved deviations beside their targets, marked

@@ -36,12 +36,13 @@ press_launcher() {
 
 press_remez() {
     _press "$1" 379 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
-        Save:259:79:50:14 Shortest:321:7:50:14
+        Save:259:79:50:14 Shortest:321:7:50:14 "Fewest bits:321:67:50:14"
 }
 
 press_window() {
     _press "$1" 313 290 "$2" Design:256:7:50:14 Cancel:256:24:50:14 Load:256:60:50:14 \
-        Save:256:79:50:14 Window:256:148:50:14 Shortest:256:166:50:14
+        Save:256:79:50:14 Window:256:148:50:14 Shortest:256:166:50:14 \
+        "Fewest bits:256:97:50:14"
 }
 
 press_display() {

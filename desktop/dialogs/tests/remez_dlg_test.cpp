@@ -125,6 +125,9 @@ private slots:
     void integerTapsShowTheFloatDesignBeside();
     void shortestWithoutAnAnswerChangesNothing_data();
     void shortestWithoutAnAnswerChangesNothing();
+    void fewestBitsDesignsWhatTheCommandLineFinds();
+    void fewestBitsWithoutAnAnswerChangesNothing_data();
+    void fewestBitsWithoutAnAnswerChangesNothing();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -772,6 +775,69 @@ void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
         QCOMPARE(dialog.Control(RemezAchievedFieldId(slot))->toolTip(),
                  "Float design: " + QString::fromStdString(floatCheck.results[i].AchievedText()));
     }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
+    const QString specPath = folder_.filePath(QStringLiteral("shortest.fir"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 58);  // the worked example at its shortest length
+    dialog.Edit(FieldId(1, 3))->setText(QStringLiteral("0.17372"));
+    dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.25"));
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    {
+        FileDialogScript files;
+        files.Choose(specPath);
+        dialog.Button(kRemezSaveButtonId)->click();
+    }
+    host_.shown.clear();
+    dialog.Button(kRemezFewestBitsButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    const int fewest = dialog.SliderPosition(kRemezBitWidthSliderId);
+    dialog.Finish(kIdCancel);
+
+    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
+    QProcess cli;
+    cli.start(QStringLiteral(TAPFORGE_CLI_PATH),
+              {QStringLiteral("--minimum-bitwidth"), QStringLiteral("--log"), cliLog, specPath});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(cli.readAllStandardError().startsWith(
+        QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
+    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+}
+
+void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing_data() {
+    QTest::addColumn<QString>("stopTarget");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no target")
+        << "" << "Fewest bits needs a target: type one into the Target field of at least one band.";
+    // 35 taps reach about 50 dB even with floating-point taps.
+    QTest::newRow("out of reach") << "80dB"
+                                  << "No bit width up to 32 meets the targets: the integer taps "
+                                     "miss them at every bit width from 1 to 32.";
+}
+
+void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing() {
+    QFETCH(QString, stopTarget);
+    QFETCH(QString, message);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Slider(kRemezBitWidthSliderId)->setValue(12);
+    dialog.Edit(RemezTargetFieldId(1))->setText(stopTarget);
+    dialog.Button(kRemezFewestBitsButtonId)->click();
+    QCOMPARE(messages.Texts(), QStringList{message});
+    QCOMPARE(dialog.SliderPosition(kRemezBitWidthSliderId), 12);
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.logPath));
     dialog.Finish(kIdCancel);
 }
 

@@ -63,6 +63,7 @@ private slots:
     void targetsAreCheckedByKindAndTravelWithSaveAndLoad();
     void shortestDesignsWhatTheCommandLineFinds();
     void shortestNamesTheWindowsThatCan();
+    void fewestBitsDesignsWhatTheCommandLineFinds();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -392,6 +393,49 @@ void WindowDlgTest::shortestNamesTheWindowsThatCan() {
     QCOMPARE(dialog.SliderPosition(kWindowFilterLengthSliderId), 35);
     QVERIFY(host_.shown.empty());
     dialog.Finish(kIdCancel);
+}
+
+void WindowDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
+    const auto [transition, stop, pass] = kWindowTargetFieldIds;
+    const QString specPath = folder_.filePath(QStringLiteral("kaiser.wfir"));
+    MessageBoxInterceptor messages;
+    CWindowDlg dialog(host_);
+    dialog.ShowModeless();
+    dialog.List(kWindowWindowTypeListId)->setCurrentIndex(5);  // Kaiser
+    dialog.Slider(kWindowFilterLengthSliderId)->setValue(85);  // the shortest for the targets below
+    dialog.Edit(kCutOff)->setText(QStringLiteral("0.25"));
+    dialog.Edit(kKaiser)->setText(QStringLiteral("60"));
+    dialog.Button(kWindowFewestBitsButtonId)->click();
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("Fewest bits needs a target: a Transition Width and a "
+                                        "Stop Band or Pass Band target.")});
+    QVERIFY(host_.shown.empty());
+
+    dialog.Edit(transition)->setText(QStringLiteral("0.05"));
+    dialog.Edit(stop)->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    {
+        FileDialogScript files;
+        files.Choose(specPath);
+        dialog.Button(kWindowSaveButtonId)->click();
+    }
+    host_.shown.clear();
+    dialog.Button(kWindowFewestBitsButtonId)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    const int fewest = dialog.SliderPosition(kWindowBitWidthSliderId);
+    dialog.Finish(kIdCancel);
+
+    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
+    QProcess cli;
+    cli.start(QStringLiteral(TAPFORGE_CLI_PATH),
+              {QStringLiteral("--minimum-bitwidth"), QStringLiteral("--log"), cliLog, specPath});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(cli.readAllStandardError().startsWith(
+        QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
+    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
 }
 
 #include "window_dlg_test.moc"

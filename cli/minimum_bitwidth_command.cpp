@@ -1,0 +1,53 @@
+#include "minimum_bitwidth_command.h"
+
+#include <istream>
+#include <optional>
+
+#include "length/minimum_bitwidth.h"
+#include "length/requirement_check.h"
+#include "remez_command.h"
+#include "spec/fir_file.h"
+#include "spec/wfir_file.h"
+#include "spec_input.h"
+#include "target_check.h"
+#include "window_command.h"
+
+namespace {
+
+template <class Spec>
+ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::istream&, Spec&),
+                  ExitStatus (*designAt)(const CliOptions&, CliStreams)) {
+    std::optional<Spec> spec = ReadSpecFile(options.specPath, read, io.err);
+    if (!spec || !PrepareTargets(options.targets, *spec, io.err)) {
+        return kExitUsageOrFile;
+    }
+    if (RequirementsOf(*spec).results.empty()) {
+        io.err << "tapforge-cli: --minimum-bitwidth needs a target: --target BAND=VALUE|NAME=VALUE "
+                  "or a \"#Target\" line in SPECFILE\n"
+               << kUsageLine;
+        return kExitUsageOrFile;
+    }
+    const MinimumBitWidthResult result = FindMinimumBitWidth(*spec);
+    if (!result.error.empty()) {
+        io.err << result.error << '\n';
+        return kExitRefused;
+    }
+    if (!result.bitWidth) {
+        io.err << "no bit width up to 32 meets the targets\n";
+        return kExitNoLength;
+    }
+    io.err << "minimum bit width: " << *result.bitWidth << '\n';
+    CliOptions designAtFewest = options;
+    designAtFewest.minimumBitWidth = false;
+    designAtFewest.bitWidth = *result.bitWidth;
+    return designAt(designAtFewest, io);
+}
+
+}  // namespace
+
+ExitStatus RunMinimumBitWidthCommand(const CliOptions& options, CliStreams io) {
+    if (options.specKind == SpecKind::kRemez) {
+        return RunFor(options, io, &ReadFirFile, &RunRemezCommand);
+    }
+    return RunFor(options, io, &ReadWfirFile, &RunWindowCommand);
+}
