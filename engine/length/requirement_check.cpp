@@ -203,6 +203,7 @@ RequirementCheck CheckRequirements(const RemezSpec& spec, const double* taps, in
         Measure(check.results, RealTaps(taps, spec.filterLength, bitWidth),
                 spec.filterType + 1 == kBandpass);
     }
+    check.bitWidth = bitWidth;
     return check;
 }
 
@@ -211,5 +212,6 @@ RequirementCheck CheckRequirements(const WindowSpec& spec, const double* taps, i
     if (!check.results.empty()) {
         Measure(check.results, RealTaps(taps, WindowTapCount(spec), bitWidth), true);
     }
+    check.bitWidth = bitWidth;
     return check;
 }

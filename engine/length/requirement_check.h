@@ -46,6 +46,9 @@ struct RequirementResult {
 struct RequirementCheck {
     std::string error;  // not empty: the targets cannot be checked (the reason); no results
     std::vector<RequirementResult> results;  // in band order (window: stop, then pass)
+    // The bit width of the taps measured (0: floating-point taps): the deviations
+    // are those of the taps scaled back, the plot shows the integer taps' units.
+    int bitWidth = 0;
 
     bool AllMet() const;
     // One line, "" without results:

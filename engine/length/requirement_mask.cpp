@@ -4,6 +4,10 @@
 
 PlotMask RequirementMask(const RequirementCheck& check) {
     PlotMask mask;
+    const double unit = std::ldexp(1.0, check.bitWidth);
+    const auto scaled = [unit](MaskLimit limit) {
+        return MaskLimit{limit.atLowerEdge * unit, limit.atUpperEdge * unit};
+    };
     for (const RequirementResult& result : check.results) {
         for (const TargetBand& band : result.bands) {
             const double deviation = band.target;
@@ -18,6 +22,8 @@ PlotMask RequirementMask(const RequirementCheck& check) {
                 segment.low = {magnitude - deviation, magnitude - deviation};
                 segment.high = {magnitude + deviation, magnitude + deviation};
             }
+            segment.low = scaled(segment.low);
+            segment.high = scaled(segment.high);
             mask.segments.push_back(segment);
         }
     }

@@ -203,7 +203,9 @@ TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
     EXPECT_EQ(check.Verdict(), row.verdict);
 
     // The mask: each checked range with its limits, and the plot's bins (i / 2048)
-    // that break them, from the magnitude by the direct sum.
+    // that break them, from the magnitude by the direct sum; all in the plotted
+    // taps' units (integer taps of b bits are 2^b times the scaled-back ones).
+    const double unit = std::ldexp(1.0, row.bitWidth);
     const PlotMask mask = RequirementMask(check);
     EXPECT_EQ(mask.verdict, row.verdict);
     std::vector<std::pair<Range, double>> limits;  // range, deviation
@@ -219,7 +221,7 @@ TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
         EXPECT_EQ(segment.lowerEdge, range.lower);
         EXPECT_EQ(segment.upperEdge, range.upper);
         for (const double f : {range.lower, range.upper}) {
-            const double scale = range.relativeSlope ? f : 1.0;
+            const double scale = (range.relativeSlope ? f : 1.0) * unit;
             EXPECT_DOUBLE_EQ(LimitAt(segment, segment.high, f),
                              (std::abs(range.value) + deviation) * scale);
             EXPECT_DOUBLE_EQ(LimitAt(segment, segment.low, f),
@@ -232,10 +234,10 @@ TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
     std::vector<bool> expected(kBins, false);
     for (int i = 0; i < kBins; ++i) {
         const double f = i / 2048.0;
-        re[i] = direct.Magnitude(f);  // the display needs only the magnitude
+        re[i] = direct.Magnitude(f) * unit;  // the display needs only the magnitude
         for (const auto& [range, deviation] : limits) {
             // Limits of 0 or below break nothing (see BreachingBins).
-            const double scale = range.relativeSlope ? f : 1.0;
+            const double scale = (range.relativeSlope ? f : 1.0) * unit;
             const double high = (std::abs(range.value) + deviation) * scale;
             const double low = (std::abs(range.value) - deviation) * scale;
             if (f >= range.lower && f <= range.upper &&
