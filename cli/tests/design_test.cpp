@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,22 @@ std::string TenBandsFir(int gridDensity) {
     return tenBands;
 }
 
+// Whether the process `pid` has a file in `folder` open: the kernel names each
+// open file by its path, and one without a name yet by its folder and a number.
+bool HoldsAFileOpenIn(pid_t pid, const fs::path& folder) {
+    const std::string prefix = fs::canonical(folder).string() + "/";
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc/" + std::to_string(pid) + "/fd", error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code closed;  // the file may be closed since the listing
+        const fs::path file = fs::read_symlink(entry->path(), closed);
+        if (!closed && file.string().rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The names in `folder`, so that a test can see that no temporary file is left.
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> names;
@@ -144,10 +161,11 @@ TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
     WriteFile(log, previous);
 
     const pid_t pid = Start({"--alternate", "--log", log.string(), spec.string()});
-    // Stopped as soon as it has begun the new log (a file beside the old one, or
-    // the old one changed), long before the design ends.
+    // Stopped as soon as it has begun the new log (a file open in the folder,
+    // which has no name there until it is complete, or the old log changed), long
+    // before the design ends.
     const auto begunLog = [&] {
-        return Entries(folder).size() > 1 || ReadFileBytes(log) != previous;
+        return HoldsAFileOpenIn(pid, folder) || ReadFileBytes(log) != previous;
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!begunLog() && std::chrono::steady_clock::now() < deadline) {
@@ -158,6 +176,7 @@ TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
     waitpid(pid, &waitStatus, 0);
     ASSERT_TRUE(WIFSIGNALED(waitStatus)) << "the design ended before it was stopped";
     EXPECT_EQ(ReadFileBytes(log), previous);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"design.log"});
 }
 
 TEST_F(TapforgeCliTest, RunsWritingOneLogAtOnceLeaveOneWholeLog) {

@@ -2,14 +2,14 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
 #include "display/painter_canvas.h"
-#include "response/svg_canvas.h"
+#include "report/file_extension.h"
 #include "report/replacing_file.h"
+#include "response/svg_canvas.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ QByteArray PngImage(PlotData& data, const PlotGeometry& geometry) {
     return bytes;
 }
 
-bool WriteWhole(const QString& path, const char* bytes, std::size_t size) {
-    ReplacingFile file(QFile::encodeName(path).toStdString());
+bool WriteWhole(const std::string& path, const char* bytes, std::size_t size) {
+    ReplacingFile file(path);
     if (!file.Open()) {
         return false;
     }
@@ -53,18 +53,20 @@ bool WriteWhole(const QString& path, const char* bytes, std::size_t size) {
 
 PictureWriteResult WritePlotPicture(PlotData& data, const PlotGeometry& geometry,
                                     const QString& path) {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == QLatin1String("svg")) {
+    const std::string localPath = QFile::encodeName(path).toStdString();
+    const std::string extension = LowerCaseExtension(localPath);
+    if (extension == ".svg") {
         const std::string document = SvgDocument(data, geometry);
-        return WriteWhole(path, document.data(), document.size()) ? PictureWriteResult::kWritten
-                                                                  : PictureWriteResult::kNotWritten;
+        return WriteWhole(localPath, document.data(), document.size())
+                   ? PictureWriteResult::kWritten
+                   : PictureWriteResult::kNotWritten;
     }
-    if (extension == QLatin1String("png")) {
+    if (extension == ".png") {
         const QByteArray image = PngImage(data, geometry);
         if (image.isEmpty()) {
             return PictureWriteResult::kNotWritten;
         }
-        return WriteWhole(path, image.constData(), static_cast<std::size_t>(image.size()))
+        return WriteWhole(localPath, image.constData(), static_cast<std::size_t>(image.size()))
                    ? PictureWriteResult::kWritten
                    : PictureWriteResult::kNotWritten;
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "report/coefficient_trailer.h"
+#include "report/file_extension.h"
 #include "report/replacing_file.h"
 #include "report/tap_quantizer.h"
 
@@ -135,7 +136,7 @@ std::string Json(const ExportedDesign& design) {
 }  // namespace
 
 std::optional<CoefficientFormat> CoefficientFormatOf(const std::string& path) {
-    const std::string extension = std::filesystem::path(path).extension().string();
+    const std::string extension = LowerCaseExtension(path);
     if (extension == ".h") {
         return CoefficientFormat::kCHeader;
     }

@@ -14,8 +14,8 @@
 // (TrailerTapText), so an exported file and the log agree tap for tap.
 enum class CoefficientFormat { kCHeader, kCsv, kCoe, kJson };
 
-// The format of `path` by its extension (".h", ".csv", ".coe", ".json", lower
-// case), or nothing.
+// The format of `path` by its extension (".h", ".csv", ".coe", ".json", in any
+// case: "TAPS.CSV" is a CSV file), or nothing.
 std::optional<CoefficientFormat> CoefficientFormatOf(const std::string& path);
 
 // One band's deviation as the design reports it.

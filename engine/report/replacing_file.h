@@ -12,6 +12,10 @@
 // renamed over the target once it is complete and flushed. A reader therefore
 // sees the old file or the new one, never a mix of two writers or a truncated
 // file, and a writer stopped half-way leaves the old file as it was.
+// - On Linux the temporary file has no name until Commit links it into the
+//   folder just before the rename, so even a writer killed before Commit leaves
+//   nothing behind. Where the system or the filesystem has no unnamed files, the
+//   temporary file is named from the start, and a killed writer leaves it.
 // - A symbolic link is followed: the file it names is replaced, the link stays.
 // - A target that a rename cannot replace (a device such as /dev/null, a pipe,
 //   standard output named as /dev/stdout), or one in a folder where no
@@ -43,10 +47,12 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    // Removes the named temporary file and closes the unnamed one, if any.
     void DiscardTemporary();
 
     std::string path_;                   // as the caller gave it, for messages
-    std::filesystem::path temporary_;    // empty when writing the target directly
+    int unnamed_ = -1;                   // descriptor of the unnamed temporary file, or -1
+    std::filesystem::path temporary_;    // the named temporary file, or empty
     std::filesystem::path target_;       // path_ with symbolic links followed, when replacing
     std::ofstream stream_;
 };

@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("SVG") << "plot.svg" << true;
         QTest::newRow("PNG") << "plot.png" << false;
         QTest::newRow("upper-case extension") << "PLOT.PNG" << false;
+        QTest::newRow("mixed-case extension") << "Plot.Svg" << true;
         QTest::newRow("no extension takes PNG") << "plot" << false;
     }
     void savesThePictureByExtension() {

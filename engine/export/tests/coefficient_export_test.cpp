@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 #include <sstream>
 #include <string>
@@ -194,6 +195,27 @@ TEST(CoefficientExportRefusalTest, NothingIsWrittenForABadRequest) {
     EXPECT_NE(ExportCoefficients((folder / "missing/taps.csv").string(), design).find("cannot open"),
               std::string::npos);
     fs::remove_all(folder);
+}
+
+// The user types the name, so its case names no other format; what counts is
+// the last name's extension alone.
+TEST(CoefficientFormatOfTest, ExtensionInAnyCaseNamesTheFormat) {
+    struct Row {
+        const char* path;
+        std::optional<CoefficientFormat> format;
+    };
+    for (const Row row : {Row{"taps.CSV", CoefficientFormat::kCsv},
+                          Row{"taps.Json", CoefficientFormat::kJson},
+                          Row{"taps.H", CoefficientFormat::kCHeader},
+                          Row{"taps.coe", CoefficientFormat::kCoe},
+                          Row{"/home/user/TAPS.COE", CoefficientFormat::kCoe},
+                          Row{"taps.csv.txt", std::nullopt},
+                          Row{"taps", std::nullopt},
+                          Row{".csv", std::nullopt},  // a hidden file's name, no extension
+                          Row{"out.JSON/taps", std::nullopt},
+                          Row{"out.csv/", std::nullopt}}) {
+        EXPECT_EQ(CoefficientFormatOf(row.path), row.format) << row.path;
+    }
 }
 
 TEST(CIdentifierTest, MakesAnyFileNameAnIdentifier) {

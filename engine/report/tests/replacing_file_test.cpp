@@ -1,12 +1,24 @@
 #include "report/replacing_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +28,60 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Makes this process meet what a filesystem without unnamed files answers: every
+// openat() asking for O_TMPFILE fails with EOPNOTSUPP (glibc's open() is an
+// openat()). False where the filter cannot be installed.
+bool RefuseUnnamedFiles() {
+#if defined(__x86_64__)
+    constexpr unsigned kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    constexpr unsigned kTmpfileFlag = O_TMPFILE & ~O_DIRECTORY;
+    // The low 32 bits of openat's flags, its third argument.
+    constexpr unsigned kFlags = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t) +
+                                (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 4);
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 2),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kTmpfileFlag, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// Run with TAPFORGE_TEST_WITHOUT_UNNAMED_FILES set (CMakeLists.txt registers that
+// run too), every test meets a filesystem without unnamed files, so the named
+// temporary file that other systems use passes the same tests.
+class WithoutUnnamedFilesWhenAsked : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (std::getenv("TAPFORGE_TEST_WITHOUT_UNNAMED_FILES") != nullptr) {
+            ASSERT_TRUE(RefuseUnnamedFiles()) << "no seccomp filter to refuse O_TMPFILE";
+        }
+    }
+};
+const ::testing::Environment* const kWithoutUnnamedFilesWhenAsked =
+    ::testing::AddGlobalTestEnvironment(new WithoutUnnamedFilesWhenAsked);
+
+// Whether `folder` takes files without a name (Linux's O_TMPFILE).
+bool TakesUnnamedFiles(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return false;
+    }
+    ::close(descriptor);
+    return true;
+}
+
 class ReplacingFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,8 +90,21 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        descriptors_ = OpenDescriptors();
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        EXPECT_EQ(OpenDescriptors(), descriptors_) << "a descriptor was left open";
+    }
+
+    // The process's open descriptors, so each test can see that it closed all it opened.
+    static std::set<std::string> OpenDescriptors() {
+        std::set<std::string> descriptors;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            descriptors.insert(entry.path().filename().string());
+        }
+        return descriptors;
+    }
 
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -54,6 +133,7 @@ protected:
     }
 
     fs::path folder_;
+    std::set<std::string> descriptors_;
 };
 
 TEST_F(ReplacingFileTest, ReadersSeeTheOldFileUntilTheNewOneIsComplete) {
@@ -81,6 +161,37 @@ TEST_F(ReplacingFileTest, AWriterStoppedHalfWayLeavesTheOldFileAndNoLitter) {
     }
     EXPECT_EQ(Read(log), "old log");
     EXPECT_EQ(Entries(), std::set<std::string>{"design.log"});
+}
+
+TEST_F(ReplacingFileTest, AWriterKilledBeforeCommitLeavesTheOldFileAndNoName) {
+    const fs::path log = folder_ / "design.log";
+    Write(log, "old log");
+    const pid_t writer = ::fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        ReplacingFile file(log.string());
+        if (!file.Open()) {
+            ::_exit(1);
+        }
+        file.Stream() << "the whole new log";
+        file.Stream().flush();
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer did not open";
+    EXPECT_EQ(Read(log), "old log");
+    std::set<std::string> entries = Entries();
+    if (!TakesUnnamedFiles(folder_)) {
+        // Without unnamed files the temporary file is named from the start, and
+        // nothing is left to remove it.
+        ASSERT_EQ(entries.size(), 2u);
+        const std::string temporary = *entries.begin();
+        EXPECT_EQ(temporary.rfind(".design.log.", 0), 0u) << temporary;
+        EXPECT_EQ(Read(folder_ / temporary), "the whole new log");
+        entries.erase(temporary);
+    }
+    EXPECT_EQ(entries, std::set<std::string>{"design.log"});
 }
 
 TEST_F(ReplacingFileTest, CreatesANewFile) {
