@@ -19,6 +19,7 @@
 
 #include "dialogs/calc_progress_dlg.h"
 #include "spec/spec_fields.h"
+#include "dialogs/tests/command_line_design.h"
 #include "dialogs/tests/recording_host.h"
 #include "dialogs/calc_progress_dialog_template.h"
 #include "dialogs/remez_dialog_template.h"
@@ -54,11 +55,6 @@ public:
 private:
     rlimit saved_{};
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -650,11 +646,7 @@ void RemezDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
     dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
     dialog.Button(kIdOk)->click();  // the exchange that Save writes
-    {
-        FileDialogScript files;
-        files.Choose(specPath);
-        dialog.Button(kRemezSaveButtonId)->click();
-    }
+    SaveSpecification(dialog, kRemezSaveButtonId, specPath);
     host_.shown.clear();
     dialog.Button(kRemezShortestButtonId)->click();
     QVERIFY(messages.Texts().isEmpty());
@@ -664,12 +656,10 @@ void RemezDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     QCOMPARE(host_.shown.size(), std::size_t{1});
     dialog.Finish(kIdCancel);
 
-    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
-    QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH),
-                               {QStringLiteral("--minimum-length"), QStringLiteral("--log"), cliLog,
-                                specPath}),
-             0);
-    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(ReadAll(host_.logPath), cli.log);
 }
 
 void RemezDlgTest::shortestWithoutAnAnswerChangesNothing_data() {
@@ -789,11 +779,7 @@ void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
     dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
     dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
     dialog.Button(kIdOk)->click();  // the exchange that Save writes
-    {
-        FileDialogScript files;
-        files.Choose(specPath);
-        dialog.Button(kRemezSaveButtonId)->click();
-    }
+    SaveSpecification(dialog, kRemezSaveButtonId, specPath);
     host_.shown.clear();
     dialog.Button(kRemezFewestBitsButtonId)->click();
     QVERIFY(messages.Texts().isEmpty());
@@ -802,15 +788,12 @@ void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
     const int fewest = dialog.SliderPosition(kRemezBitWidthSliderId);
     dialog.Finish(kIdCancel);
 
-    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
-    QProcess cli;
-    cli.start(QStringLiteral(TAPFORGE_CLI_PATH),
-              {QStringLiteral("--minimum-bitwidth"), QStringLiteral("--log"), cliLog, specPath});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
-    QVERIFY(cli.readAllStandardError().startsWith(
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-bitwidth"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.err.startsWith(
         QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
-    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+    QCOMPARE(ReadAll(host_.logPath), cli.log);
 }
 
 void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing_data() {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "spec/spec_fields.h"
+#include "dialogs/tests/command_line_design.h"
 #include "dialogs/tests/recording_host.h"
 #include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int kCutOff = 1009, kLow = 1010, kHigh = 1011, kAlpha = 1012, kKaiser = 1013,
               kRipple = 1014, kTransition = 1015;
 constexpr int kAllFields[] = {kCutOff, kLow, kHigh, kAlpha, kKaiser, kRipple, kTransition};
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -345,11 +341,7 @@ void WindowDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     dialog.Edit(transition)->setText(QStringLiteral("0.05"));
     dialog.Edit(stop)->setText(QStringLiteral("60dB"));
     dialog.Button(kIdOk)->click();  // the exchange that Save writes
-    {
-        FileDialogScript files;
-        files.Choose(specPath);
-        dialog.Button(kWindowSaveButtonId)->click();
-    }
+    SaveSpecification(dialog, kWindowSaveButtonId, specPath);
     host_.shown.clear();
     dialog.Button(kWindowShortestButtonId)->click();
     QVERIFY(messages.Texts().isEmpty());
@@ -367,12 +359,10 @@ void WindowDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
     dialog.Finish(kIdCancel);
 
-    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
-    QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH),
-                               {QStringLiteral("--minimum-length"), QStringLiteral("--log"), cliLog,
-                                specPath}),
-             0);
-    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(ReadAll(host_.logPath), cli.log);
 }
 
 void WindowDlgTest::shortestNamesTheWindowsThatCan() {
@@ -414,11 +404,7 @@ void WindowDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
     dialog.Edit(transition)->setText(QStringLiteral("0.05"));
     dialog.Edit(stop)->setText(QStringLiteral("60dB"));
     dialog.Button(kIdOk)->click();  // the exchange that Save writes
-    {
-        FileDialogScript files;
-        files.Choose(specPath);
-        dialog.Button(kWindowSaveButtonId)->click();
-    }
+    SaveSpecification(dialog, kWindowSaveButtonId, specPath);
     host_.shown.clear();
     dialog.Button(kWindowFewestBitsButtonId)->click();
     QCOMPARE(messages.Texts().size(), 1);
@@ -427,15 +413,12 @@ void WindowDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
     const int fewest = dialog.SliderPosition(kWindowBitWidthSliderId);
     dialog.Finish(kIdCancel);
 
-    const QString cliLog = folder_.filePath(QStringLiteral("cli.log"));
-    QProcess cli;
-    cli.start(QStringLiteral(TAPFORGE_CLI_PATH),
-              {QStringLiteral("--minimum-bitwidth"), QStringLiteral("--log"), cliLog, specPath});
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
-    QVERIFY(cli.readAllStandardError().startsWith(
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-bitwidth"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.err.startsWith(
         QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
-    QCOMPARE(ReadAll(host_.logPath), ReadAll(cliLog));
+    QCOMPARE(ReadAll(host_.logPath), cli.log);
 }
 
 #include "window_dlg_test.moc"
