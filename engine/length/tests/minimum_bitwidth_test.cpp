@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "length/requirement_check.h"
+#include "length/tests/specification_design.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
 #include "spec/remez_spec_to_designer.h"
@@ -22,29 +23,8 @@
 
 namespace {
 
-using AnySpec = std::variant<RemezSpec, WindowSpec>;
-
-// The taps Design(log, bitWidth) returns for `spec`, as many as the design has.
-std::vector<double> Design(const AnySpec& spec, int bitWidth) {
-    std::ostringstream text;
-    DesignLog log(text);
-    if (const RemezSpec* remez = std::get_if<RemezSpec>(&spec)) {
-        CRemezDesigner designer;
-        PassSpecToDesigner(*remez, designer);
-        EXPECT_TRUE(designer.Validate(1)) << designer.GetErrorText();
-        const double* taps = designer.Design(log, bitWidth);
-        return {taps, taps + remez->filterLength};
-    }
-    const WindowSpec& window = std::get<WindowSpec>(spec);
-    CWindowDesigner designer;
-    PassSpecToDesigner(window, designer);
-    EXPECT_TRUE(designer.Validate(true)) << designer.GetErrorText();
-    const double* taps = designer.Design(log, bitWidth);
-    return {taps, taps + WindowTapCount(window)};
-}
-
 bool MeetsAt(const AnySpec& spec, int bitWidth) {
-    const std::vector<double> taps = Design(spec, bitWidth);
+    const std::vector<double> taps = DesignTaps(spec, bitWidth);
     return std::visit(
         [&](const auto& s) { return CheckRequirements(s, taps.data(), bitWidth).AllMet(); }, spec);
 }
@@ -122,9 +102,9 @@ TEST_P(FewestBitsTest, AnswerMeetsAndEveryFewerBitWidthMisses) {
 // bit width. Both must give the same integers.
 TEST_P(FewestBitsTest, QuantizedFloatTapsAreTheDesignersTaps) {
     const AnySpec& spec = GetParam().spec;
-    const std::vector<double> floatTaps = Design(spec, 0);
+    const std::vector<double> floatTaps = DesignTaps(spec, 0);
     for (int bitWidth = 0; bitWidth <= 32; ++bitWidth) {
-        EXPECT_EQ(QuantizedTaps(floatTaps, bitWidth), Design(spec, bitWidth))
+        EXPECT_EQ(QuantizedTaps(floatTaps, bitWidth), DesignTaps(spec, bitWidth))
             << "bit width " << bitWidth;
     }
 }
@@ -158,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 // truncates to 0 meets; and it is that bit width and no more.
 TEST(MinimumBitWidthLowerBound, IsTheFirstBitWidthWithANonzeroTap) {
     const RemezSpec spec = Lowpass(58, "0.1dB", "60dB");
-    const std::vector<double> floatTaps = Design(spec, 0);
+    const std::vector<double> floatTaps = DesignTaps(spec, 0);
     const int bound = MinimumBitWidthLowerBound(spec, floatTaps);
     ASSERT_GT(bound, 1);
     EXPECT_EQ(QuantizedTaps(floatTaps, bound - 1), std::vector<double>(floatTaps.size(), 0.0));

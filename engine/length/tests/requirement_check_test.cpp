@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "length/requirement_mask.h"
+#include "length/tests/specification_design.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
 #include "response/plot_data.h"
@@ -75,25 +76,6 @@ WindowSpec KaiserLowpass(int length, const std::string& passTarget) {
     spec.kaiserAttenuation = 60.0;
     spec.targets = {"0.05", "60dB", passTarget};
     return spec;
-}
-
-// The taps the designer gives for `spec` (as many as the design has).
-std::vector<double> Design(const std::variant<RemezSpec, WindowSpec>& spec, int bitWidth) {
-    std::ostringstream text;
-    DesignLog log(text);
-    if (const RemezSpec* remez = std::get_if<RemezSpec>(&spec)) {
-        CRemezDesigner designer;
-        PassSpecToDesigner(*remez, designer);
-        EXPECT_TRUE(designer.Validate(1)) << designer.GetErrorText();
-        const double* taps = designer.Design(log, bitWidth);
-        return {taps, taps + remez->filterLength};
-    }
-    const WindowSpec& window = std::get<WindowSpec>(spec);
-    CWindowDesigner designer;
-    PassSpecToDesigner(window, designer);
-    EXPECT_TRUE(designer.Validate(true));
-    const double* taps = designer.Design(log, bitWidth);
-    return {taps, taps + WindowTapCount(window)};
 }
 
 // The amplitude response by the direct sum in long double, taps scaled back.
@@ -161,7 +143,7 @@ class RequirementCheckTest : public testing::TestWithParam<CheckRow> {};
 
 TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
     const CheckRow& row = GetParam();
-    const std::vector<double> taps = Design(row.spec, row.bitWidth);
+    const std::vector<double> taps = DesignTaps(row.spec, row.bitWidth);
     const bool symmetric = !std::holds_alternative<RemezSpec>(row.spec) ||
                            std::get<RemezSpec>(row.spec).filterType == 0;
     const RequirementCheck check = std::visit(
