@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "export/coefficient_export.h"
+
 const char* const kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
     "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
@@ -36,8 +38,18 @@ const char* const kHelpDetails =
     "                   design: margin 0.41 dB\"). The integer taps' values and\n"
     "                   exit status stay as without it. A usage error without a\n"
     "                   bit width, with --window-values or --minimum-length\n"
-    "  --export FILE    also write the taps to FILE, in the format of its extension:\n"
-    "                   .h (C header), .csv, .coe (Xilinx, needs --bitwidth), .json\n"
+    "  --export FILE    also write the taps to FILE, in the format of its extension\n"
+    "                   (in any case): .h (C header), .csv, .coe (Xilinx), .json, or\n"
+    "                   the filter in hardware: .v (Verilog-2001 module), .vhd\n"
+    "                   (VHDL-93 entity), named after FILE; .coe, .v and .vhd need\n"
+    "                   --bitwidth. The module's ports: clk (rising edge), rst\n"
+    "                   (synchronous, active high, clears every register), x (signed\n"
+    "                   input), y (signed, as wide as the exact sum can need). y holds\n"
+    "                   sum h[j] x[k-j] just after rising edge k + LATENCY, with x[k]\n"
+    "                   taken at edge k; LATENCY, a constant of the module, and the\n"
+    "                   widths are in its header comment. Mirrored taps share a\n"
+    "                   multiplier, zero taps have none\n"
+    "  --hdl-input-bits N  the width of x in a .v or .vhd export, 2 to 32 (default 16)\n"
     "  --target B=V     check the design against targets: band B's (.fir) or, as\n"
     "                   --target NAME=V, a .wfir's transition, stop and pass targets\n"
     "                   (both forms below); those of SPECFILE's \"#Target\" lines\n"
@@ -97,8 +109,14 @@ const char* const kHelpDetails =
 
 namespace {
 
-// "0" to "32" in plain decimal digits; nothing else is a bit width.
-std::optional<int> ParseBitWidth(std::string_view text) {
+bool ExportsHdl(const CliOptions& options) {
+    const std::optional<CoefficientFormat> format =
+        options.exportPath ? CoefficientFormatOf(*options.exportPath) : std::nullopt;
+    return format == CoefficientFormat::kVerilog || format == CoefficientFormat::kVhdl;
+}
+
+// A bit count from `low` to 32 in plain decimal digits, or nothing.
+std::optional<int> ParseBitCount(std::string_view text, int low) {
     if (text.empty() || text.size() > 2) {
         return std::nullopt;
     }
@@ -109,7 +127,7 @@ std::optional<int> ParseBitWidth(std::string_view text) {
         }
         value = value * 10 + (c - '0');
     }
-    if (value > 32) {
+    if (value < low || value > 32) {
         return std::nullopt;
     }
     return value;
@@ -189,6 +207,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     };
     int specFileCount = 0;
     bool bitWidthGiven = false;
+    bool hdlInputBitsGiven = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -211,7 +230,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             options.minimumBitWidth = true;
         } else if (argument == "--log" || argument == "--bitwidth" || argument == "--plot" ||
                    argument == "--plot-size" || argument == "--response" ||
-                   argument == "--export" || argument == "--target" || argument == "--save-spec") {
+                   argument == "--export" || argument == "--target" || argument == "--save-spec" ||
+                   argument == "--hdl-input-bits") {
             if (i + 1 == argc) {
                 fail(std::string(argument) + " needs a value");
                 continue;
@@ -235,7 +255,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 options.targets.emplace_back(value);
             } else if (argument == "--save-spec") {
                 options.saveSpecPath = std::string(value);
-            } else if (const std::optional<int> bitWidth = ParseBitWidth(value)) {
+            } else if (argument == "--hdl-input-bits") {
+                hdlInputBitsGiven = true;
+                if (const std::optional<int> bits = ParseBitCount(value, 2)) {
+                    options.hdlInputBits = *bits;
+                } else {
+                    fail("--hdl-input-bits must be a whole number from 2 to 32, not \"" +
+                         std::string(value) + "\"");
+                }
+            } else if (const std::optional<int> bitWidth = ParseBitCount(value, 0)) {
                 options.bitWidth = *bitWidth;
             } else {
                 fail("--bitwidth must be a whole number from 0 to 32, not \"" + std::string(value) +
@@ -275,6 +303,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     CheckMinimumBitWidthOptions(options, bitWidthGiven, fail);
     if (options.windowValues && options.exportPath) {
         fail("--export and --window-values exclude each other (the design returns the window)");
+    }
+    if (hdlInputBitsGiven && !ExportsHdl(options)) {
+        fail("--hdl-input-bits sets the input width of an --export to .v or .vhd");
     }
     parsed.error = error;
     return parsed;

@@ -25,6 +25,7 @@ struct CliOptions {
     int plotHeight = 600;                     // 150 .. 10000
     std::optional<std::string> responsePath;  // the displayed response bins as CSV
     std::optional<std::string> exportPath;  // coefficients in the format of its extension
+    int hdlInputBits = 16;                  // a .v or .vhd export's input width, 2 to 32
     bool minimumLength = false;             // search the shortest length
     bool minimumBitWidth = false;           // search the fewest bits (not with --bitwidth)
     std::vector<std::string> targets;       // --target texts "BAND=VALUE" or "NAME=VALUE", as given

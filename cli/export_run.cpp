@@ -5,7 +5,9 @@
 
 namespace {
 
-ExitStatus Write(const std::string& path, const ExportedDesign& design, std::ostream& err) {
+ExitStatus Write(const std::string& path, ExportedDesign design, int hdlInputBits,
+                 std::ostream& err) {
+    design.hdlInputBits = hdlInputBits;
     const std::string error = ExportCoefficients(path, design);
     if (!error.empty()) {
         err << "Could not export the coefficients: " << error << '\n';
@@ -17,11 +19,11 @@ ExitStatus Write(const std::string& path, const ExportedDesign& design, std::ost
 }  // namespace
 
 ExitStatus ExportRemezDesign(const std::string& path, const RemezSpec& spec, const double* taps,
-                             int bitWidth, std::ostream& err) {
-    return Write(path, EquirippleExport(spec, taps, bitWidth), err);
+                             int bitWidth, int hdlInputBits, std::ostream& err) {
+    return Write(path, EquirippleExport(spec, taps, bitWidth), hdlInputBits, err);
 }
 
 ExitStatus ExportWindowDesign(const std::string& path, const WindowSpec& spec, const double* taps,
-                              int bitWidth, std::ostream& err) {
-    return Write(path, WindowMethodExport(spec, taps, bitWidth), err);
+                              int bitWidth, int hdlInputBits, std::ostream& err) {
+    return Write(path, WindowMethodExport(spec, taps, bitWidth), hdlInputBits, err);
 }

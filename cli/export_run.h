@@ -9,10 +9,11 @@
 
 // --export: the taps of a finished design, as the log's coefficient lines hold
 // them, written to `path` in the format of its extension (ExportCoefficients).
-// taps: the values Design returned; bitWidth as designed. What is exported and
+// taps: the values Design returned; bitWidth as designed; hdlInputBits the input
+// width of a .v or .vhd export (--hdl-input-bits). What is exported and
 // the deviations it reports: EquirippleExport and WindowMethodExport. Returns
 // kExitDesigned, or kExitUsageOrFile with the reason on `err`.
 ExitStatus ExportRemezDesign(const std::string& path, const RemezSpec& spec, const double* taps,
-                             int bitWidth, std::ostream& err);
+                             int bitWidth, int hdlInputBits, std::ostream& err);
 ExitStatus ExportWindowDesign(const std::string& path, const WindowSpec& spec, const double* taps,
-                              int bitWidth, std::ostream& err);
+                              int bitWidth, int hdlInputBits, std::ostream& err);

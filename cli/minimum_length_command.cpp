@@ -109,7 +109,8 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     if (status == kExitDesigned && options.exportPath) {
-        status = ExportRemezDesign(*options.exportPath, spec, run.result, options.bitWidth, io.err);
+        status = ExportRemezDesign(*options.exportPath, spec, run.result, options.bitWidth,
+                                   options.hdlInputBits, io.err);
     }
     return status;
 }

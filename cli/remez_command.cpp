@@ -51,8 +51,8 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
         return usable;
     }
     if (options.exportPath) {
-        const ExitStatus exported =
-            ExportRemezDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
+        const ExitStatus exported = ExportRemezDesign(
+            *options.exportPath, *spec, run.result, options.bitWidth, options.hdlInputBits, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

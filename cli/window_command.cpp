@@ -72,8 +72,8 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         return status;
     }
     if (options.exportPath) {
-        const ExitStatus exported =
-            ExportWindowDesign(*options.exportPath, *spec, run.result, options.bitWidth, io.err);
+        const ExitStatus exported = ExportWindowDesign(
+            *options.exportPath, *spec, run.result, options.bitWidth, options.hdlInputBits, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

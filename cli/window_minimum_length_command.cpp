@@ -136,7 +136,8 @@ ExitStatus RunWindowMinimumLengthCommand(const CliOptions& options, CliStreams i
         return kExitUsageOrFile;
     }
     if (status == kExitDesigned && options.exportPath) {
-        status = ExportWindowDesign(*options.exportPath, spec, run.result, options.bitWidth, io.err);
+        status = ExportWindowDesign(*options.exportPath, spec, run.result, options.bitWidth,
+                                    options.hdlInputBits, io.err);
     }
     return status;
 }

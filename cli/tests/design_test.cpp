@@ -416,6 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"bitwidth_not_a_number",
                              {"--bitwidth", "16x", "a.fir"},
                              "--bitwidth must be a whole number from 0 to 32, not \"16x\""},
+                    UsageRow{
+                        "hdl_input_bits_below_2",
+                        {"--bitwidth", "16", "--hdl-input-bits", "1", "--export", "t.v", "a.fir"},
+                        "--hdl-input-bits must be a whole number from 2 to 32, not \"1\""},
+                    UsageRow{"hdl_input_bits_without_hdl_export",
+                             {"--hdl-input-bits", "12", "--export", "t.csv", "a.fir"},
+                             "--hdl-input-bits sets the input width of an --export to .v or .vhd"},
                     UsageRow{"log_without_file", {"a.fir", "--log"}, "--log needs a value"},
                     UsageRow{"unsupported_extension",
                              {"spec.txt"},

@@ -39,4 +39,35 @@ TEST_F(TapforgeCliTest, CoeExportNeedsABitWidthAndThenHoldsTheLogsIntegers) {
     EXPECT_EQ(coe[coe.size() - 2], ';');
 }
 
+// The HDL export's input width comes from --hdl-input-bits; the module is named
+// after the file, and the taps in its header are the log's.
+TEST_F(TapforgeCliTest, HdlExportTakesItsInputWidthAndNameFromTheCommandLine) {
+    const CliRun refused = Run({"--log", Path("plain.log").string(), "--export",
+                                Path("taps.vhd").string(), kLowpassFir.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "Could not export the coefficients: a VHDL filter computes with integer taps: design "
+              "with a bit width of 1 to 32\n");
+    EXPECT_FALSE(fs::exists(Path("taps.vhd")));
+
+    const CliRun run =
+        Run({"--bitwidth", "16", "--hdl-input-bits", "12", "--log", Path("fixed.log").string(),
+             "--export", Path("2nd lowpass.V").string(), kLowpassFir.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string verilog = ReadFileBytes(Path("2nd lowpass.V"));
+    EXPECT_NE(verilog.find("module f_2nd_lowpass (\n"), std::string::npos) << verilog;
+    EXPECT_NE(verilog.find("input wire signed [11:0] x,\n"), std::string::npos) << verilog;
+    std::string logged;
+    for (const std::string& tap : CoefficientLines(ReadFileBytes(Path("fixed.log")))) {
+        logged += (logged.empty() ? "" : ", ") + tap;
+    }
+    std::string listed;
+    for (size_t at = verilog.find("// taps:\n");
+         (at = verilog.find("//   ", at + 1)) != std::string::npos;) {
+        listed +=
+            (listed.empty() ? "" : ", ") + verilog.substr(at + 5, verilog.find('\n', at) - at - 5);
+    }
+    EXPECT_EQ(listed, logged);
+}
+
 }  // namespace

@@ -145,7 +145,7 @@ void CLumenDataWindow::ExportCoefficientsAs() {
     const std::optional<QString> path =
         ChooseFile({FileDialogRequest::Mode::kSave,
                     QStringLiteral("C Header (.h)|*.h|CSV (.csv)|*.csv|Xilinx COE (.coe)|*.coe|"
-                                   "JSON (.json)|*.json|"),
+                                   "JSON (.json)|*.json|Verilog (.v)|*.v|VHDL (.vhd)|*.vhd|"),
                     QStringLiteral(".h"), QString()},
                    this);
     if (!path) {

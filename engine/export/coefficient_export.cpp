@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "export/hdl_export.h"
+#include "export/hdl_structure.h"
 #include "report/coefficient_trailer.h"
 #include "report/file_extension.h"
 #include "report/replacing_file.h"
@@ -149,6 +151,12 @@ std::optional<CoefficientFormat> CoefficientFormatOf(const std::string& path) {
     if (extension == ".json") {
         return CoefficientFormat::kJson;
     }
+    if (extension == ".v") {
+        return CoefficientFormat::kVerilog;
+    }
+    if (extension == ".vhd") {
+        return CoefficientFormat::kVhdl;
+    }
     return std::nullopt;
 }
 
@@ -164,7 +172,7 @@ std::string CIdentifier(const std::string& text) {
 }
 
 RenderedCoefficients RenderCoefficients(CoefficientFormat format, const ExportedDesign& design,
-                                        const std::string& arrayName) {
+                                        const std::string& name) {
     if (design.taps.empty()) {
         return {"", "the design has no taps to export"};
     }
@@ -176,7 +184,7 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
     }
     switch (format) {
         case CoefficientFormat::kCHeader:
-            return {CHeader(design, arrayName), ""};
+            return {CHeader(design, name), ""};
         case CoefficientFormat::kCsv:
             return {Csv(design), ""};
         case CoefficientFormat::kCoe:
@@ -186,6 +194,13 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
             return {Coe(design), ""};
         case CoefficientFormat::kJson:
             return {Json(design), ""};
+        case CoefficientFormat::kVerilog:
+        case CoefficientFormat::kVhdl: {
+            const HdlText hdl = RenderHdl(
+                format == CoefficientFormat::kVerilog ? HdlLanguage::kVerilog : HdlLanguage::kVhdl,
+                design.title, design.bitWidth, design.taps, name, design.hdlInputBits);
+            return {hdl.text, hdl.error};
+        }
     }
     return {"", "unknown format"};
 }
@@ -193,10 +208,12 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
 std::string ExportCoefficients(const std::string& path, const ExportedDesign& design) {
     const std::optional<CoefficientFormat> format = CoefficientFormatOf(path);
     if (!format) {
-        return "cannot export to " + path + ": the name must end in .h, .csv, .coe or .json";
+        return "cannot export to " + path + ": the name must end in .h, .csv, .coe, .json, .v or .vhd";
     }
+    const std::string stem = std::filesystem::path(path).stem().string();
+    const bool hdl = *format == CoefficientFormat::kVerilog || *format == CoefficientFormat::kVhdl;
     const RenderedCoefficients rendered =
-        RenderCoefficients(*format, design, CIdentifier(std::filesystem::path(path).stem().string()));
+        RenderCoefficients(*format, design, hdl ? HdlIdentifier(stem) : CIdentifier(stem));
     if (!rendered.error.empty()) {
         return rendered.error;
     }

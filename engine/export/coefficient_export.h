@@ -9,13 +9,15 @@
 //         bit width and the deviations in a comment;
 //   .csv  a header row "index,tap", then one "index,tap" line per tap;
 //   .coe  a Xilinx coefficient file: radix 10, integer taps only;
-//   .json the specification, the bit width, the taps and the deviations.
+//   .json the specification, the bit width, the taps and the deviations;
+//   .v    a Verilog-2001 module, .vhd a VHDL-93 entity computing the filter
+//         with the integer taps (hdl_export.h), integer taps only.
 // Every tap is written as the design log's coefficient lines hold it
 // (TrailerTapText), so an exported file and the log agree tap for tap.
-enum class CoefficientFormat { kCHeader, kCsv, kCoe, kJson };
+enum class CoefficientFormat { kCHeader, kCsv, kCoe, kJson, kVerilog, kVhdl };
 
-// The format of `path` by its extension (".h", ".csv", ".coe", ".json", in any
-// case: "TAPS.CSV" is a CSV file), or nothing.
+// The format of `path` by its extension (".h", ".csv", ".coe", ".json", ".v",
+// ".vhd", in any case: "TAPS.CSV" is a CSV file), or nothing.
 std::optional<CoefficientFormat> CoefficientFormatOf(const std::string& path);
 
 // One band's deviation as the design reports it.
@@ -32,6 +34,7 @@ struct ExportedDesign {
     int bitWidth = 0;               // 0: floating-point taps; 1..32: integer taps
     std::vector<double> taps;       // as Design returns them (already quantized at bitWidth > 0)
     std::vector<ReportedDeviation> deviations;
+    int hdlInputBits = 16;  // the width of the HDL filter's input x, 2 to 32
 };
 
 struct RenderedCoefficients {
@@ -39,15 +42,16 @@ struct RenderedCoefficients {
     std::string error;  // not empty: nothing to write (the reason)
 };
 
-// The file content for `format`. `arrayName` names the C array (a C identifier).
-// Refused: a COE file without a bit width, no taps, a tap that is not finite.
+// The file content for `format`. `name` names the C array (a C identifier) or
+// the HDL module or entity (HdlIdentifier). Refused: a COE, Verilog or VHDL
+// file without a bit width, no taps, a tap that is not finite.
 RenderedCoefficients RenderCoefficients(CoefficientFormat format, const ExportedDesign& design,
-                                        const std::string& arrayName);
+                                        const std::string& name);
 
-// Writes `design` to `path` in the format of its extension, the C array named
-// after the file (its name without extension, made a C identifier). The file is
-// replaced only once complete (ReplacingFile). Returns "" or the reason nothing
-// was written.
+// Writes `design` to `path` in the format of its extension, the C array or the
+// HDL module named after the file (its name without extension, made an
+// identifier: CIdentifier, HdlIdentifier). The file is replaced only once
+// complete (ReplacingFile). Returns "" or the reason nothing was written.
 std::string ExportCoefficients(const std::string& path, const ExportedDesign& design);
 
 // `text` made a C identifier: characters other than letters, digits and '_'

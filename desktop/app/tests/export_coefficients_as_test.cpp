@@ -148,7 +148,7 @@ void ExportCoefficientsAsTest::DesignLowpass(int bitWidth,
 void ExportCoefficientsAsTest::exportsTheLoggedTaps_data() {
     QTest::addColumn<int>("bitWidth");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("filterIndex");  // 0 .h, 1 .csv, 2 .coe, 3 .json
+    QTest::addColumn<int>("filterIndex");  // 0 .h, 1 .csv, 2 .coe, 3 .json, 4 .v, 5 .vhd
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("begin");  // the line before the taps
     QTest::addColumn<QString>("end");    // the line after them
@@ -191,10 +191,12 @@ void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("COE without a bit width")
         << "lowpass.coe" << "a COE file holds integer taps: design with a bit width of 1 to 32";
+    QTest::newRow("Verilog without a bit width")
+        << "lowpass.v" << "a Verilog filter computes with integer taps: design with a bit width of 1 to 32";
     QTest::newRow("folder that does not exist")
         << "missing/lowpass.csv" << "cannot open %1 for writing";
     QTest::newRow("no format's extension")
-        << "lowpass.txt" << "cannot export to %1: the name must end in .h, .csv, .coe or .json";
+        << "lowpass.txt" << "cannot export to %1: the name must end in .h, .csv, .coe, .json, .v or .vhd";
 }
 
 void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten() {

@@ -185,7 +185,7 @@ TEST(CoefficientExportRefusalTest, NothingIsWrittenForABadRequest) {
         const char* message;
     };
     for (const Row row : {Row{"taps.json", "tap 2 of 3 is not a finite number"},
-                          Row{"taps.txt", "must end in .h, .csv, .coe or .json"},
+                          Row{"taps.txt", "must end in .h, .csv, .coe, .json, .v or .vhd"},
                           Row{"missing/taps.csv", "not a finite number"}}) {
         const std::string error = ExportCoefficients((folder / row.file).string(), design);
         EXPECT_NE(error.find(row.message), std::string::npos) << row.file << ": " << error;
@@ -209,6 +209,9 @@ TEST(CoefficientFormatOfTest, ExtensionInAnyCaseNamesTheFormat) {
                           Row{"taps.H", CoefficientFormat::kCHeader},
                           Row{"taps.coe", CoefficientFormat::kCoe},
                           Row{"/home/user/TAPS.COE", CoefficientFormat::kCoe},
+                          Row{"filter.V", CoefficientFormat::kVerilog},
+                          Row{"filter.vhd", CoefficientFormat::kVhdl},
+                          Row{"filter.vhdl", std::nullopt},
                           Row{"taps.csv.txt", std::nullopt},
                           Row{"taps", std::nullopt},
                           Row{".csv", std::nullopt},  // a hidden file's name, no extension

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "export/hdl_structure.h"
+
+// The structure as a Verilog-2001 module with ports clk, rst, x and y and a
+// localparam LATENCY, headed by HdlDescription as a comment.
+std::string VerilogModule(const HdlStructure& structure, const std::string& title);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "export/hdl_structure.h"
+
+// The structure as a VHDL-93 entity with ports clk, rst (std_logic), x and y
+// (numeric_std signed) and an architecture holding the constant LATENCY, headed
+// by HdlDescription as a comment.
+std::string VhdlEntity(const HdlStructure& structure, const std::string& title);
