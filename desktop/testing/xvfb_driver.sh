@@ -168,13 +168,13 @@ wait_no_window() {
 
 # wait_gone WINDOW: until the window is unmapped or destroyed.
 wait_gone() {
-    _gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+    _gone() { ! xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
     xvfb_until _gone "$1" || xvfb_fail "window $1 stayed on the screen"
 }
 
 # window_shown WINDOW: the window is on the screen now.
 window_shown() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+    xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null
 }
 
 focus_window() {

@@ -75,7 +75,9 @@ expect_cli_length() {
 
 # expect_logged LINE: the design log holds LINE, so the display showed that design.
 expect_logged() {
-    tr -d '\r' <"$shot/FIRDesignLog.txt" | grep -qxF -- "$1" ||
+    # grep reads to the end (no -q): with pipefail, a grep that left early would
+    # end tr by SIGPIPE and fail the pipeline though the line is there.
+    tr -d '\r' <"$shot/FIRDesignLog.txt" | grep -xF -- "$1" >/dev/null ||
         xvfb_fail "the design log has no line '$1': the display showed another design"
 }
 
