@@ -139,11 +139,9 @@ protected:
         }
         const int bitWidth = spec_.bitWidth;
         ExportOf exportOf;
-        if (exportFor) {
-            exportOf = [&](const double* taps) { return exportFor(spec_, taps, bitWidth); };
-        }
         CheckOf checkOf;
         if (exportFor) {
+            exportOf = [&](const double* taps) { return exportFor(spec_, taps, bitWidth); };
             checkOf = [&](const double* taps) { return CheckRequirements(spec_, taps, bitWidth); };
         }
         FloatTwinOf floatTwinOf;
@@ -191,6 +189,21 @@ protected:
         WriteControls();
         UpdateValueLabels();
         OnOK();
+    }
+
+    // The answer of a search for the shortest length (EquirippleLengthResult,
+    // WindowLengthResult): refused, cancelled, nothing met (`noLength(result)`
+    // says so), or found, when `apply(result)` puts it into spec_.
+    template <class Result, class NoLength, class Apply>
+    static SearchAnswer LengthSearchAnswer(const Result& result, NoLength noLength, Apply apply) {
+        if (!result.error.empty()) {
+            return {false, "Shortest cannot search: " + result.error + "."};
+        }
+        if (!result.search.shortest) {
+            return {false, result.search.cancelled ? "" : noLength(result)};
+        }
+        apply(result);
+        return {true, ""};
     }
 
     // "Fewest bits": reads the controls and, when spec_ has targets

@@ -128,37 +128,17 @@ void CRemezDlg::OnShortest() {
         [request = *request](std::stop_token stop) {
             return FindEquirippleMinimumLength(request, stop);
         },
-        [this](const EquirippleLengthResult& result) -> SearchAnswer {
-            if (!result.error.empty()) {
-                return {false, "Shortest cannot search: " + result.error + "."};
-            }
-            if (!result.search.shortest) {
-                return {false, result.search.cancelled ? "" : NoEquirippleLengthMessage(result)};
-            }
-            spec_.filterLength = *result.search.shortest;
-            spec_.bands = result.bands;
-            return {true, ""};
+        [this](const EquirippleLengthResult& result) {
+            return LengthSearchAnswer(result, NoEquirippleLengthMessage, [this](const auto& found) {
+                spec_.filterLength = *found.search.shortest;
+                spec_.bands = found.bands;
+            });
         });
 }
 
 void CRemezDlg::ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) {
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
-        SetControlText(RemezAchievedFieldId(slot), QString());
-        MarkControl(RemezAchievedFieldId(slot), false);
-        Control(RemezAchievedFieldId(slot))->setToolTip(QString());
-    }
-    if (check == nullptr) {
-        return;
-    }
-    const bool besideFloat =
-        floatCheck != nullptr && floatCheck->results.size() == check->results.size();
-    for (size_t i = 0; i < check->results.size(); ++i) {
-        const RequirementResult& result = check->results[i];
-        const int cell = RemezAchievedFieldId(std::stoi(result.key) - 1);
-        SetControlText(cell, QString::fromStdString(result.AchievedText()));
-        MarkControl(cell, !result.Met());
-        if (besideFloat) {
-            Control(cell)->setToolTip(FloatDesignToolTip(floatCheck->results[i]));
-        }
+        ShowAchievedCell(*this, RemezAchievedFieldId(slot), std::to_string(slot + 1), check,
+                         floatCheck);
     }
 }

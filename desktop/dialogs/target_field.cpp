@@ -5,6 +5,7 @@
 #include "length/requirement_check.h"
 #include "spec/target_deviation.h"
 #include "ui/data_exchange.h"
+#include "ui/template_dlg.h"
 
 void ExchangeTarget(DataExchange& exchange, int id, std::string& target,
                     const std::function<bool(std::string_view text)>& isTarget,
@@ -33,7 +34,15 @@ void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target
         kTargetMessage);
 }
 
-QString FloatDesignToolTip(const RequirementResult& floatResult) {
-    return QStringLiteral("Float design: %1")
-        .arg(QString::fromStdString(floatResult.AchievedText()));
+void ShowAchievedCell(CTemplateDlg& dialog, int cell, std::string_view key,
+                      const RequirementCheck* check, const RequirementCheck* floatCheck) {
+    const RequirementResult* shown = check != nullptr ? check->Find(key) : nullptr;
+    const RequirementResult* floatShown =
+        shown != nullptr && floatCheck != nullptr ? floatCheck->Find(key) : nullptr;
+    dialog.SetControlText(cell, shown ? QString::fromStdString(shown->AchievedText()) : QString());
+    dialog.MarkControl(cell, shown != nullptr && !shown->Met());
+    dialog.Control(cell)->setToolTip(
+        floatShown ? QStringLiteral("Float design: %1")
+                         .arg(QString::fromStdString(floatShown->AchievedText()))
+                   : QString());
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 #include <string>
 #include <string_view>
 
+class CTemplateDlg;
 class DataExchange;
-struct RequirementResult;
+struct RequirementCheck;
 
 // A requirement's edit field: the target as the user types it ("0.01", "0.1dB",
 // "60dB"; empty for none). Leading and trailing blanks are dropped. Text that
@@ -21,10 +20,13 @@ void ExchangeTarget(DataExchange& exchange, int id, std::string& target,
 void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target,
                              double bandValue);
 
-// The tooltip of an Achieved cell of integer taps: what the float design
-// achieved against the same target, "Float design: 63.25 dB". The cell itself,
-// about 50 dialog units wide, holds the integer taps' figure alone.
-QString FloatDesignToolTip(const RequirementResult& floatResult);
+// Shows in the Achieved cell `cell` what the design achieved against the target
+// named `key` in `check` (nothing without such a result, or with `check`
+// nullptr), marked when it misses. The float design's figure against the same
+// target (in `floatCheck`, when given) is the cell's tooltip, "Float design:
+// 63.25 dB": the cell, about 50 dialog units wide, holds the integer taps' alone.
+void ShowAchievedCell(CTemplateDlg& dialog, int cell, std::string_view key,
+                      const RequirementCheck* check, const RequirementCheck* floatCheck);
 
 inline constexpr const char* kTargetMessage =
     "Please enter a target: a deviation (0.01), a ripple (0.1dB) or, for a band of value 0, "

@@ -151,37 +151,13 @@ void CWindowDlg::OnShortest() {
     }
     RunSearch(
         [request = spec_](std::stop_token stop) { return FindWindowMinimumLength(request, stop); },
-        [this](const WindowLengthResult& result) -> SearchAnswer {
-            if (!result.error.empty()) {
-                return {false, "Shortest cannot search: " + result.error + "."};
-            }
-            if (!result.search.shortest) {
-                return {false, result.search.cancelled ? "" : NoWindowLengthMessage(result)};
-            }
-            spec_ = result.spec;
-            return {true, ""};
+        [this](const WindowLengthResult& result) {
+            return LengthSearchAnswer(result, NoWindowLengthMessage,
+                                      [this](const auto& found) { spec_ = found.spec; });
         });
 }
 
 void CWindowDlg::ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) {
-    const auto resultIn = [](const RequirementCheck* from,
-                             std::string_view key) -> const RequirementResult* {
-        if (from != nullptr) {
-            for (const RequirementResult& result : from->results) {
-                if (result.key == key) {
-                    return &result;
-                }
-            }
-        }
-        return nullptr;
-    };
-    for (const auto& [key, cell] : {std::pair{"stop", kWindowStopAchievedId},
-                                    std::pair{"pass", kWindowPassAchievedId}}) {
-        const RequirementResult* shown = resultIn(check, key);
-        const RequirementResult* floatShown = resultIn(floatCheck, key);
-        SetControlText(cell, shown ? QString::fromStdString(shown->AchievedText()) : QString());
-        MarkControl(cell, shown != nullptr && !shown->Met());
-        Control(cell)->setToolTip(shown && floatShown ? FloatDesignToolTip(*floatShown)
-                                                      : QString());
-    }
+    ShowAchievedCell(*this, kWindowStopAchievedId, "stop", check, floatCheck);
+    ShowAchievedCell(*this, kWindowPassAchievedId, "pass", check, floatCheck);
 }

@@ -121,6 +121,12 @@ bool RequirementCheck::AllMet() const {
                        [](const RequirementResult& result) { return result.Met(); });
 }
 
+const RequirementResult* RequirementCheck::Find(std::string_view key) const {
+    const auto found = std::find_if(results.begin(), results.end(),
+                                    [key](const RequirementResult& result) { return result.key == key; });
+    return found == results.end() ? nullptr : &*found;
+}
+
 std::string RequirementCheck::Verdict() const {
     if (results.empty()) {
         return "";

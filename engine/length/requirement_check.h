@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "length/target_bands.h"
@@ -51,6 +52,8 @@ struct RequirementCheck {
     int bitWidth = 0;
 
     bool AllMet() const;
+    // The result of the target named `key` ("2", "stop"), or nullptr.
+    const RequirementResult* Find(std::string_view key) const;
     // One line, "" without results:
     //   "Meets all targets; smallest margin 0.4 dB (band 3)" names the target
     //   closest to its limit (largest achieved / target deviation);
