@@ -153,8 +153,12 @@ TEST_F(TapforgeCliTest, PlotOrResponseThatCannotBeWrittenIsAFileError) {
     }
     fs::permissions(csv, fs::perms::owner_read);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    // The specification from the test's folder, which "nobody" can read wherever
+    // the source tree lies (a private clone may be closed to other users).
+    const fs::path spec = Path("lowpass.fir");
+    fs::copy_file(kLowpassFir, spec);
     const std::vector<std::string> arguments{"--response", csv.string(), "--log", "/dev/null",
-                                             kLowpassFir.string()};
+                                             spec.string()};
     const CliRun unwritable = asRoot ? RunAsNobody(arguments) : Run(arguments);
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(unwritable.status, 2);
