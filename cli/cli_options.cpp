@@ -61,6 +61,7 @@ const char* const kHelpDetails =
     "                   target's limits (blue), the response where it breaks them\n"
     "                   (red) and the verdict. Not with --window-values\n"
     "  --help           print this help\n"
+    "  --version        print the version of tapforge-cli\n"
     "\n"
     "Shortest filter: tapforge-cli --minimum-length [--target B=V|NAME=V ...] [--save-spec FILE]\n"
     "[--log FILE] [--bitwidth N] [--export FILE] SPECFILE\n"
@@ -218,6 +219,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             optionsEnded = true;
         } else if (argument == "--help") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--alternate") {
             options.alternate = true;
         } else if (argument == "--float") {
@@ -273,7 +276,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             fail("unknown option " + std::string(argument));
         }
     }
-    if (options.help) {
+    if (options.help || options.version) {
         return parsed;
     }
     if (specFileCount != 1) {

@@ -11,10 +11,12 @@
 //   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options] SPECFILE
 //   tapforge-cli --minimum-bitwidth [--target BAND=VALUE|NAME=VALUE ...] [options] SPECFILE
 //   tapforge-cli --help
+//   tapforge-cli --version
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
 struct CliOptions {
     bool help = false;
+    bool version = false;
     std::optional<std::string> logPath;  // none: the log goes to standard output
     int bitWidth = 0;                    // 0 to 32
     bool alternate = false;              // .fir only: CRemezAltDesigner
@@ -41,7 +43,7 @@ struct ParsedCommandLine {
 };
 
 // argv[1..argc-1]: options in any order, one SPECFILE ending in ".fir" or ".wfir";
-// "--" ends the options. --help wins over everything else.
+// "--" ends the options. --help wins over everything else, then --version.
 ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]);
 
 // The synopsis line, ending with a line feed; --help prints it followed by the details.

@@ -16,6 +16,10 @@ int main(int argc, char* argv[]) {
         std::cout << kUsageLine << kHelpDetails;
         return kExitDesigned;
     }
+    if (parsed.options.version) {
+        std::cout << "tapforge-cli " TAPFORGE_VERSION "\n";
+        return kExitDesigned;
+    }
     if (!parsed.error.empty()) {
         std::cerr << "tapforge-cli: " << parsed.error << '\n' << kUsageLine;
         return kExitUsageOrFile;

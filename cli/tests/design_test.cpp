@@ -454,6 +454,15 @@ TEST_F(TapforgeCliTest, HelpPrintsTheUsageOnStandardOutput) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST_F(TapforgeCliTest, VersionWinsOverEverythingButHelp) {
+    const CliRun version = Run({"--bitwidth", "99", "--version", "a.txt"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tapforge-cli " TAPFORGE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+    const CliRun help = Run({"--version", "--help"});
+    EXPECT_EQ(help.out.rfind(kUsageLine, 0), 0u);
+}
+
 TEST_F(TapforgeCliTest, UnreadableSpecFileIsAFileError) {
     const fs::path missing = Path("missing.fir");
     const fs::path directory = Path("folder.fir");

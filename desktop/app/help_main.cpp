@@ -6,7 +6,9 @@
 // names the section): the window shows it and comes to the front. Whenever the
 // window's location changes (a request, a followed link) it prints
 // "shown <URL>" on standard output. It ends when its window is closed or when
-// standard input ends (the program quit or went away).
+// standard input ends (the program quit or went away). "--version" prints the
+// version instead.
+#include "app/version_option.h"
 #include "ui/help_window.h"
 
 #include <QApplication>
@@ -18,6 +20,9 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    if (AnswerVersionRequest("tapforge-help", argc, argv)) {
+        return 0;
+    }
     QApplication application(argc, argv);
     CHelpWindow window;
     QObject::connect(&window, &CHelpWindow::locationShown, [](const QUrl& location) {

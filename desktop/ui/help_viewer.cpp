@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -56,8 +57,12 @@ QProcess* RunningViewer() {
 
 QString HelpDocumentPath() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() +
-           QStringLiteral(".html");
+    const QString name = program.completeBaseName() + QStringLiteral(".html");
+    const QDir folder = program.absoluteDir();
+    const QString beside = folder.filePath(name);
+    const QString installed = QDir::cleanPath(
+        folder.filePath(QStringLiteral(TAPFORGE_HELP_FROM_PROGRAMS "/") + name));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
 QString HelpViewerProgramPath() {

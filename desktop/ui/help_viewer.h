@@ -6,9 +6,11 @@
 
 class QWidget;
 
-// The program's help: one HTML document installed beside the program (the
-// program's path with its extension replaced by ".html"), holding one section
-// per help context. A section starts at an anchor named HelpAnchor(context),
+// The program's help: one HTML document named after the program (its name with
+// ".html" for the extension), holding one section per help context. It lies
+// beside the program in the build tree, and in share/tapforge/ of the
+// installation's prefix when installed (a program in /usr/bin reads
+// /usr/share/tapforge/tapforge.html). A section starts at an anchor named HelpAnchor(context),
 // written in the document as <a name="context-100"></a>.
 //
 // The document is shown by the help viewer, a program of its own installed
@@ -20,7 +22,9 @@ class QWidget;
 // launcher's and the application's.
 inline constexpr int kApplicationHelpContext = 100;
 
-// Absolute path of the help document of the running program.
+// Absolute path of the help document of the running program: beside it when
+// there is one there, else in the installation's folder when there is one
+// there, else beside it (where ShowHelp then reports it missing).
 QString HelpDocumentPath();
 
 // Absolute path of the help viewer program beside the running program.

@@ -1,6 +1,9 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <utility>
 
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
@@ -23,6 +26,13 @@ QByteArray SampleDocument() {
     return html + "</body></html>";
 }
 
+// Where an installation puts this program's document: share/tapforge/ beside
+// the program's folder.
+QString InstalledDocumentPath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/tapforge/ui_help_viewer_test.html"));
+}
+
 QUrl SectionOf(int context) {
     QUrl location = QUrl::fromLocalFile(HelpDocumentPath());
     location.setFragment(HelpAnchor(context));
@@ -42,6 +52,8 @@ private slots:
     void cleanup();
 
     void documentAndViewerLieBesideTheProgram();
+    void documentBesideWinsOverTheInstalledOne_data();
+    void documentBesideWinsOverTheInstalledOne();
     void missingDocumentOrViewerIsReported_data();
     void missingDocumentOrViewerIsReported();
     void windowShowsEachSection();
@@ -57,7 +69,9 @@ void HelpViewerTest::initTestCase() {
 }
 
 void HelpViewerTest::cleanup() {
-    QFile::remove(HelpDocumentPath());
+    QFile::remove(QCoreApplication::applicationDirPath() +
+                  QStringLiteral("/ui_help_viewer_test.html"));
+    QFile::remove(InstalledDocumentPath());
 }
 
 void HelpViewerTest::WriteDocument() {
@@ -71,6 +85,33 @@ void HelpViewerTest::documentAndViewerLieBesideTheProgram() {
     QCOMPARE(HelpDocumentPath(), folder + QStringLiteral("/ui_help_viewer_test.html"));
     QCOMPARE(HelpViewerProgramPath(), folder + QStringLiteral("/tapforge-help"));
     QCOMPARE(HelpAnchor(100), QStringLiteral("context-100"));
+}
+
+void HelpViewerTest::documentBesideWinsOverTheInstalledOne_data() {
+    QTest::addColumn<bool>("besideThere");
+    QTest::addColumn<bool>("installedThere");
+    QTest::addColumn<bool>("installedFound");
+    QTest::newRow("none: beside, to be reported missing") << false << false << false;
+    QTest::newRow("installed only, as in a package") << false << true << true;
+    QTest::newRow("beside only, as in the build tree") << true << false << false;
+    QTest::newRow("both: the one beside") << true << true << false;
+}
+
+void HelpViewerTest::documentBesideWinsOverTheInstalledOne() {
+    QFETCH(bool, besideThere);
+    QFETCH(bool, installedThere);
+    QFETCH(bool, installedFound);
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/ui_help_viewer_test.html");
+    const QString installed = InstalledDocumentPath();
+    for (const auto& [path, there] : {std::pair{beside, besideThere}, {installed, installedThere}}) {
+        if (there) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile document(path);
+            QVERIFY(document.open(QIODevice::WriteOnly));
+        }
+    }
+    QCOMPARE(HelpDocumentPath(), installedFound ? installed : beside);
 }
 
 void HelpViewerTest::missingDocumentOrViewerIsReported_data() {
