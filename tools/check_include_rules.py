@@ -37,6 +37,10 @@ MAY_USE = {
 TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support"],
                 "cli": ["test_support"]}
 NO_QT = ("engine/", "cli/", "fuzz/")
+# Eigen finds the zeros of a filter, in this one file; everywhere else the
+# engine keeps to the standard library.
+EIGEN_USER = "engine/response/polynomial_roots.cpp"
+EIGEN = re.compile(r"(unsupported/)?Eigen/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
@@ -63,6 +67,8 @@ def broken_rules(root):
             if bracket == "<":
                 if str(relative).startswith(NO_QT) and re.match(r"Q[A-Za-z]|qt", name):
                     yield f"{relative}: includes the Qt header <{name}>"
+                if EIGEN.match(name) and relative.as_posix() != EIGEN_USER:
+                    yield f"{relative}: includes the Eigen header <{name}>, which only {EIGEN_USER} may"
                 continue
             first = name.split("/")[0]
             if "/" in name and first not in allowed:

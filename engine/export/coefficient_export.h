@@ -30,6 +30,8 @@ struct ReportedDeviation {
 
 struct ExportedDesign {
     std::string title;              // one line naming the design, e.g. "equiripple bandpass"
+    std::string summary;            // its length, bit width, type and window for a legend,
+                                    // e.g. "51 taps, 12 bits, lowpass, Kaiser window"
     std::string specificationJson;  // the design's specification as one JSON object
     int bitWidth = 0;               // 0: floating-point taps; 1..32: integer taps
     std::vector<double> taps;       // as Design returns them (already quantized at bitWidth > 0)

@@ -1,5 +1,7 @@
 #include "export/design_export.h"
 
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "spec/window_spec_to_designer.h"
@@ -8,22 +10,34 @@
 #include "length/realised_response.h"
 #include "remez/fir_designer.h"
 #include "report/tap_quantizer.h"
+#include "window/window_types.h"
 
 namespace {
 
 const char* const kRemezTypeNames[] = {"bandpass", "differentiator", "Hilbert transformer"};
-const char* const kWindowTypeNames[] = {"lowpass", "highpass", "bandpass", "bandstop"};
+const char* const kWindowFilterNames[] = {"lowpass", "highpass", "bandpass", "bandstop"};
+
+// "35 taps" or "35 taps, 12 bits", then ", " and `kind`.
+std::string Summary(std::size_t taps, int bitWidth, const std::string& kind) {
+    std::string summary = std::to_string(taps) + " taps, ";
+    if (bitWidth > 0) {
+        summary += std::to_string(bitWidth) + " bits, ";
+    }
+    return summary + kind;
+}
 
 }  // namespace
 
 ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int bitWidth) {
     ExportedDesign design;
     const int type = spec.filterType + 1;
-    design.title = std::string("Tapforge equiripple ") +
-                   (type >= 1 && type <= 3 ? kRemezTypeNames[type - 1] : "filter");
+    const std::string kind = std::string("equiripple ") +
+                             (type >= 1 && type <= 3 ? kRemezTypeNames[type - 1] : "filter");
+    design.title = "Tapforge " + kind;
     design.specificationJson = SpecificationJson(spec);
     design.bitWidth = bitWidth;
     design.taps.assign(taps, taps + spec.filterLength);
+    design.summary = Summary(design.taps.size(), bitWidth, kind);
 
     // The response of the taps as exported: integer taps scaled back.
     const double scale = TapQuantizer(bitWidth).TapScale();
@@ -47,10 +61,16 @@ ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int b
 ExportedDesign WindowMethodExport(const WindowSpec& spec, const double* taps, int bitWidth) {
     ExportedDesign design;
     const int type = spec.filterType + 1;
-    design.title = std::string("Tapforge window-method ") +
-                   (type >= 1 && type <= 4 ? kWindowTypeNames[type - 1] : "filter");
+    const char* const filter = type >= 1 && type <= 4 ? kWindowFilterNames[type - 1] : "filter";
+    design.title = std::string("Tapforge window-method ") + filter;
     design.specificationJson = SpecificationJson(spec);
     design.bitWidth = bitWidth;
     design.taps.assign(taps, taps + WindowTapCount(spec));
+    const bool namedWindow =
+        spec.windowType >= 0 && spec.windowType < static_cast<int>(std::size(kWindowTypeNames));
+    design.summary = Summary(design.taps.size(), bitWidth,
+                             std::string(filter) + ", " +
+                                 (namedWindow ? kWindowTypeNames[spec.windowType] : "unknown") +
+                                 " window");
     return design;
 }

@@ -17,10 +17,7 @@ namespace {
 constexpr int kShortest = 3;
 constexpr int kLongest = 512;
 
-// The items of the Window dialog's "Window-Type" list, by index.
-constexpr const char* kWindowNames[] = {"Rectangle", "Triangle", "Hamming", "Generalized Hamming",
-                                        "Hanning",   "Kaiser",   "Chebyshev"};
-constexpr int kWindowCount = static_cast<int>(std::size(kWindowNames));
+constexpr int kWindowCount = static_cast<int>(std::size(kWindowTypeNames));
 
 WindowType WindowOf(const WindowSpec& spec) {
     return static_cast<WindowType>(spec.windowType + 1);
@@ -176,7 +173,7 @@ std::string NoWindowLengthMessage(const WindowLengthResult& result) {
         LongestTwo(WindowLengthRange(result.spec, result.targetBands));
     std::ostringstream message;
     message << "No length up to " << longest.front() << " taps meets the targets with the "
-            << kWindowNames[result.spec.windowType] << " window";
+            << kWindowTypeNames[result.spec.windowType] << " window";
     if (search.trials.empty()) {
         message << ": the transition is too narrow for so few taps";
     } else {
@@ -192,7 +189,7 @@ std::string NoWindowLengthMessage(const WindowLengthResult& result) {
     } else {
         message << ". Windows that meet them at " << lengths << " taps:";
         for (size_t i = 0; i < result.windowsThatMeet.size(); ++i) {
-            message << (i == 0 ? " " : ", ") << kWindowNames[result.windowsThatMeet[i]];
+            message << (i == 0 ? " " : ", ") << kWindowTypeNames[result.windowsThatMeet[i]];
         }
         message << '.';
     }

@@ -21,13 +21,14 @@ struct PlotTextSize {
 
 // The colours lines are drawn in. Everything is black but a design's
 // requirements (the limits of its targeted bands and the stretches of the
-// response that break them) and the float design beside integer taps: each has
-// a colour of its own.
+// response that break them), the float design beside integer taps and a design
+// held for comparison: each has a colour of its own.
 enum class PlotInk {
     kBlack,
     kLimit,   // a targeted band's limits
     kBreach,  // the response where it breaks a limit
     kFloat,   // the floating-point design's magnitude beside the integer taps'
+    kReference,  // a design held for comparison, under the current one
 };
 
 // The colour of `ink` as 0xRRGGBB, the same on every canvas.
@@ -39,6 +40,8 @@ constexpr std::uint32_t PlotInkRgb(PlotInk ink) {
         return 0xE00000;
     case PlotInk::kFloat:
         return 0x009E73;  // a bluish green that colour-blind eyes still tell from both
+    case PlotInk::kReference:
+        return 0xE69F00;  // an orange, apart from the three above in every colour blindness
     case PlotInk::kBlack:
     default:
         return 0x000000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,25 @@ struct DisplayChannel {
     double extentMin = 0.0;
     double extentMax = 0.0;
     std::vector<double> buffer;  // N values shown by the channel
+    std::vector<double> referenceBuffer;  // the reference's values, empty without one
 
     bool Shown() const { return kind != static_cast<int>(DisplayKind::kNone); }
+};
+
+// How a channel's values are joined: a line through the points (a response),
+// a stem from the zero line to each point (taps), or a staircase holding each
+// value up to the next index (a step response).
+enum class TraceStyle { kLine, kStems, kSteps };
+
+// A design held for comparison, as the series of the plot shows it: a complex
+// series indexed as the plot's own (re and im of one size), and the legend that
+// names it ("Reference: 35 taps, bandpass").
+struct PlotReference {
+    std::vector<double> re;
+    std::vector<double> im;
+    std::string legend;
+
+    bool Empty() const { return re.empty(); }
 };
 
 // The computation behind the "Lumen Data" plot window, without any window: a
@@ -62,10 +80,11 @@ public:
                             double y2Min, double y2Max);
 
     // Fills both buffers from the data by kind and scale (magnitude, parts,
-    // phase, unwrapped phase; in decibels 20 lg(|value| + 1e-12)), then finds
-    // each buffer's extents over b[0] and b[xMin .. xMax-1]. Indices of that
-    // range outside 0 .. N-1 are not read. Does nothing to a buffer of kind
-    // None (or an unknown kind).
+    // phase, unwrapped phase; in decibels 20 lg(|value| + 1e-12)), and the
+    // reference buffers from the reference the same way, then finds each
+    // channel's extents over b[0] and b[xMin .. xMax-1] of both its buffers.
+    // Indices of that range outside a buffer are not read. Does nothing to a
+    // buffer of kind None (or an unknown kind).
     void ComputeDisplay();
 
     int PointCount() const { return pointCount_; }
@@ -89,6 +108,22 @@ public:
     void SetFloatMagnitude(std::vector<double> magnitude) { floatMagnitude_ = std::move(magnitude); }
     const std::vector<double>& FloatMagnitude() const { return floatMagnitude_; }
 
+    // The design held for comparison, drawn under the trace of each panel in
+    // the panel's kind and scale, with its legend above the panels (see
+    // PaintPlot); empty (as at first): none. Kept until the next SetReference;
+    // ComputeDisplay fills its buffers.
+    void SetReference(PlotReference reference) { reference_ = std::move(reference); }
+    const PlotReference& Reference() const { return reference_; }
+
+    // How the traces join their points; kLine at first.
+    void SetTraceStyle(TraceStyle style) { traceStyle_ = style; }
+    TraceStyle Style() const { return traceStyle_; }
+
+    // A line naming what the picture shows, above the panels on the left;
+    // empty (as at first): none.
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    const std::string& Title() const { return title_; }
+
     // Painting's write-back: the index range after a reset, a channel's y
     // limits after the automatic range.
     void SetIndexRange(int xMin, int xMax);
@@ -96,7 +131,6 @@ public:
 
 private:
     DisplayChannel& MutableChannel(int channel);
-    void ComputeChannel(DisplayChannel& channel) const;
     void FindExtents(DisplayChannel& channel) const;
 
     const double* re_ = nullptr;
@@ -111,4 +145,7 @@ private:
     DisplayChannel channel2_;
     PlotMask mask_;
     std::vector<double> floatMagnitude_;
+    PlotReference reference_;
+    TraceStyle traceStyle_ = TraceStyle::kLine;
+    std::string title_;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "response/plot_layout.h"
 #include "response/plot_mask.h"
 #include "response/plot_value_text.h"
 
@@ -55,8 +56,8 @@ struct Panel {
 class PlotPainter {
 public:
     PlotPainter(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry)
-        : data_(data), canvas_(canvas), pixels_(geometry), width_(geometry.outerWidth),
-          height_(geometry.outerHeight) {}
+        : data_(data), canvas_(canvas), pixels_(geometry), layout_(LayOutPlot(geometry)),
+          width_(geometry.outerWidth), height_(geometry.outerHeight) {}
 
     void Paint();
 
@@ -66,8 +67,12 @@ private:
     void LayOut();
     bool DrawAxes();
     void ComputeHorizontalScale();
+    void DrawReferenceTrace(const Panel& panel);
     void DrawFloatTrace(const Panel& panel);
     void DrawTrace(const Panel& panel, const std::vector<double>& values);
+    void DrawLineTrace(const Panel& panel, const std::vector<double>& values);
+    void DrawStems(const Panel& panel, const std::vector<double>& values);
+    void DrawSteps(const Panel& panel, const std::vector<double>& values);
     std::optional<Point> TracePoint(const Panel& panel, const std::vector<double>& values,
                                     std::int64_t i) const;
     void DrawValueGrid(const Panel& panel);
@@ -83,6 +88,7 @@ private:
     PlotData& data_;
     PlotCanvas& canvas_;
     PixelRange pixels_;
+    PlotLayout layout_;
     int width_;   // W
     int height_;  // H
     int left_ = 0;       // L
@@ -109,17 +115,20 @@ void PlotPainter::Paint() {
     ComputeHorizontalScale();
     if (data_.XMin() <= data_.XMax()) {
         for (int p = 0; p < panelCount_; ++p) {
+            DrawReferenceTrace(panels_[p]);
             DrawFloatTrace(panels_[p]);
             DrawTrace(panels_[p], data_.Channel(panels_[p].channel).buffer);
         }
     }
     const PlotFont previousFont = canvas_.Font();
-    canvas_.SetFont({kPlotLabelFace, fontHeight_, left_ / 10});
+    canvas_.SetFont(layout_.LabelFont());
     for (int p = 0; p < panelCount_; ++p) {
         DrawValueGrid(panels_[p]);
     }
     DrawIndexGrid();
     DrawVerdict();
+    DrawTitleAndLegend(canvas_, layout_, panels_[0].top, data_.Title(),
+                       data_.Reference().Empty() ? std::string() : data_.Reference().legend);
     canvas_.SetFont(previousFont);
     // Over the grid, which would hide a limit lying on a grid line.
     for (int p = 0; p < panelCount_; ++p) {
@@ -151,11 +160,11 @@ void PlotPainter::ApplyAutomaticRange(int channel) {
 }
 
 void PlotPainter::LayOut() {
-    left_ = std::min(width_ / 8, 70);
-    plotWidth_ = width_ - 2 * left_;
-    fontHeight_ = left_ / 8;
-    const int plotHeight = height_ - 40;           // Hp
-    const int inset = std::min(plotHeight / 16, 20);  // T
+    left_ = layout_.left;
+    plotWidth_ = layout_.plotWidth;
+    fontHeight_ = layout_.fontHeight;
+    const int plotHeight = layout_.plotHeight;  // Hp
+    const int inset = layout_.inset;            // T
     panelCount_ = 0;
     for (int channel = 1; channel <= 2; ++channel) {
         const DisplayChannel& c = data_.Channel(channel);
@@ -273,7 +282,77 @@ void PlotPainter::DrawFloatTrace(const Panel& panel) {
     canvas_.SetInk(PlotInk::kBlack);
 }
 
+// The held design under everything else of the panel, so that the current
+// design's traces stay whole where they meet it.
+void PlotPainter::DrawReferenceTrace(const Panel& panel) {
+    if (data_.Reference().Empty()) {
+        return;
+    }
+    canvas_.SetInk(PlotInk::kReference);
+    DrawTrace(panel, data_.Channel(panel.channel).referenceBuffer);
+    canvas_.SetInk(PlotInk::kBlack);
+}
+
 void PlotPainter::DrawTrace(const Panel& panel, const std::vector<double>& values) {
+    switch (data_.Style()) {
+    case TraceStyle::kStems:
+        DrawStems(panel, values);
+        return;
+    case TraceStyle::kSteps:
+        DrawSteps(panel, values);
+        return;
+    case TraceStyle::kLine:
+    default:
+        DrawLineTrace(panel, values);
+        return;
+    }
+}
+
+// A stem from the zero line to each value of the index range, with a small
+// square head that marks a value lying on the zero line too.
+void PlotPainter::DrawStems(const Panel& panel, const std::vector<double>& values) {
+    constexpr int kHead = 2;  // half the head's side, pixels
+    const std::int64_t first = std::max(data_.XMin(), 0);
+    const std::int64_t last =
+        std::min(static_cast<std::int64_t>(data_.XMax()), static_cast<std::int64_t>(values.size()) - 1);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const std::optional<Point> point = TracePoint(panel, values, i);
+        if (!point) {
+            continue;
+        }
+        const auto [x, y] = *point;
+        canvas_.Line(x, panel.zero, x, y);
+        canvas_.Line(x - kHead, y - kHead, x + kHead, y - kHead);
+        canvas_.Line(x + kHead, y - kHead, x + kHead, y + kHead);
+        canvas_.Line(x + kHead, y + kHead, x - kHead, y + kHead);
+        canvas_.Line(x - kHead, y + kHead, x - kHead, y - kHead);
+    }
+}
+
+// Each value held from its index to the next one's, joined by vertical risers;
+// the last value is held over one index step, within the plot's width.
+void PlotPainter::DrawSteps(const Panel& panel, const std::vector<double>& values) {
+    const std::int64_t first = std::max(data_.XMin(), 0);
+    const std::int64_t last =
+        std::min(static_cast<std::int64_t>(data_.XMax()), static_cast<std::int64_t>(values.size()) - 1);
+    std::optional<Point> previous;
+    for (std::int64_t i = first; i <= last; ++i) {
+        const std::optional<Point> point = TracePoint(panel, values, i);
+        if (!point) {
+            previous.reset();
+            continue;
+        }
+        const auto [x, y] = *point;
+        if (previous) {
+            canvas_.Line(x, previous->second, x, y);
+        }
+        const int end = std::min(XAt(static_cast<double>(i + 1)), width_ - left_);
+        canvas_.Line(x, y, end, y);
+        previous = Point{end, y};
+    }
+}
+
+void PlotPainter::DrawLineTrace(const Panel& panel, const std::vector<double>& values) {
     const std::int64_t first = data_.XMin();
     const std::int64_t last = data_.XMax();
     const auto count = static_cast<std::int64_t>(values.size());

@@ -27,7 +27,14 @@ struct PlotGeometry {
 // so the picture stays as it was without one. A float magnitude
 // (data.FloatMagnitude()) is drawn under the trace of each panel of kind
 // Absolute, in its scale and limits (in decibels as DisplayDecibels gives it),
-// in PlotInk::kFloat; without one no ink is set. Draws nothing when the
+// in PlotInk::kFloat; without one no ink is set. A reference
+// (data.Reference()) is drawn under everything else of each panel, in the
+// panel's kind and scale, in PlotInk::kReference, with its legend on the
+// right of the row above the first panel; the title (data.Title()) lies on the
+// left of that row. The traces join their points as data.Style() says: lines,
+// stems (with a small square head) from the zero line, or a staircase. Without
+// reference, title and with lines the picture is the one before them, and no
+// ink is set for them. Draws nothing when the
 // outer size is below 100 x 150 or both channels are None. Writes back into
 // `data` the index range (reset to 0 .. N when xMin equals xMax) and the y
 // limits of both channels (automatic range, widened to at least 0.2). Any

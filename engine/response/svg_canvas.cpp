@@ -46,6 +46,8 @@ const char* InkClass(PlotInk ink) {
         return "breach";
     case PlotInk::kFloat:
         return "float";
+    case PlotInk::kReference:
+        return "reference";
     case PlotInk::kBlack:
     default:
         return nullptr;
@@ -108,7 +110,7 @@ std::string SvgCanvas::Document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
     std::string inkRules;
-    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat}) {
+    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat, PlotInk::kReference}) {
         if (inksUsed_.contains(ink)) {
             inkRules += std::string("line.") + InkClass(ink) + "{stroke:" + Colour(ink) + "}";
         }

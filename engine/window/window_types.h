@@ -13,3 +13,7 @@ enum class WindowType {
     kKaiser = 6,
     kChebyshev = 7,
 };
+
+// The items of the Window dialog's "Window-Type" list, by index (WindowType - 1).
+inline constexpr const char* kWindowTypeNames[] = {
+    "Rectangle", "Triangle", "Hamming", "Generalized Hamming", "Hanning", "Kaiser", "Chebyshev"};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+// A complex series as the plot takes it: real and imaginary parts of one size.
+struct ComplexSeries {
+    std::vector<double> re;
+    std::vector<double> im;
+};
+
+// The response of `values` (taps, any count) at the `bins` frequencies
+// k / transformSize, k = 0 .. bins-1: for at most transformSize values the
+// first bins of their zero-padded transformSize-point DFT, X[k] = sum_n
+// values[n] exp(-2 pi i n k / transformSize), as the display's FFT gives them
+// (to rounding). transformSize >= 1, 0 <= bins <= transformSize.
+ComplexSeries TapSpectrum(std::span<const double> values, int bins, int transformSize);

@@ -1,0 +1,28 @@
+#include "response/viewed_design.h"
+
+#include <cmath>
+
+#include "response/group_delay.h"
+#include "response/polynomial_roots.h"
+
+std::vector<double> ViewedDesign::TapsInUnitsOf(int bitWidth) const {
+    std::vector<double> taps = design_.taps;
+    for (double& tap : taps) {
+        tap = std::ldexp(tap, bitWidth - design_.bitWidth);
+    }
+    return taps;
+}
+
+const std::vector<ZeroGroup>& ViewedDesign::Zeros() {
+    if (!zeros_) {
+        zeros_ = GroupZeros(FilterZeros(design_.taps));
+    }
+    return *zeros_;
+}
+
+const std::vector<double>& ViewedDesign::Delay() {
+    if (!delay_) {
+        delay_ = GroupDelay(design_.taps, kViewBins);
+    }
+    return *delay_;
+}
