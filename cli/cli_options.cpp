@@ -28,6 +28,19 @@ const char* const kHelpDetails =
     "                   W 100 to 10000, H 150 to 10000)\n"
     "  --response FILE.csv  write those 1024 bins as CSV: bin, frequency (bin / 2048),\n"
     "                   real, imaginary, magnitude, magnitude_db, phase (radians)\n"
+    "  --view VIEW      what --plot draws of the taps: response (the default, the\n"
+    "                   picture above), impulse (the taps as stems over their index),\n"
+    "                   step (their running sum as a staircase), zeros (the zeros in\n"
+    "                   the z-plane with the unit circle, a multiple zero labelled\n"
+    "                   with its multiplicity) or delay (the group delay in samples\n"
+    "                   over the 1024 bins). --response is the same whatever the view.\n"
+    "                   Not with --window-values\n"
+    "  --reference FILE  with --plot: design FILE (.fir or .wfir) the way SPECFILE is\n"
+    "                   designed (--bitwidth, --alternate for a .fir) and draw it under\n"
+    "                   the design in the same view (orange), in the design's tap\n"
+    "                   units, named in a legend (\"Reference: 35 taps, equiripple\n"
+    "                   bandpass\"). When FILE cannot be read or designed, the plot is\n"
+    "                   not written (exit status 2; the log and other files are)\n"
     "  --float          with --bitwidth N above 0: set the floating-point design (the\n"
     "                   same specification at bit width 0, whose taps the integer\n"
     "                   taps are truncated from) beside the integer taps, in their\n"
@@ -160,6 +173,22 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// The views and the reference are pictures of taps: a filter's, drawn by --plot.
+template <class Fail>
+void CheckPlotViewOptions(const CliOptions& options, const Fail& fail) {
+    if (options.referencePath) {
+        if (!options.plotPath) {
+            fail("--reference draws the reference in the --plot picture: it needs --plot");
+        } else if (!EndsWith(*options.referencePath, ".fir") &&
+                   !EndsWith(*options.referencePath, ".wfir")) {
+            fail("unsupported --reference " + *options.referencePath + " (expected .fir or .wfir)");
+        }
+    }
+    if (options.windowValues && (options.view != PlotView::kResponse || options.referencePath)) {
+        fail("--view and --reference draw the filter's taps, not --window-values");
+    }
+}
+
 // --minimum-bitwidth chooses the bit width, and designs the filter as the
 // classic designer does.
 template <class Fail>
@@ -234,7 +263,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         } else if (argument == "--log" || argument == "--bitwidth" || argument == "--plot" ||
                    argument == "--plot-size" || argument == "--response" ||
                    argument == "--export" || argument == "--target" || argument == "--save-spec" ||
-                   argument == "--hdl-input-bits") {
+                   argument == "--hdl-input-bits" || argument == "--view" ||
+                   argument == "--reference") {
             if (i + 1 == argc) {
                 fail(std::string(argument) + " needs a value");
                 continue;
@@ -247,6 +277,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 options.plotPath = std::string(value);
             } else if (argument == "--response") {
                 options.responsePath = std::string(value);
+            } else if (argument == "--view") {
+                if (const std::optional<PlotView> view = PlotViewNamed(value)) {
+                    options.view = *view;
+                } else {
+                    fail("--view must be response, impulse, step, zeros or delay, not \"" +
+                         std::string(value) + "\"");
+                }
+            } else if (argument == "--reference") {
+                options.referencePath = std::string(value);
             } else if (argument == "--plot-size") {
                 if (!ParsePlotSize(value, options.plotWidth, options.plotHeight)) {
                     fail("--plot-size must be WxH with W from 100 to 10000 and H from 150 to "
@@ -294,6 +333,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (options.windowValues && options.specKind != SpecKind::kWindow) {
         fail("--window-values applies to .wfir files only");
     }
+    CheckPlotViewOptions(options, fail);
     if (options.windowValues && options.responsePath) {
         fail("--response needs the taps' response, not --window-values");
     }

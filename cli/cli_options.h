@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "response/plot_view.h"
+
 // The command line of tapforge-cli:
 //   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]
 //                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
@@ -26,6 +28,8 @@ struct CliOptions {
     int plotWidth = 800;                      // picture size in pixels, 100 .. 10000
     int plotHeight = 600;                     // 150 .. 10000
     std::optional<std::string> responsePath;  // the displayed response bins as CSV
+    PlotView view = PlotView::kResponse;      // what --plot draws
+    std::optional<std::string> referencePath;  // --plot: a .fir or .wfir drawn as the reference
     std::optional<std::string> exportPath;  // coefficients in the format of its extension
     int hdlInputBits = 16;                  // a .v or .vhd export's input width, 2 to 32
     bool minimumLength = false;             // search the shortest length

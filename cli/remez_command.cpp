@@ -43,7 +43,8 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
         ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
                       floatCheck ? &*floatCheck : nullptr);
     const ExitStatus files =
-        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io, floatTaps);
+        WriteResponseFiles(options, run.result, spec->filterLength, spec->filterLength,
+                           targets.mask, io, floatTaps);
     if (files != kExitDesigned) {
         return files;
     }

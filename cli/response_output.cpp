@@ -1,6 +1,7 @@
 #include "response_output.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "response/plot_data.h"
 #include "response/plot_painter.h"
 #include "response/svg_canvas.h"
+#include "response/view_painter.h"
+#include "reference_design.h"
 #include "stream_notifier.h"
 #include "report/replacing_file.h"
 
@@ -72,16 +75,45 @@ bool WriteFile(const std::string& path, const std::string& content, const char* 
     return false;
 }
 
+// The picture of options.view; `current` holds the taps (none with --window-values).
 std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask,
-                    const std::vector<double>& floatMagnitude) {
+                    const std::vector<double>& floatMagnitude, ViewedDesign* current,
+                    ViewedDesign* reference) {
     PlotData data;
     OpenDisplay(data, series, options.windowValues);
     data.SetMask(mask);
     data.SetFloatMagnitude(floatMagnitude);
+    if (reference != nullptr) {
+        data.SetReference(ResponseReference(*reference, options.bitWidth, kResponseBins));
+        data.ComputeDisplay();
+    }
     SvgCanvas canvas(options.plotWidth, options.plotHeight);
-    PaintPlot(data, canvas,
-                   {options.plotWidth, options.plotHeight, options.plotWidth, options.plotHeight});
+    PaintView(options.view, data, current, reference, canvas,
+              {options.plotWidth, options.plotHeight, options.plotWidth, options.plotHeight});
     return canvas.Document();
+}
+
+// The picture's file, or false with the message on io.err.
+bool WritePlot(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask,
+               const std::vector<double>& floatMagnitude, std::span<const double> taps,
+               CliStreams io) {
+    std::optional<ViewedDesign> reference;
+    if (options.referencePath) {
+        std::optional<PlottedDesign> design = DesignReference(options, io.err);
+        if (!design) {
+            io.err << "Could not write the plot to " << *options.plotPath << '\n';
+            return false;
+        }
+        reference.emplace(std::move(*design));
+    }
+    std::optional<ViewedDesign> current;
+    if (!options.windowValues) {
+        current.emplace(PlottedDesign{{taps.begin(), taps.end()}, options.bitWidth, ""});
+    }
+    const std::string picture =
+        PlotSvg(series, options, mask, floatMagnitude, current ? &*current : nullptr,
+                reference ? &*reference : nullptr);
+    return WriteFile(*options.plotPath, picture, "plot", io.err);
 }
 
 // Magnitude, its decibels and the phase come from the display's own computation;
@@ -120,7 +152,7 @@ std::string ResponseCsv(const DisplaySeries& series, const std::vector<double>& 
 }  // namespace
 
 ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
-                              const PlotMask& mask, CliStreams io,
+                              int tapCount, const PlotMask& mask, CliStreams io,
                               std::span<const double> floatTaps) {
     if (!options.plotPath && !options.responsePath) {
         return kExitDesigned;
@@ -134,8 +166,8 @@ ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, i
     }
     bool written = true;
     if (options.plotPath) {
-        const std::string picture = PlotSvg(series, options, mask, floatMagnitude);
-        written = WriteFile(*options.plotPath, picture, "plot", io.err) && written;
+        const std::span<const double> taps(result, static_cast<size_t>(tapCount));
+        written = WritePlot(series, options, mask, floatMagnitude, taps, io) && written;
     }
     if (options.responsePath) {
         const std::string table = ResponseCsv(series, floatMagnitude);

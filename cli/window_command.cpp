@@ -64,7 +64,8 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
             : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
                             floatCheck ? &*floatCheck : nullptr);
     const ExitStatus files =
-        WriteResponseFiles(options, run.result, spec->filterLength, targets.mask, io, floatTaps);
+        WriteResponseFiles(options, run.result, spec->filterLength, count, targets.mask, io,
+                           floatTaps);
     if (files != kExitDesigned) {
         return files;
     }
