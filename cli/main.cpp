@@ -7,11 +7,14 @@
 #include "design_run.h"
 #include "minimum_bitwidth_command.h"
 #include "minimum_length_command.h"
+#include "program_start.h"
 #include "remez_command.h"
 #include "window_command.h"
 
 int main(int argc, char* argv[]) {
-    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    UseBinaryStandardStreams();
+    const CommandLine commandLine(argc, argv);
+    const ParsedCommandLine parsed = ParseCommandLine(commandLine.Count(), commandLine.Values());
     if (parsed.options.help) {
         std::cout << kUsageLine << kHelpDetails;
         return kExitDesigned;

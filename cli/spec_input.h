@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "report/utf8_path.h"
 #include "spec/spec_fields.h"
 
 // Reads the specification file at `path` with `read` (ReadFirFile or ReadWfirFile)
@@ -16,7 +17,7 @@
 template <class Spec>
 std::optional<Spec> ReadSpecFile(const std::string& path, void (*read)(std::istream&, Spec&),
                                  std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     Spec spec;
     if (in.is_open()) {
         read(in, spec);

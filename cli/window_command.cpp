@@ -1,6 +1,6 @@
 #include "window_command.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "export_run.h"
 #include "spec_input.h"
 #include "target_check.h"
+#include "report/number_format.h"
 #include "spec/float_twin.h"
 #include "spec/wfir_file.h"
 #include "spec/window_spec_to_designer.h"
@@ -17,11 +18,13 @@
 namespace {
 
 // One "%.14E" line per value; false, with a message on `err`, when `out` failed.
+// Formatted by the log's own routine, which writes "-NAN" on every system.
 bool WriteWindowValues(const double* values, int count, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < count; ++i) {
-        char line[40];
-        const int length = std::snprintf(line, sizeof line, "%.14E\n", values[i]);
-        out.write(line, length);
+        char line[kMaxFormattedNumber + 1];
+        std::size_t length = FormatNumber(values[i], NumberLayout{'E', 14}, line);
+        line[length++] = '\n';
+        out.write(line, static_cast<std::streamsize>(length));
     }
     if (!out.flush()) {
         err << "Could not write the window values to standard output\n";

@@ -1,12 +1,18 @@
 # One function per kind of test: each builds the executable, links what it needs and registers it.
-include(GoogleTest)
-find_package(GTest REQUIRED)
+# With TAPFORGE_TESTS off they add nothing, and GoogleTest is not needed.
+if(TAPFORGE_TESTS)
+  include(GoogleTest)
+  find_package(GTest REQUIRED)
+endif()
 
 # tapforge_add_gtest(<name> LINK <libraries>... SOURCES <sources>...) : an engine test, one
 # CTest entry per test case. A test links the library of the folder it tests (and what
 # that library may use), so it follows the same include rules as the code it tests.
 # Tests read their fixtures through TAPFORGE_SOURCE_DIR.
 function(tapforge_add_gtest name)
+  if(NOT TAPFORGE_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;SOURCES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gtest_main)

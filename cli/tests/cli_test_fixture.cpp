@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "remez/remez_alt_designer.h"
@@ -66,6 +69,61 @@ bool SetprivIsAvailable() {
     return false;
 }
 
+namespace {
+
+// A log cut into its numbers and the text before each (and after the last).
+struct LogParts {
+    std::vector<std::string> texts;
+    std::vector<double> numbers;
+};
+
+LogParts SplitLog(const std::string& log) {
+    static const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    LogParts parts;
+    auto rest = log.cbegin();
+    for (std::sregex_iterator match(log.begin(), log.end(), number), end; match != end; ++match) {
+        std::string text(rest, (*match)[0].first);
+        text.erase(text.find_last_not_of(' ') + 1);  // the padding a sign may take
+        parts.texts.push_back(text);
+        parts.numbers.push_back(std::strtod(match->str().c_str(), nullptr));
+        rest = (*match)[0].second;
+    }
+    parts.texts.emplace_back(rest, log.cend());
+    return parts;
+}
+
+}  // namespace
+
+void ExpectSameLog(const std::string& actual, const std::string& expected) {
+    if (!RunsWindowsProgram()) {
+        EXPECT_EQ(actual, expected);
+        return;
+    }
+    const LogParts got = SplitLog(actual);
+    const LogParts want = SplitLog(expected);
+    ASSERT_EQ(got.texts, want.texts) << "the logs differ in more than their numbers";
+    double largest = 0.0;
+    for (const double value : want.numbers) {
+        largest = std::max(largest, std::abs(value));
+    }
+    for (size_t i = 0; i < want.numbers.size(); ++i) {
+        // A ripple below -250 dB measures the rounding noise itself (double
+        // precision ends near -313 dB): any two such figures agree.
+        constexpr double kNoiseDecibels = -250.0;
+        if (want.texts[i + 1].starts_with(" DB") && want.numbers[i] < kNoiseDecibels &&
+            got.numbers[i] < kNoiseDecibels) {
+            continue;
+        }
+        EXPECT_NEAR(got.numbers[i], want.numbers[i],
+                    1e-9 * std::abs(want.numbers[i]) + 1e-12 * largest)
+            << "number " << i + 1 << " of the log, after \"" << want.texts[i] << '"';
+    }
+}
+
+bool RunsWindowsProgram() {
+    return std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER") != nullptr;
+}
+
 void TapforgeCliTest::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "tapforge-cli-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -78,7 +136,7 @@ void TapforgeCliTest::TearDown() {
 
 pid_t TapforgeCliTest::Start(const std::vector<std::string>& arguments,
                              const std::string& name) const {
-    std::vector<std::string> command{TAPFORGE_CLI_PATH};
+    std::vector<std::string> command = Program();
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Spawn(command, name);
 }
@@ -98,9 +156,19 @@ CliRun TapforgeCliTest::RunAsNobody(const std::vector<std::string>& arguments) c
     // Leaving user id 0 drops root's capabilities as well.
     const std::string nobody = std::to_string(kNobody);
     std::vector<std::string> command{"setpriv", "--reuid=" + nobody, "--regid=" + nobody,
-                                     "--clear-groups", TAPFORGE_CLI_PATH};
+                                     "--clear-groups"};
+    const std::vector<std::string> program = Program();
+    command.insert(command.end(), program.begin(), program.end());
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Finish(Spawn(command, ""));
+}
+
+std::vector<std::string> TapforgeCliTest::Program() {
+    if (RunsWindowsProgram()) {
+        // Wine passes the exit status, the standard streams and the files as they are.
+        return {std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER")};
+    }
+    return {TAPFORGE_CLI_PATH};
 }
 
 pid_t TapforgeCliTest::Spawn(const std::vector<std::string>& command,

@@ -33,6 +33,21 @@ struct EngineDesign {
 EngineDesign EngineRemezDesign(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 std::string EngineRemezLog(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 
+// Whether the tests run the Windows build of the program under wine instead of
+// the build's own: TAPFORGE_WINDOWS_CLI_LAUNCHER names a command that starts it.
+bool RunsWindowsProgram();
+
+// Expects the program's log `actual` to be the engine's `expected`, byte for byte,
+// except when the tests run the Windows build: its C runtime's sin, cos, exp, log
+// and pow differ from glibc's in the last bit now and then, and that shows in the
+// digits a log prints of rounding noise (taps that are ideally 0, deviations
+// printed to their last integer digit). There the text between the numbers must
+// still be the same bytes (a number's sign may take the place of a padding
+// space), and each number lie within 1e-9 of the engine's, relative to it, or
+// 1e-12 relative to the largest number of the log (a ripple in dB deep in the
+// noise, below -250 dB, may be any such figure).
+void ExpectSameLog(const std::string& actual, const std::string& expected);
+
 // The user and group ids of "nobody", whom RunAsNobody runs the program as.
 inline constexpr uid_t kNobody = 65534;
 
@@ -64,6 +79,9 @@ protected:
     std::filesystem::path dir_;
 
 private:
+    // The command that starts the program under test, before its arguments.
+    static std::vector<std::string> Program();
+
     // Starts `command`, a program found on the search path and its arguments.
     pid_t Spawn(const std::vector<std::string>& command, const std::string& name) const;
 };

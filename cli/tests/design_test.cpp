@@ -162,10 +162,12 @@ TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
 
     const pid_t pid = Start({"--alternate", "--log", log.string(), spec.string()});
     // Stopped as soon as it has begun the new log (a file open in the folder,
-    // which has no name there until it is complete, or the old log changed), long
-    // before the design ends.
+    // which has no name there until it is complete, a second name in the folder
+    // where temporary files are named from the start, or the old log changed),
+    // long before the design ends.
     const auto begunLog = [&] {
-        return HoldsAFileOpenIn(pid, folder) || ReadFileBytes(log) != previous;
+        return HoldsAFileOpenIn(pid, folder) || Entries(folder).size() > 1 ||
+               ReadFileBytes(log) != previous;
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!begunLog() && std::chrono::steady_clock::now() < deadline) {
@@ -176,7 +178,11 @@ TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
     waitpid(pid, &waitStatus, 0);
     ASSERT_TRUE(WIFSIGNALED(waitStatus)) << "the design ended before it was stopped";
     EXPECT_EQ(ReadFileBytes(log), previous);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"design.log"});
+    // Windows has no unnamed files: there the killed writer's temporary file,
+    // named from the start, stays beside the log.
+    if (!RunsWindowsProgram()) {
+        EXPECT_EQ(Entries(folder), std::set<std::string>{"design.log"});
+    }
 }
 
 TEST_F(TapforgeCliTest, RunsWritingOneLogAtOnceLeaveOneWholeLog) {
@@ -207,6 +213,10 @@ TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
     const CliRun run = Run({"--alternate", spec.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, engine.notices);
+    if (RunsWindowsProgram()) {
+        GTEST_SKIP() << "the taps of an exchange stopped at its pass limit depend on the last bit "
+                        "of every cosine, and the Windows C runtime's differ from glibc's";
+    }
     EXPECT_EQ(run.out, engine.log);
 }
 
@@ -242,7 +252,7 @@ TEST_P(UnusableTapsTest, GiveStatus3WithTheLogWritten) {
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFileBytes(log), EngineRemezLog(spec, row.alternate, row.bitWidth));
+    ExpectSameLog(ReadFileBytes(log), EngineRemezLog(spec, row.alternate, row.bitWidth));
 }
 
 const std::string kTapNaN = "Tap 1 of 35 is not a finite number (-nan)\n";
@@ -293,7 +303,8 @@ TEST_P(WindowDesignTest, WritesTheEnginesLogToTheLogFile) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFileBytes(log), DesignWindowDirectly(spec, GetParam().bitWidth, false, 0).log);
+    ExpectSameLog(ReadFileBytes(log),
+                  DesignWindowDirectly(spec, GetParam().bitWidth, false, 0).log);
 }
 
 TEST_P(WindowDesignTest, WindowValuesFollowTheLogOnStandardOutput) {
@@ -305,14 +316,14 @@ TEST_P(WindowDesignTest, WindowValuesFollowTheLogOnStandardOutput) {
     CliRun run = Run({"--window-values", bitWidth[0], bitWidth[1], spec.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, engine.log + engine.values);
+    ExpectSameLog(run.out, engine.log + engine.values);
 
     const fs::path log = Path("design.log");
     run = Run({"--window-values", bitWidth[0], bitWidth[1], "--log", log.string(), spec.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, engine.values);
-    EXPECT_EQ(ReadFileBytes(log), engine.log);
+    ExpectSameLog(run.out, engine.values);
+    ExpectSameLog(ReadFileBytes(log), engine.log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,12 +347,12 @@ TEST_F(TapforgeCliTest, WindowValuesThatAreNotFiniteGiveStatus3AndAreStillWritte
     CliRun run = Run({"--log", log.string(), spec.string()});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(SaysNotFinite(run.err, "Tap", 35)) << run.err;
-    EXPECT_EQ(ReadFileBytes(log), engine.log);
+    ExpectSameLog(ReadFileBytes(log), engine.log);
 
     run = Run({"--log", log.string(), "--window-values", spec.string()});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(SaysNotFinite(run.err, "Window value", 35)) << run.err;
-    EXPECT_EQ(run.out, engine.values);
+    ExpectSameLog(run.out, engine.values);
 }
 
 struct RefusedRow {
@@ -481,6 +492,43 @@ TEST_F(TapforgeCliTest, UnwritableLogIsAFileError) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Cannot open Logfile - Change Settings: " + log.string() + "\n");
     EXPECT_EQ(run.out, "");
+}
+
+// Every file, in a folder and under names with spaces and letters beyond ASCII,
+// is read and written under exactly that name, with the content a plain name
+// gets; messages name it byte for byte. (On Windows the names travel as UTF-16,
+// not in the ANSI code page, which cannot hold every letter.)
+TEST_F(TapforgeCliTest, NamesWithSpacesAndLettersBeyondAsciiNameTheirFiles) {
+    const fs::path plain = Path("plain");
+    const fs::path named = Path("dossier \u00e9t\u00e9 \u03bb");
+    const std::string stem = "filtre passe-bas \u00fc";
+    for (const fs::path& folder : {plain, named}) {
+        fs::create_directory(folder);
+        const std::string name = folder == plain ? "lowpass" : stem;
+        fs::copy_file(kLowpassFir, folder / (name + ".fir"));
+        const CliRun run = Run(
+            {"--bitwidth", "16", "--log", (folder / (name + ".log")).string(), "--plot",
+             (folder / (name + ".svg")).string(), "--response", (folder / (name + ".csv")).string(),
+             "--export", (folder / (name + ".h")).string(), (folder / (name + ".fir")).string()});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    const std::set<std::string> written{stem + ".csv", stem + ".fir", stem + ".h", stem + ".log",
+                                        stem + ".svg"};
+    EXPECT_EQ(Entries(named), written);
+    EXPECT_EQ(ReadFileBytes(named / (stem + ".log")), EngineRemezLog(kLowpassFir, false, 16));
+    for (const char* extension : {".log", ".svg", ".csv"}) {
+        EXPECT_EQ(ReadFileBytes(named / (stem + extension)),
+                  ReadFileBytes(plain / (std::string("lowpass") + extension)))
+            << extension;
+    }
+    // The C array is named after the file, each byte beyond ASCII made '_'.
+    EXPECT_NE(ReadFileBytes(named / (stem + ".h")).find("filtre_passe_bas___["), std::string::npos);
+
+    const fs::path missing = named / ("manquant " + stem + ".wfir");
+    const CliRun refused = Run({missing.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "Could not open File: " + missing.string() + "\n");
 }
 
 TEST_F(TapforgeCliTest, LogThatCannotBeWrittenIsAFileError) {

@@ -120,9 +120,11 @@ TEST_F(TapforgeCliTest, ResponseAgreesWithAnIndependentDftOfTheTaps) {
         EXPECT_EQ(values[1], bin / 2048.0);
         EXPECT_NEAR(values[4], magnitude, 1e-9) << "bin " << bin;
         EXPECT_NEAR(values[5], 20.0 * std::log10(magnitude + 1e-12), 1e-6) << "bin " << bin;
+        // atan2 here and in the program's C runtime, which on Windows may differ in
+        // the last bit.
         const double phase =
             values[2] != 0.0 && values[3] != 0.0 ? std::atan2(values[3], values[2]) : 0.0;
-        EXPECT_EQ(values[6], phase) << "bin " << bin;
+        EXPECT_DOUBLE_EQ(values[6], phase) << "bin " << bin;
     }
     EXPECT_EQ(bin, 1024);
 }
@@ -141,6 +143,10 @@ TEST_F(TapforgeCliTest, PlotOrResponseThatCannotBeWrittenIsAFileError) {
     const bool asRoot = geteuid() == 0;
     if (asRoot && !SetprivIsAvailable()) {
         GTEST_SKIP() << "running as root without setpriv: no user to whom the CSV is read-only";
+    }
+    if (asRoot && RunsWindowsProgram()) {
+        GTEST_SKIP() << "running as root under wine: wine runs only for the owner of its prefix, "
+                        "so the program cannot run as the user to whom the CSV is read-only";
     }
     const fs::path folder = Path("locked");
     const fs::path csv = folder / "kept.csv";

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include "export/hdl_export.h"
@@ -13,6 +12,7 @@
 #include "report/file_extension.h"
 #include "report/replacing_file.h"
 #include "report/tap_quantizer.h"
+#include "report/utf8_path.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ std::string ExportCoefficients(const std::string& path, const ExportedDesign& de
     if (!format) {
         return "cannot export to " + path + ": the name must end in .h, .csv, .coe, .json, .v or .vhd";
     }
-    const std::string stem = std::filesystem::path(path).stem().string();
+    const std::string stem = Utf8FromPath(PathFromUtf8(path).stem());
     const bool hdl = *format == CoefficientFormat::kVerilog || *format == CoefficientFormat::kVhdl;
     const RenderedCoefficients rendered =
         RenderCoefficients(*format, design, hdl ? HdlIdentifier(stem) : CIdentifier(stem));

@@ -1,9 +1,9 @@
 #include "report/file_extension.h"
 
-#include <filesystem>
+#include "report/utf8_path.h"
 
 std::string LowerCaseExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
+    std::string extension = Utf8FromPath(PathFromUtf8(path).extension());
     for (char& c : extension) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');

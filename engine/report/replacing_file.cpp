@@ -1,14 +1,13 @@
 #include "report/replacing_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "report/replacing_file_system.h"
+#include "report/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -34,22 +33,27 @@ fs::path FollowLinks(fs::path path) {
 }
 
 // Gives a new file beside `target` a name that no other writer holds:
-// `create(candidate)` makes the file under that name, or returns false with errno
-// set (EEXIST when the name is taken, and another is tried). Returns the name, or
-// an empty path when the folder takes no new name.
+// `create(candidate)` makes the file under that name (kTaken when the name is
+// taken, and another is tried). Returns the name, or an empty path when the
+// folder takes no new name.
 template <class Create>
 fs::path NameBeside(const fs::path& target, const Create& create) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        char name[24];
-        std::snprintf(name, sizeof name, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
+                      static_cast<unsigned long long>(random()));
+        fs::path name = ".";
+        name += target.filename();
+        name += suffix;
         fs::path candidate = target;
-        candidate.replace_filename(std::string(".").append(target.filename().string()).append(name));
-        if (create(candidate)) {
+        candidate.replace_filename(name);
+        const NewName made = create(candidate);
+        if (made == NewName::kMade) {
             return candidate;
         }
-        if (errno != EEXIST) {
+        if (made == NewName::kFailed) {
             break;
         }
     }
@@ -59,61 +63,26 @@ fs::path NameBeside(const fs::path& target, const Create& create) {
 // Creates a new, empty file with a name no other writer holds, beside `target`,
 // and returns its path; an empty path when the folder takes no new file.
 fs::path CreateTemporaryBeside(const fs::path& target) {
-    return NameBeside(target, [](const fs::path& candidate) {
-        // "x": fails when the name exists, so two writers never share a file.
-        std::FILE* file = std::fopen(candidate.c_str(), "wbx");
-        if (file == nullptr) {
-            return false;
-        }
-        std::fclose(file);
-        return true;
-    });
+    return NameBeside(target, CreateNewFile);
 }
 
-// The name under which the kernel reaches the file open as `descriptor`, even
-// when that file has no name of its own.
-fs::path DescriptorPath(int descriptor) {
-    return "/proc/self/fd/" + std::to_string(descriptor);
-}
-
-// Opens a file without a name in the folder of `target` (Linux's O_TMPFILE) and
-// returns its descriptor. The file vanishes with its last descriptor, so a writer
-// killed before it names the file leaves nothing behind. -1 where no such file
-// can be made: another system, a kernel or filesystem without unnamed files
-// (EISDIR, EOPNOTSUPP, EINVAL), a folder that takes no file at all, or no /proc
-// to reopen and name the file through.
-int OpenUnnamedBeside([[maybe_unused]] const fs::path& target) {
-#ifdef O_TMPFILE
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        return -1;
-    }
-    std::error_code error;
-    if (!fs::exists(DescriptorPath(descriptor), error)) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-#else
-    return -1;
-#endif
+// An unnamed file in the folder of `target` (see OpenUnnamedFile), or -1.
+int OpenUnnamedBeside(const fs::path& target) {
+    return OpenUnnamedFile(target.has_parent_path() ? target.parent_path() : fs::path("."));
 }
 
 // Gives the unnamed file open as `descriptor` a name no other writer holds beside
-// `target` (a hard link through /proc, which needs no privilege, unlike linking
-// the descriptor itself with AT_EMPTY_PATH). Returns the name, or an empty path.
+// `target`. Returns the name, or an empty path.
 fs::path LinkBeside(int descriptor, const fs::path& target) {
-    const fs::path source = DescriptorPath(descriptor);
-    return NameBeside(target, [&source](const fs::path& candidate) {
-        return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
-               0;
+    return NameBeside(target, [descriptor](const fs::path& candidate) {
+        return NameUnnamedFile(descriptor, candidate);
     });
 }
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {}
+ReplacingFile::ReplacingFile(std::string path)
+    : path_(std::move(path)), file_(PathFromUtf8(path_)) {}
 
 ReplacingFile::~ReplacingFile() {
     if (stream_.is_open()) {
@@ -127,18 +96,17 @@ bool ReplacingFile::Open() {
     // /proc/self/fd and /dev/stdout, whose text names no file when they lead to
     // a pipe or a terminal.
     std::error_code error;
-    const fs::file_status status = fs::status(path_, error);
+    const fs::file_status status = fs::status(file_, error);
     if (fs::is_directory(status)) {
         return false;
     }
     if (!fs::exists(status) || fs::is_regular_file(status)) {
-        target_ = FollowLinks(path_);
+        target_ = FollowLinks(file_);
         // Replaced only where the followed links name that very file. A path
         // without links is its own file: comparing it with itself would stat it
         // twice, and a concurrent writer's rename in between would make it look
         // like another file and send this write, truncating, to the target.
-        if (!fs::exists(status) || target_ == fs::path(path_) ||
-            fs::equivalent(target_, path_, error)) {
+        if (!fs::exists(status) || target_ == file_ || fs::equivalent(target_, file_, error)) {
             unnamed_ = OpenUnnamedBeside(target_);
             if (unnamed_ < 0) {
                 temporary_ = CreateTemporaryBeside(target_);
@@ -149,7 +117,7 @@ bool ReplacingFile::Open() {
         // The unnamed file is written through a second descriptor, opened by name
         // like the named one, so that the permission bits set here refuse the
         // write alike (a read-only target stays unwritten).
-        const fs::path writable = unnamed_ >= 0 ? DescriptorPath(unnamed_) : temporary_;
+        const fs::path writable = unnamed_ >= 0 ? UnnamedFilePath(unnamed_) : temporary_;
         if (fs::exists(status)) {
             fs::permissions(writable, status.permissions(), fs::perm_options::replace, error);
         }
@@ -159,7 +127,7 @@ bool ReplacingFile::Open() {
         }
         return stream_.is_open();
     }
-    stream_.open(path_, std::ios::binary | std::ios::out | std::ios::trunc);
+    stream_.open(file_, std::ios::binary | std::ios::out | std::ios::trunc);
     return stream_.is_open();
 }
 
@@ -180,9 +148,7 @@ bool ReplacingFile::Commit() {
     }
     bool replaced = false;
     if (written && !temporary_.empty()) {
-        std::error_code error;
-        fs::rename(temporary_, target_, error);
-        replaced = !error;
+        replaced = ReplaceWithTemporary(temporary_, target_);
         if (replaced) {
             temporary_.clear();  // the name is now the target's
         }
@@ -198,7 +164,7 @@ void ReplacingFile::DiscardTemporary() {
         temporary_.clear();
     }
     if (unnamed_ >= 0) {
-        ::close(unnamed_);
+        CloseUnnamedFile(unnamed_);
         unnamed_ = -1;
     }
 }

@@ -1,16 +1,20 @@
 #include "report/unusable_values.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 
+#include "report/number_format.h"
 #include "report/tap_quantizer.h"
 
 namespace {
 
+// The value as "%g" gives it, by the log's own routine, which writes "-nan" on
+// every system (some C libraries drop the sign of a NaN).
 std::string Describe(const char* what, int index, int count, const char* problem, double value) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%s %d of %d %s (%g)", what, index + 1, count, problem, value);
-    return line;
+    char number[kMaxFormattedNumber];
+    const std::size_t length = FormatNumber(value, NumberLayout{'g'}, number);
+    return std::string(what) + ' ' + std::to_string(index + 1) + " of " + std::to_string(count) +
+           ' ' + problem + " (" + std::string(number, length) + ')';
 }
 
 }  // namespace
