@@ -12,6 +12,7 @@
 #include "dialogs/remez_dlg.h"
 #include "spec/wfir_file.h"
 #include "dialogs/window_dialog_template.h"
+#include "dialogs/live_design.h"
 #include "dialogs/window_dlg.h"
 #include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
@@ -24,6 +25,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -191,6 +196,74 @@ bool RenderFloatDesign(const QDir& folder, CDesignerApp& designerApp) {
     return ok;
 }
 
+// A host whose dialogs open with Live checked, leaving the stored choice alone.
+class LiveHost : public CAppDesignHost {
+public:
+    using CAppDesignHost::CAppDesignHost;
+    bool LiveChosen() const override { return true; }
+    void StoreLiveChosen(bool) override {}
+};
+
+// The live plot of `dialog` once it shows a design; nullptr after 10 s without.
+CLumenDataWindow* LivePlotOf(const QWidget& dialog) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        CLumenDataWindow* plot = dialog.findChild<CLumenDataWindow*>();
+        if (plot != nullptr && plot->isVisible()) {
+            QApplication::processEvents();
+            return plot;
+        }
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    return nullptr;
+}
+
+// Both design dialogs with Live checked, and the Remez dialog with its live
+// plot beside it as they stand on a 1280 x 1024 screen (the offscreen screen
+// is smaller): the dialog at the top left, the plot where PlaceBeside puts it.
+bool RenderLive(const QDir& folder) {
+    bool ok = true;
+    {
+        std::istringstream file(kFourBandFile);
+        ReadFirFile(file, CRemezDlg::RememberedSpec());
+        LiveHost host(kRemezFilterFileSetting);
+        CRemezDlg remez(host);
+        remez.ShowModeless();
+        CLumenDataWindow* plot = LivePlotOf(remez);
+        if (plot == nullptr) {
+            std::printf("FAILED: no live plot beside the Remez dialog\n");
+            return false;
+        }
+        ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-live")));
+        const QRect dialogPlace(QPoint(0, 0), remez.frameGeometry().size());
+        const QRect plotPlace =
+            PlaceBeside(dialogPlace, plot->sizeHint(), QRect(0, 0, 1280, 1024));
+        plot->resize(plotPlace.size());
+        QApplication::processEvents();
+        QImage screen(dialogPlace.united(plotPlace).size(), QImage::Format_RGB32);
+        screen.fill(QColor(58, 110, 165));
+        QPainter painter(&screen);
+        painter.drawPixmap(dialogPlace.topLeft(), remez.grab());
+        painter.drawPixmap(plotPlace.topLeft(), plot->grab());
+        painter.end();
+        const QString path = folder.filePath(QStringLiteral("129-remez-live-plot-beside.png"));
+        const bool saved = screen.save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+        ok &= saved;
+        remez.Finish(kIdCancel);
+    }
+    {
+        LiveHost host(kWindowFilterFileSetting);
+        CWindowDlg window(host);
+        window.ShowModeless();
+        ok &= LivePlotOf(window) != nullptr;
+        ok &= Save(window, PathOf(window, folder, QStringLiteral("window-live")));
+        window.Finish(kIdCancel);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -278,5 +351,6 @@ int main(int argc, char* argv[]) {
     ok &= RenderRequirements(folder, designerApp);
     ok &= RenderFloatDesign(folder, designerApp);
     ok &= RenderDisplay(folder);
+    ok &= RenderLive(folder);
     return ok ? 0 : 1;
 }

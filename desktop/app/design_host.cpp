@@ -16,6 +16,14 @@ bool CAppDesignHost::StoreDefaultFileName(const QString& path) {
     return result != SettingWriteResult::KeyNotCreated && result != SettingWriteResult::NotStored;
 }
 
+bool CAppDesignHost::LiveChosen() const {
+    return ReadSetting(kLiveDesignSetting) == QLatin1String("1");
+}
+
+void CAppDesignHost::StoreLiveChosen(bool live) {
+    WriteSetting(kLiveDesignSetting, live ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& result) const {
     display.SetData(result.re, result.im, result.count);
     display.SetLogFilePath(LogFilePath());

@@ -6,8 +6,8 @@
 class CLumenDlg;
 
 // What the application gives a design dialog: the log file path it holds, the
-// dialog's last specification file in the settings store, and the display
-// dialog for its results.
+// dialog's last specification file and the Live choice in the settings store,
+// and the display dialog for its results.
 class CAppDesignHost : public DesignDialogHost {
 public:
     // `filterFile`: kRemezFilterFileSetting or kWindowFilterFileSetting.
@@ -16,6 +16,8 @@ public:
     QString LogFilePath() const override;
     QString LoadDefaultFileName() const override;
     bool StoreDefaultFileName(const QString& path) override;
+    bool LiveChosen() const override;
+    void StoreLiveChosen(bool live) override;
     // Runs a CLumenDlg on the result with `caller` hidden meanwhile.
     void ShowResult(CTemplateDlg& caller, const DesignResult& result) override;
 

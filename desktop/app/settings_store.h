@@ -15,6 +15,9 @@ struct SettingLocation {
 // The design log file's path; the default is relative to the working directory.
 inline constexpr SettingLocation kLogFileNameSetting{"SOFTWARE\\Mossgate\\Tapforge\\GlobalSettings",
                                                      "LogFileName", "FIRDesignLog.txt"};
+// Whether the design dialogs open with "Live" checked: "1", else unchecked.
+inline constexpr SettingLocation kLiveDesignSetting{"SOFTWARE\\Mossgate\\Tapforge\\GlobalSettings",
+                                                    "LiveDesign", "0"};
 // The .fir file last chosen in the Remez dialog's Load or Save.
 inline constexpr SettingLocation kRemezFilterFileSetting{
     "SOFTWARE\\Mossgate\\Tapforge\\KilnRemezDlg", "DefaultFilterFileName", ""};

@@ -46,6 +46,13 @@ public:
     // the key that holds it could not be created.
     virtual bool StoreDefaultFileName(const QString& path) = 0;
 
+    // Whether the design dialogs open with their "Live" box checked: the
+    // user's last choice, false until one was made.
+    virtual bool LiveChosen() const = 0;
+    // Remembers the choice for the next dialog; a choice that cannot be stored
+    // still holds for the open dialog, and is not reported.
+    virtual void StoreLiveChosen(bool live) = 0;
+
     // Shows `result` in the display dialog, modally, with `caller` off the
     // screen meanwhile, and returns once the display dialog has closed. The
     // arrays need to live only until then.

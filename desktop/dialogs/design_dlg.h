@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QString>
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -12,6 +16,7 @@
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
 #include "dialogs/design_worker.h"
+#include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
 #include "length/minimum_bitwidth.h"
@@ -27,6 +32,7 @@ struct DesignDialogParts {
     int helpContext;
     std::span<const LabelledSlider> sliders;
     int helpButtonId, loadButtonId, saveButtonId;
+    int liveCheckId;  // the "Live" box
     SpecFileKind fileKind;
     // The file format: Load reads on top of the remembered specification, Save
     // writes the remembered specification.
@@ -45,6 +51,14 @@ struct DesignDialogParts {
 // read or write its file through spec_file_commands; after a Load the dialog
 // takes the remembered specification, writes it into the controls and runs
 // UpdateValueLabels.
+//
+// With the "Live" box checked (the host remembers the choice; unchecked until
+// the user checks it) the plot stands beside the dialog (CLiveDesign): every
+// change of a field, slider, list or check box is read quietly into a copy of
+// the specification and, when the designer accepts it, designed as Design
+// designs it but without log, messages or progress window; what the Design
+// button designs then goes to that plot too, with its log and messages. The
+// remembered specification changes only as it does without Live.
 template <class Spec>
 class CDesignDlg : public CTemplateDlg {
 public:
@@ -64,6 +78,14 @@ protected:
           parts_(parts),
           host_(host) {
         SetHelpContext(parts.helpContext);
+        // Read-only cells are written by the dialog (Achieved), not edited.
+        connect(this, &CTemplateDlg::textChanged, this, [this](int id) {
+            if (!Edit(id)->isReadOnly()) {
+                DesignLive();
+            }
+        });
+        connect(this, &CTemplateDlg::sliderMoved, this, [this] { DesignLive(); });
+        connect(this, &CTemplateDlg::selectionChanged, this, [this] { DesignLive(); });
     }
 
     // Names each value of the dialog with its control, in the dialog's fixed
@@ -78,7 +100,21 @@ protected:
         SetSliderRanges(*this, parts_.sliders);
         WriteControls();
         UpdateValueLabels();
+        const bool live = host_.LiveChosen();
+        CheckBox(parts_.liveCheckId)->setChecked(live);
+        ChooseLive(live);
         return true;
+    }
+
+    // "Design" and Enter: the design request of DesignParts.
+    void OnOK() override {
+        RunDesignRequest([this] { return DesignParts(); }, PlotChoice::kLiveWhenChecked);
+    }
+
+    // Cancel, Escape and the close box: the live plot goes with the dialog.
+    void OnCancel() override {
+        ChooseLive(false);
+        CTemplateDlg::OnCancel();
     }
 
     void DoDataExchange(DataExchange& exchange) final {
@@ -97,6 +133,12 @@ protected:
             Load();
         } else if (id == parts_.saveButtonId) {
             Save();
+        } else if (id == parts_.liveCheckId) {
+            const bool live = CheckBox(id)->isChecked();
+            host_.StoreLiveChosen(live);
+            ChooseLive(live);
+        } else if (CheckBox(id) != nullptr) {
+            DesignLive();  // a check box of the specification ("Alternate")
         } else {
             CTemplateDlg::OnClicked(id);
         }
@@ -112,50 +154,111 @@ protected:
     virtual void ShowAchieved(const RequirementCheck* check,
                               const RequirementCheck* floatCheck = nullptr) = 0;
 
-    // The float twin of spec_'s design (spec/float_twin.h), designed beside
-    // integer taps; empty for values that are no filter.
-    using FloatTwinDesign = std::function<std::vector<double>()>;
+    // A designer that has accepted its specification, owned by `design`, which
+    // designs once at the specification's bit width; or, `design` empty, the
+    // message the designer refused the specification with.
+    struct PreparedDesigner {
+        std::function<const double*(DesignLog&)> design;
+        std::string error;
+    };
+
+    // Validates `designer` (which holds its specification) for PreparedDesigner.
+    template <class Designer>
+    static PreparedDesigner Prepare(std::unique_ptr<Designer> designer, int bitWidth) {
+        if (!designer->Validate(true)) {
+            return {{}, designer->GetErrorText()};
+        }
+        std::shared_ptr<Designer> shared = std::move(designer);
+        return {[shared, bitWidth](DesignLog& log) { return shared->Design(log, bitWidth); }, {}};
+    }
+
+    // What a request designs from a specification.
+    struct RequestParts {
+        DesignResultKind kind;
+        // Exports the designer's array at the request's bit width
+        // (EquirippleExport, WindowMethodExport); nullptr for values that are
+        // no filter, which are not checked against the targets either.
+        ExportFunction exportFor;
+        // Builds the designer for the specification, with the notifier that
+        // hears its notices (the request's worker; a silent one when live).
+        std::function<PreparedDesigner(const Spec&, DesignNotifier&)> prepare;
+        // The float twin of the specification's design (spec/float_twin.h),
+        // designed beside integer taps; empty for values that are no filter.
+        std::function<std::vector<double>(const Spec&)> floatTwin;
+    };
+
+    // What "Design" designs (and a live plot shows) of the dialog's values as
+    // read last.
+    virtual RequestParts DesignParts() const = 0;
+
+    // Where a request's result is shown: the display dialog, modally; or, with
+    // the "Live" box checked, the live plot beside the dialog.
+    enum class PlotChoice { kDisplayDialog, kLiveWhenChecked };
 
     // A design request: reads the controls and, when every field could be read,
-    // has `makeDesigner(runner)` build the designer with spec_ handed over (the
-    // runner is the worker the request computes on, which a designer may report
-    // to). A designer that rejects the specification shows its message and the
-    // request ends; otherwise RunDesignFlow runs it with spec_'s length and bit
-    // width, exporting with `exportFor` (nullptr for values that are no filter,
-    // which are not checked either); a filter is checked against spec_'s targets
-    // (CheckRequirements) and ShowAchieved shows the result. At a bit width
-    // above 0 `floatTwin` designs the float design beside the integer taps.
-    template <class MakeDesigner>
-    void RunDesignRequest(DesignResultKind kind, ExportFunction exportFor,
-                          MakeDesigner makeDesigner, const FloatTwinDesign& floatTwin = {}) {
+    // prepares the designer of the request's parts (`partsOf()`, which may
+    // depend on what was read) for spec_ (its notifier is the worker the
+    // request computes on). A designer that rejects the specification shows its
+    // message and the request ends; otherwise RunDesignFlow runs it, exporting
+    // and checking with spec_'s targets and bit width as DesignJobFor says, and
+    // ShowAchieved shows the check.
+    template <class PartsOf>
+    void RunDesignRequest(PartsOf partsOf, PlotChoice plot) {
         if (!ReadControls()) {
             return;
         }
         DesignWorker runner(*this);
-        const auto designer = makeDesigner(runner);
-        if (!designer->Validate(true)) {
-            ShowMessage(QString::fromStdString(designer->GetErrorText()), this);
+        std::string error;
+        const std::optional<DesignJob> job = DesignJobFor(partsOf(), spec_, runner, error);
+        if (!job) {
+            ShowMessage(QString::fromStdString(error), this);
             return;
         }
-        const int bitWidth = spec_.bitWidth;
-        ExportOf exportOf;
-        CheckOf checkOf;
-        if (exportFor) {
-            exportOf = [&](const double* taps) { return exportFor(spec_, taps, bitWidth); };
-            checkOf = [&](const double* taps) { return CheckRequirements(spec_, taps, bitWidth); };
-        }
-        FloatTwinOf floatTwinOf;
-        if (floatTwin && bitWidth > 0) {
-            floatTwinOf = {bitWidth, floatTwin, [&](const double* taps) {
-                               return CheckRequirements(spec_, taps, 0);
-                           }};
-        }
-        const DesignFlowOutcome outcome = RunDesignFlow(
-            *this, host_, runner, [&](DesignLog& log) { return designer->Design(log, bitWidth); },
-            spec_.filterLength, kind, exportOf, checkOf, floatTwinOf);
+        CLiveDesign* live = plot == PlotChoice::kLiveWhenChecked ? live_.get() : nullptr;
+        const DesignFlowOutcome outcome =
+            RunDesignFlow(*this, host_, runner, *job, [this, live](ComputedDesign computed) {
+                if (live != nullptr) {
+                    live->Show(std::move(computed));
+                } else {
+                    host_.ShowResult(*this, DesignResultOf(computed));
+                }
+            });
         if (outcome.check) {
             ShowAchieved(&*outcome.check, outcome.floatCheck ? &*outcome.floatCheck : nullptr);
         }
+    }
+
+    // The job of a request of `parts` on `spec` (copied into it, so that the
+    // job may run after the dialog has moved on): the designer's array at
+    // spec's length, exported at its bit width and checked against its
+    // targets with `exportFor`, and at a bit width above 0 the float twin
+    // beside it. Empty, with the designer's message in `error`, when the
+    // designer refuses the specification.
+    static std::optional<DesignJob> DesignJobFor(const RequestParts& parts, const Spec& spec,
+                                                 DesignNotifier& notifier, std::string& error) {
+        PreparedDesigner prepared = parts.prepare(spec, notifier);
+        if (!prepared.design) {
+            error = prepared.error;
+            return std::nullopt;
+        }
+        DesignJob job;
+        job.design = std::move(prepared.design);
+        job.length = spec.filterLength;
+        job.kind = parts.kind;
+        if (const ExportFunction exportFor = parts.exportFor) {
+            job.exportOf = [spec, exportFor](const double* taps) {
+                return exportFor(spec, taps, spec.bitWidth);
+            };
+            job.checkOf = [spec](const double* taps) {
+                return CheckRequirements(spec, taps, spec.bitWidth);
+            };
+        }
+        if (parts.floatTwin && spec.bitWidth > 0) {
+            job.floatTwinOf = {
+                spec.bitWidth, [spec, twin = parts.floatTwin] { return twin(spec); },
+                [spec](const double* taps) { return CheckRequirements(spec, taps, 0); }};
+        }
+        return job;
     }
 
     // What a search for values that meet the targets (Shortest, Fewest bits) came to.
@@ -255,6 +358,48 @@ private:
             WriteControls();
             UpdateValueLabels();
             ShowAchieved(nullptr);
+            DesignLive();
+        }
+    }
+
+    // Opens the live plot (and designs what the fields hold) or closes it.
+    void ChooseLive(bool live) {
+        if (!live) {
+            live_.reset();
+            return;
+        }
+        if (!live_) {
+            live_ = std::make_unique<CLiveDesign>(*this, [this](const ComputedDesign& shown) {
+                if (shown.check) {
+                    ShowAchieved(&*shown.check, shown.floatCheck ? &*shown.floatCheck : nullptr);
+                }
+            });
+        }
+        DesignLive();
+    }
+
+    // With the "Live" box checked: the fields read quietly into a copy of the
+    // specification (spec_ and the remembered specification stay as the last
+    // request or Load left them), and the copy designed on the live plot's
+    // worker, or the plot marked stale when the fields or the designer refuse.
+    void DesignLive() {
+        if (!live_) {
+            return;
+        }
+        const Spec confirmed = spec_;
+        DataExchange exchange(*this, DataExchange::Direction::kFromControlsQuietly);
+        ExchangeValues(exchange);
+        const Spec typed = spec_;
+        spec_ = confirmed;
+        std::string error;
+        std::optional<DesignJob> job;
+        if (!exchange.Failed()) {
+            job = DesignJobFor(DesignParts(), typed, CLiveDesign::Notifier(), error);
+        }
+        if (job) {
+            live_->Request(std::move(*job));
+        } else {
+            live_->RequestInvalid();
         }
     }
 
@@ -266,4 +411,5 @@ private:
 
     const DesignDialogParts<Spec>& parts_;
     DesignDialogHost& host_;
+    std::unique_ptr<CLiveDesign> live_;  // while the "Live" box is checked
 };

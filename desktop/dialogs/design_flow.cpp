@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "dialogs/calc_progress_dlg.h"
@@ -38,11 +38,69 @@ constexpr int kUndefined = 2;
 
 }  // namespace
 
+ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifier& notifier) {
+    ComputedDesign computed;
+    computed.kind = job.kind;
+    computed.length = job.length;
+    const bool response = job.kind == DesignResultKind::kResponse;
+    const int copied = job.length + 1;
+    computed.re.assign(response ? kTransformPoints : copied, 0.0);
+    computed.im.assign(computed.re.size(), 0.0);
+    const double* values = job.design(log);
+    std::copy_n(values, copied, computed.re.begin());
+    computed.finite = std::all_of(computed.re.begin(), computed.re.begin() + copied,
+                                  [](double v) { return std::isfinite(v); });
+    if (job.exportOf) {
+        computed.coefficients = job.exportOf(values);
+        const std::vector<double>& taps = computed.coefficients->taps;
+        computed.unusable = UnusableValueMessage(taps.data(), static_cast<int>(taps.size()),
+                                                 computed.coefficients->bitWidth, "Tap");
+        if (!computed.unusable.empty()) {
+            computed.coefficients.reset();
+        }
+    }
+    if (job.checkOf) {
+        computed.check = job.checkOf(values);
+    }
+    if (response) {
+        CFft fft(notifier);
+        fft.Transform(computed.re.data(), computed.im.data(), kTransformPoints, kTransformOrder, 0);
+    }
+    if (response && job.floatTwinOf.design) {
+        const std::vector<double> twin = job.floatTwinOf.design();
+        if (!twin.empty()) {
+            computed.floatMagnitude =
+                FloatTraceMagnitude(twin, job.floatTwinOf.bitWidth, kShownBins, notifier);
+            if (job.floatTwinOf.check) {
+                computed.floatCheck = job.floatTwinOf.check(twin.data());
+            }
+        }
+    }
+    if (computed.check && !computed.check->results.empty()) {
+        computed.mask = RequirementMask(*computed.check);
+        if (computed.floatCheck) {
+            computed.mask->verdict = computed.check->VerdictBesideFloat(*computed.floatCheck);
+        }
+    }
+    return computed;
+}
+
+DesignResult DesignResultOf(const ComputedDesign& computed) {
+    const ExportedDesign* exported = computed.coefficients ? &*computed.coefficients : nullptr;
+    const PlotMask* mask = computed.mask ? &*computed.mask : nullptr;
+    const std::vector<double>* floatMagnitude =
+        computed.floatMagnitude.empty() ? nullptr : &computed.floatMagnitude;
+    if (computed.kind == DesignResultKind::kResponse) {
+        return {computed.re.data(), computed.im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
+                kLinear, kFrequencyDomain, exported, mask, floatMagnitude};
+    }
+    return {computed.re.data(), computed.im.data(), computed.length, kAbsolute, kLinear, kNone,
+            kLinear, kUndefined, exported, mask};
+}
+
 DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,
-                                DesignWorker& runner,
-                                const std::function<const double*(DesignLog&)>& design,
-                                int length, DesignResultKind kind, const ExportOf& exportOf,
-                                const CheckOf& checkOf, const FloatTwinOf& floatTwinOf) {
+                                DesignWorker& runner, const DesignJob& job,
+                                const ShowDesign& show) {
     ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
     const bool logOpened = logFile.Open();
     if (!logOpened) {
@@ -53,75 +111,21 @@ DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,
     CCalcProgressDlg progress;
     progress.ShowModeless();
     progress.StartAnimation();
-
-    const bool response = kind == DesignResultKind::kResponse;
-    const int copied = length + 1;
-    std::vector<double> re(response ? kTransformPoints : copied, 0.0);
-    std::vector<double> im(re.size(), 0.0);
-    bool finite = true;
-    std::string unusable;  // why finite taps are still no filter (integers that do not fit)
-    std::optional<ExportedDesign> coefficients;
-    std::optional<RequirementCheck> check;
-    std::optional<RequirementCheck> floatCheck;
-    std::vector<double> floatMagnitude;
-    CFft fft(runner);
-    runner.Run([&] {
-        const double* values = design(log);
-        std::copy_n(values, copied, re.begin());
-        finite = std::all_of(re.begin(), re.begin() + copied, [](double v) { return std::isfinite(v); });
-        if (exportOf) {
-            coefficients = exportOf(values);
-            const std::vector<double>& taps = coefficients->taps;
-            unusable = UnusableValueMessage(taps.data(), static_cast<int>(taps.size()),
-                                            coefficients->bitWidth, "Tap");
-            if (!unusable.empty()) {
-                coefficients.reset();
-            }
-        }
-        if (checkOf) {
-            check = checkOf(values);
-        }
-        if (response) {
-            fft.Transform(re.data(), im.data(), kTransformPoints, kTransformOrder, 0);
-        }
-        if (response && floatTwinOf.design) {
-            const std::vector<double> twin = floatTwinOf.design();
-            if (!twin.empty()) {
-                floatMagnitude =
-                    FloatTraceMagnitude(twin, floatTwinOf.bitWidth, kShownBins, runner);
-                if (floatTwinOf.check) {
-                    floatCheck = floatTwinOf.check(twin.data());
-                }
-            }
-        }
-    });
+    ComputedDesign computed = runner.Run([&] { return ComputeDesign(job, log, runner); });
     const bool logWritten = !logOpened || logFile.Commit();
     progress.Finish(kIdOk);
 
     if (!logWritten) {
         ShowMessage(QString::fromLatin1(kCannotWriteLogMessage), &dialog);
     }
-    if (!finite) {
+    if (!computed.finite) {
         ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
-    } else if (!unusable.empty()) {
-        ShowMessage(QString::fromLatin1(kUnusableTapsMessage).arg(QString::fromStdString(unusable)),
+    } else if (!computed.unusable.empty()) {
+        ShowMessage(QString::fromLatin1(kUnusableTapsMessage)
+                        .arg(QString::fromStdString(computed.unusable)),
                     &dialog);
     }
-    const ExportedDesign* exported = coefficients ? &*coefficients : nullptr;
-    std::optional<PlotMask> mask;
-    if (check && !check->results.empty()) {
-        mask = RequirementMask(*check);
-        if (floatCheck) {
-            mask->verdict = check->VerdictBesideFloat(*floatCheck);
-        }
-    }
-    const PlotMask* shownMask = mask ? &*mask : nullptr;
-    const std::vector<double>* shownFloat = floatMagnitude.empty() ? nullptr : &floatMagnitude;
-    const DesignResult result =
-        response ? DesignResult{re.data(), im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
-                                kLinear, kFrequencyDomain, exported, shownMask, shownFloat}
-                 : DesignResult{re.data(), im.data(), length, kAbsolute, kLinear, kNone, kLinear,
-                                kUndefined, exported, shownMask};
-    host.ShowResult(dialog, result);
-    return {check, floatCheck};
+    DesignFlowOutcome outcome{computed.check, computed.floatCheck};
+    show(std::move(computed));
+    return outcome;
 }

@@ -2,14 +2,17 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "dialogs/design_dialog_host.h"
 #include "export/coefficient_export.h"
 #include "length/requirement_check.h"
+#include "response/plot_mask.h"
 
 class CTemplateDlg;
-class DesignDialogHost;
 class DesignLog;
+class DesignNotifier;
 class DesignWorker;
 
 // What a request shows: the filter's frequency response (the taps transformed),
@@ -33,6 +36,50 @@ struct FloatTwinOf {
     CheckOf check;
 };
 
+// One design request's computation, with everything it needs owned or captured
+// by value, so that it can run on a worker thread while the dialog goes on.
+struct DesignJob {
+    // Runs the designer (which the function owns) with the log and returns its
+    // array: at least length + 1 values, living as long as the function.
+    std::function<const double*(DesignLog&)> design;
+    int length = 0;  // the dialog's filter length L, 3 to 512
+    DesignResultKind kind = DesignResultKind::kResponse;
+    ExportOf exportOf;  // empty: values that are no filter
+    CheckOf checkOf;    // empty: nothing to check
+    FloatTwinOf floatTwinOf;
+};
+
+// What a job computed, owned (DesignResultOf points into it).
+struct ComputedDesign {
+    DesignResultKind kind = DesignResultKind::kResponse;
+    int length = 0;
+    // A response: the 2048-point transform of the first length + 1 values; a
+    // sequence: those values themselves (im all 0).
+    std::vector<double> re, im;
+    bool finite = true;    // false: some value is no finite number
+    std::string unusable;  // why finite taps are still no filter (integers that do not fit)
+    std::optional<ExportedDesign> coefficients;  // with exportOf, when the taps are usable
+    std::optional<RequirementCheck> check;       // with checkOf
+    std::optional<RequirementCheck> floatCheck;  // with the float twin and checkOf
+    std::optional<PlotMask> mask;                // when the check has results
+    std::vector<double> floatMagnitude;          // the float twin's, empty for none
+};
+
+// Computes a job, on any thread (it touches no widget): the design with `log`,
+// the copy of its first length + 1 values and their transform, the export, the
+// check with its mask, and the float twin (see RunDesignFlow). `notifier`
+// hears what the transform has to say.
+ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifier& notifier);
+
+// What the display is shown of `computed`: 1024 bins of the response
+// (magnitude in dB and phase, frequency mode), or the first `length` values
+// (magnitude, linear, mode "Undefined"). The pointers point into `computed`.
+DesignResult DesignResultOf(const ComputedDesign& computed);
+
+// Where a request's result goes once computed: the host's display, or the
+// plot beside a live dialog.
+using ShowDesign = std::function<void(ComputedDesign)>;
+
 // What a request found out: the design's check (with `checkOf`, see below) and
 // the float twin's (with a FloatTwinOf and targets).
 struct DesignFlowOutcome {
@@ -45,19 +92,16 @@ struct DesignFlowOutcome {
 //   - the design log is opened at the host's log file path; when it cannot be,
 //     "Cannot open Logfile - Change Settings" and the report goes to standard
 //     output (where nobody sees it) while the request goes on;
-//   - with the progress window up and `dialog` taking no input, `design` runs on
-//     the runner's worker thread and returns the designer's array (at least
-//     length + 1 values, owned by the designer, which must live until this
-//     returns); its first length + 1 values are copied, and for a response
-//     transformed by a 2048-point FFT;
+//   - with the progress window up and `dialog` taking no input, the job runs
+//     on the runner's worker thread (ComputeDesign, with the runner as its
+//     notifier): its design's first length + 1 values are copied, and for a
+//     response transformed by a 2048-point FFT;
 //   - the log replaces the old one only once it is complete; a failed write
 //     leaves the old one and says "Could not write Logfile - Change Settings";
 //   - values that are not all finite numbers are reported before the display,
 //     and so are integer taps that do not fit the log's 64-bit integers (with
 //     `exportOf`, which knows the bit width);
-//   - the host shows the result: 1024 bins of the response (magnitude in dB
-//     and phase, frequency mode), or the first `length` values (magnitude,
-//     linear, mode "Undefined");
+//   - `show` gets the result (DesignResultOf says what the display shows of it);
 //   - with the result go the design's coefficients for export, when
 //     `exportOf` is given: it turns the designer's array into the exported
 //     design (on the worker thread, while the array lives). A design whose taps
@@ -71,13 +115,8 @@ struct DesignFlowOutcome {
 //     (FloatTraceMagnitude at the bit width) to offer beside the integer taps',
 //     and with targets its check is returned and the verdict gives its figure
 //     (RequirementCheck::VerdictBesideFloat).
-// `length`: the dialog's filter length L, 3 to 512.
-DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,
-                                DesignWorker& runner,
-                                const std::function<const double*(DesignLog&)>& design,
-                                int length, DesignResultKind kind, const ExportOf& exportOf = {},
-                                const CheckOf& checkOf = {},
-                                const FloatTwinOf& floatTwinOf = {});
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+                                const DesignJob& job, const ShowDesign& show);
 
 // Messages of a request.
 inline constexpr const char* kCannotOpenLogMessage = "Cannot open Logfile - Change Settings";

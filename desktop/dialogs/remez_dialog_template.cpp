@@ -88,6 +88,8 @@ std::vector<ControlTemplate> RemezControls() {
                             12, kSunkenEdge});
     }
     controls.push_back({kRemezAlternateCheckId, ControlKind::kCheckBox, "Alternate", 212, 9, 44, 10});
+    // Under Shortest, beside Design and Cancel: it decides what Design shows.
+    controls.push_back({kRemezLiveCheckId, ControlKind::kCheckBox, "Live", 323, 26, 32, 10});
     return controls;
 }
 

@@ -19,6 +19,7 @@ inline constexpr int kRemezBandCountLabelId = 1061;
 inline constexpr int kRemezAlternateCheckId = 1070;
 inline constexpr int kRemezShortestButtonId = 1071;
 inline constexpr int kRemezFewestBitsButtonId = 1072;
+inline constexpr int kRemezLiveCheckId = 1073;
 
 // Control id of a band field (spec/spec_fields.h): row k's fields, "From" to
 // "Weight", are 1018 + 4(k - 1) to 1021 + 4(k - 1).

@@ -33,6 +33,7 @@ constexpr DesignDialogParts<RemezSpec> kParts{
     kRemezHelpButtonId,
     kRemezLoadButtonId,
     kRemezSaveButtonId,
+    kRemezLiveCheckId,
     {"Remez Filter (.fir)|*.fir|", ".fir"},
     ReadFirFile,
     WriteFirFile,
@@ -87,17 +88,21 @@ void CRemezDlg::OnSliderMoved(int id) {
     }
 }
 
-void CRemezDlg::OnOK() {
-    RunDesignRequest(DesignResultKind::kResponse, EquirippleExport, [this](DesignWorker& runner) {
-        std::unique_ptr<CFirDesigner> designer;
-        if (alternate_) {
-            designer = std::make_unique<CRemezAltDesigner>(runner);
-        } else {
-            designer = std::make_unique<CRemezDesigner>();
-        }
-        PassSpecToDesigner(spec_, *designer);
-        return designer;
-    }, [this] { return DesignFloatTwin(spec_, alternate_); });
+CRemezDlg::RequestParts CRemezDlg::DesignParts() const {
+    return {DesignResultKind::kResponse, EquirippleExport,
+            [alternate = alternate_](const RemezSpec& spec, DesignNotifier& notifier) {
+                std::unique_ptr<CFirDesigner> designer;
+                if (alternate) {
+                    designer = std::make_unique<CRemezAltDesigner>(notifier);
+                } else {
+                    designer = std::make_unique<CRemezDesigner>();
+                }
+                PassSpecToDesigner(spec, *designer);
+                return Prepare(std::move(designer), spec.bitWidth);
+            },
+            [alternate = alternate_](const RemezSpec& spec) {
+                return DesignFloatTwin(spec, alternate);
+            }};
 }
 
 void CRemezDlg::OnClicked(int id) {

@@ -5,10 +5,10 @@
 
 // The "Remez FIR" dialog (template 129): an equiripple specification, designed
 // by the classic or (with "Alternate") the alternate Remez exchange designer;
-// the response is shown in the display dialog. It stays open after a design;
-// only Cancel closes it, without reading the controls. The specification is
-// remembered between openings (see CDesignDlg) and kept in .fir files; the
-// "Alternate" box is unchecked at every opening.
+// the response is shown in the display dialog, or with "Live" in the live plot.
+// It stays open after a design; only Cancel closes it, without reading the
+// controls. The specification is remembered between openings (see CDesignDlg)
+// and kept in .fir files; the "Alternate" box is unchecked at every opening.
 class CRemezDlg : public CDesignDlg<RemezSpec> {
     Q_OBJECT
 
@@ -21,8 +21,8 @@ protected:
     void ExchangeValues(DataExchange& exchange) override;
     // The value labels, then EnableBandRows.
     void UpdateValueLabels() override;
-    // "Design" and Enter: the design request.
-    void OnOK() override;
+    // The classic designer, or with "Alternate" the alternate one.
+    RequestParts DesignParts() const override;
     // "Shortest": the shortest filter meeting the targets, found by the classic
     // designer with weights that follow from the targets, then designed.
     // "Fewest bits": RunFewestBits, with the classic designer as Shortest.

@@ -74,6 +74,8 @@ std::vector<ControlTemplate> WindowControls() {
     }
     controls.push_back({kWindowStopAchievedId, ControlKind::kEdit, "", 231, 253, 50, 14, kReadOnly});
     controls.push_back({kWindowPassAchievedId, ControlKind::kEdit, "", 231, 269, 50, 14, kReadOnly});
+    // In the column of buttons, in the gap under Fewest bits.
+    controls.push_back({kWindowLiveCheckId, ControlKind::kCheckBox, "Live", 258, 116, 32, 10});
     controls.push_back(
         {kWindowFilterLengthLabelId, ControlKind::kTextCentre, "", 231, 29, 18, 12, kSunkenEdge});
     controls.push_back(

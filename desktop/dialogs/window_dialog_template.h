@@ -17,6 +17,7 @@ inline constexpr int kWindowFilterLengthSliderId = 1006;
 inline constexpr int kWindowBitWidthSliderId = 1007;
 inline constexpr int kWindowFilterLengthLabelId = 1060;
 inline constexpr int kWindowBitWidthLabelId = 1059;
+inline constexpr int kWindowLiveCheckId = 1026;
 
 // The ids of the seven number fields, in kWindowNumberFields order (spec/spec_fields.h).
 inline constexpr std::array<int, 7> kWindowNumberFieldIds{1009, 1010, 1011, 1012, 1013, 1014, 1015};

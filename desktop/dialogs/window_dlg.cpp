@@ -47,6 +47,7 @@ constexpr DesignDialogParts<WindowSpec> kParts{
     kWindowHelpButtonId,
     kWindowLoadButtonId,
     kWindowSaveButtonId,
+    kWindowLiveCheckId,
     {"Window FIR Filter (.wfir)|*.wfir|", ".wfir"},
     ReadWfirFile,
     WriteWfirFile,
@@ -113,7 +114,7 @@ void CWindowDlg::OnSelectionChanged(int) {
 
 void CWindowDlg::OnClicked(int id) {
     if (id == kWindowWindowButtonId) {
-        RunRequest(true);
+        RunDesignRequest([] { return Parts(true); }, PlotChoice::kDisplayDialog);
     } else if (id == kWindowShortestButtonId) {
         OnShortest();
     } else if (id == kWindowFewestBitsButtonId) {
@@ -123,22 +124,26 @@ void CWindowDlg::OnClicked(int id) {
     }
 }
 
-void CWindowDlg::OnOK() {
-    RunRequest(false);
+CWindowDlg::RequestParts CWindowDlg::DesignParts() const {
+    return Parts(false);
 }
 
-void CWindowDlg::RunRequest(bool returnWindow) {
-    // Window values are no filter: there are no coefficients to export.
-    RunDesignRequest(returnWindow ? DesignResultKind::kSequence : DesignResultKind::kResponse,
-                     returnWindow ? nullptr : WindowMethodExport,
-                     [this, returnWindow](DesignWorker&) {
-                         auto designer = std::make_unique<CWindowDesigner>();
-                         PassSpecToDesigner(spec_, *designer);
-                         designer->SetReturnWindow(returnWindow);
-                         return designer;
-                     },
-                     returnWindow ? FloatTwinDesign{}
-                                  : FloatTwinDesign{[this] { return DesignFloatTwin(spec_); }});
+CWindowDlg::RequestParts CWindowDlg::Parts(bool returnWindow) {
+    RequestParts parts{DesignResultKind::kResponse, WindowMethodExport,
+                       [returnWindow](const WindowSpec& spec, DesignNotifier&) {
+                           auto designer = std::make_unique<CWindowDesigner>();
+                           PassSpecToDesigner(spec, *designer);
+                           designer->SetReturnWindow(returnWindow);
+                           return Prepare(std::move(designer), spec.bitWidth);
+                       },
+                       [](const WindowSpec& spec) { return DesignFloatTwin(spec); }};
+    if (returnWindow) {
+        // Window values are no filter: nothing to export, check or set beside them.
+        parts.kind = DesignResultKind::kSequence;
+        parts.exportFor = nullptr;
+        parts.floatTwin = nullptr;
+    }
+    return parts;
 }
 
 void CWindowDlg::OnShortest() {

@@ -4,10 +4,11 @@
 #include "spec/window_spec.h"
 
 // The "Window FIR" dialog (template 130): a window-method specification. "Design"
-// shows the filter's response in the display dialog, "Window" the window itself
-// as a sequence. It stays open after a request; only Cancel closes it, without
-// reading the controls. The specification is remembered between openings (see
-// CDesignDlg) and kept in .wfir files.
+// shows the filter's response in the display dialog (or the live plot), "Window"
+// the window itself as a sequence, always in the display dialog. It stays open
+// after a request; only Cancel closes it, without reading the controls. The
+// specification is remembered between openings (see CDesignDlg) and kept in
+// .wfir files.
 class CWindowDlg : public CDesignDlg<WindowSpec> {
     Q_OBJECT
 
@@ -21,8 +22,8 @@ protected:
     // The value labels, the dialog's values into the controls, then
     // EnableParameterFields.
     void UpdateValueLabels() override;
-    // "Design" and Enter: the design request.
-    void OnOK() override;
+    // The filter, whose response Design shows.
+    RequestParts DesignParts() const override;
     // "Window", "Shortest" and "Fewest bits" (RunFewestBits).
     void OnClicked(int id) override;
     void OnSelectionChanged(int id) override;
@@ -37,8 +38,8 @@ private:
     // use (the lists' current selections, not the dialog's values); a list
     // without a selection leaves its fields as they are.
     void EnableParameterFields();
-    // The design request (returnWindow false) or the window request.
-    void RunRequest(bool returnWindow);
+    // What the design request (returnWindow false) or the window request designs.
+    static RequestParts Parts(bool returnWindow);
     // "Shortest": the shortest filter of the selected window meeting the targets,
     // with the window parameter the targets set, then designed.
     void OnShortest();

@@ -49,6 +49,10 @@ void CLumenDataWindow::Refresh() {
     repaint();
 }
 
+void CLumenDataWindow::SetStale(bool stale) {
+    setWindowTitle(stale ? QStringLiteral("Lumen Data (stale)") : QStringLiteral("Lumen Data"));
+}
+
 QSize CLumenDataWindow::sizeHint() const {
     return {800, 600};
 }

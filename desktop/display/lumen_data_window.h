@@ -78,6 +78,10 @@ public:
     // .json; ExportCoefficients). Tells the user why when nothing was written.
     void ExportCoefficientsAs();
 
+    // Titles the window "Lumen Data (stale)" while what it shows no longer
+    // matches the specification being edited, "Lumen Data" again once it does.
+    void SetStale(bool stale);
+
     // The size the window opens at, unless its owner sets one: 800 x 600, as
     // the command line's pictures (the desktop keeps it within the screen).
     QSize sizeHint() const override;

@@ -28,6 +28,19 @@ bool UncrossLimits(bool typedMinimum, double& minimum, double& maximum) {
 
 }  // namespace
 
+LumenSettings WholeSeriesSettings(LumenSettings settings, int count) {
+    settings.xMax = count - 1;
+    if (settings.xMin > settings.xMax) {
+        settings.xMin = 0;
+    }
+    return settings;
+}
+
+void ApplyDisplaySettings(CLumenDataWindow& window, const LumenSettings& s) {
+    window.SetDisplaySettings(s.globalMode, s.samplingFrequency, s.display1, s.display2, s.xLog,
+                              s.y1Log, s.y2Log, s.xMin, s.xMax, s.y1Min, s.y1Max, s.y2Min, s.y2Max);
+}
+
 CLumenDlg::CLumenDlg(QWidget* parent) : CTemplateDlg(kLumenDialogTemplate, parent) {
     SetHelpContext(kLumenHelpContext);
     LoadSettings();
@@ -125,10 +138,7 @@ void CLumenDlg::DoDataExchange(DataExchange& exchange) {
 
 bool CLumenDlg::OnInitDialog() {
     CTemplateDlg::OnInitDialog();
-    settings_.xMax = count_ - 1;
-    if (settings_.xMin > settings_.xMax) {
-        settings_.xMin = 0;
-    }
+    settings_ = WholeSeriesSettings(settings_, count_);
     WriteControls();
     plotWindow_ = new CLumenDataWindow(this);
     if (coefficients_) {
@@ -150,13 +160,9 @@ void CLumenDlg::ApplyToPlot() {
 }
 
 void CLumenDlg::PushSettings() {
-    if (plotWindow_ == nullptr) {
-        return;
+    if (plotWindow_ != nullptr) {
+        ApplyDisplaySettings(*plotWindow_, settings_);
     }
-    const LumenSettings& s = settings_;
-    plotWindow_->SetDisplaySettings(s.globalMode, s.samplingFrequency, s.display1, s.display2,
-                                    s.xLog, s.y1Log, s.y2Log, s.xMin, s.xMax, s.y1Min, s.y1Max,
-                                    s.y2Min, s.y2Max);
 }
 
 void CLumenDlg::RepaintPlot() {

@@ -33,6 +33,14 @@ struct LumenSettings {
     friend bool operator==(const LumenSettings&, const LumenSettings&) = default;
 };
 
+// The display settings for a new series of `count` points: `settings` with the
+// index range opened to the whole series, as every display starts.
+LumenSettings WholeSeriesSettings(LumenSettings settings, int count);
+
+// Hands all thirteen settings to a plot window (SetDisplaySettings); the
+// window computes and paints with them from its next Refresh.
+void ApplyDisplaySettings(CLumenDataWindow& window, const LumenSettings& settings);
+
 // The display dialog "Lumen" (template 131), opened modally by the design
 // dialogs after a design. It creates the plot window "Lumen Data" beside
 // itself, hands it the data and applies every change of a control to the

@@ -3,7 +3,8 @@
 # where its dialog's template puts it:
 #
 #   press_launcher "$launcher" Remez     # Quit, Help, Settings, Remez, Window
-#   press_remez "$remez" Design          # Design, Cancel, Load, Save
+#   press_remez "$remez" Design          # Design, Cancel, Load, Save, Live (the
+#                                        #   check box), Shortest, Fewest bits
 #   press_window "$wfir" Window          # Design, Cancel, Load, Save, Window
 #   press_display "$display" More        # OK, Cancel, Help, More
 #   type_remez_lowpass "$remez" [0.25]   # two bands: 0-0.2 pass, 0.3 (or the
@@ -36,13 +37,13 @@ press_launcher() {
 
 press_remez() {
     _press "$1" 379 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
-        Save:259:79:50:14 Shortest:321:7:50:14 "Fewest bits:321:67:50:14"
+        Save:259:79:50:14 Shortest:321:7:50:14 "Fewest bits:321:67:50:14" Live:323:26:32:10
 }
 
 press_window() {
     _press "$1" 313 290 "$2" Design:256:7:50:14 Cancel:256:24:50:14 Load:256:60:50:14 \
         Save:256:79:50:14 Window:256:148:50:14 Shortest:256:166:50:14 \
-        "Fewest bits:256:97:50:14"
+        "Fewest bits:256:97:50:14" Live:258:116:32:10
 }
 
 press_display() {

@@ -117,6 +117,9 @@ void DataExchange::Check(int id, bool& checked) {
 
 void DataExchange::Fail(int id, const char* message) {
     failed_ = true;
+    if (direction_ == Direction::kFromControlsQuietly) {
+        return;
+    }
     ShowMessage(QString::fromLatin1(message), &dialog_);
     if (QLineEdit* edit = dialog_.Edit(id)) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -19,7 +19,10 @@ class CTemplateDlg;
 // OK or Enter ends it (ReadControls).
 class DataExchange {
 public:
-    enum class Direction { kToControls, kFromControls, kFromControlsAsTyped };
+    // kFromControlsQuietly reads as kFromControls does, but a field that
+    // cannot be read only stops the exchange: nobody is told and the focus
+    // stays where it is (a check made while the user types elsewhere).
+    enum class Direction { kToControls, kFromControls, kFromControlsAsTyped, kFromControlsQuietly };
 
     // What a read as typed does with a number field whose text is only the
     // start of a number ("-", "1e-", empty; see IsNumberPrefix): kReport says
@@ -51,7 +54,8 @@ public:
 
     // A field the dialog reads and checks itself (as Text) and finds wrong:
     // tells the user `message`, puts the focus into the field with its text
-    // selected, and stops the exchange like a number that cannot be read.
+    // selected, and stops the exchange like a number that cannot be read
+    // (read quietly: only stops it).
     void Fail(int id, const char* message);
 
 private:

@@ -27,6 +27,7 @@ public:
     QString logPath;
     QString defaultFileName;
     bool keyCreatable = true;  // false: storing the default file name fails
+    bool live = false;         // the remembered "Live" choice
     std::vector<Shown> shown;
 
     QString LogFilePath() const override { return logPath; }
@@ -38,6 +39,8 @@ public:
         defaultFileName = path;
         return true;
     }
+    bool LiveChosen() const override { return live; }
+    void StoreLiveChosen(bool chosen) override { live = chosen; }
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         shown.push_back({std::vector<double>(result.re, result.re + result.count),
                          std::vector<double>(result.im, result.im + result.count), result,

@@ -43,6 +43,13 @@ public:
     bool alternate = false;
     int completed = 0;  // exchanges that ran to the end
 
+    // Reads the controls as a live check does (DataExchange::kFromControlsQuietly).
+    bool ReadQuietly() {
+        DataExchange exchange(*this, DataExchange::Direction::kFromControlsQuietly);
+        DoDataExchange(exchange);
+        return !exchange.Failed();
+    }
+
 protected:
     void DoDataExchange(DataExchange& exchange) override {
         exchange.ListIndex(kTypeListId, type);
@@ -71,6 +78,8 @@ private slots:
     void readsControlsIntoMembers();
     void unreadableFieldStopsTheExchange_data();
     void unreadableFieldStopsTheExchange();
+    void quietReadStopsWithoutTelling_data() { unreadableFieldStopsTheExchange_data(); }
+    void quietReadStopsWithoutTelling();
     void okStaysOpenOnAnUnreadableField();
     void readAsTypedWaitsForTheRestOfANumber_data();
     void readAsTypedWaitsForTheRestOfANumber();
@@ -179,6 +188,29 @@ void DataExchangeTest::unreadableFieldStopsTheExchange() {
     QCOMPARE(dialog.length, 99);        // read before the failure
     QCOMPARE(dialog.alternate, false);  // not reached
     QCOMPARE(dialog.completed, 1);      // only the first write completed
+}
+
+// Read quietly, the same field stops the exchange at the same place, but
+// nobody is told and the focus stays where the user is typing.
+void DataExchangeTest::quietReadStopsWithoutTelling() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    ExchangeDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.WriteControls();
+    dialog.Slider(kLengthSliderId)->setValue(99);
+    dialog.CheckBox(kAlternateId)->setChecked(true);
+    dialog.Edit(field)->setText(text);
+    dialog.List(kTypeListId)->setFocus();
+
+    MessageBoxInterceptor messages;
+    QVERIFY(!dialog.ReadQuietly());
+    QVERIFY(messages.Messages().empty());
+    QCOMPARE(QApplication::focusWidget(), dialog.List(kTypeListId));
+    QCOMPARE(dialog.length, 99);
+    QCOMPARE(dialog.alternate, false);
+    QCOMPARE(dialog.completed, 1);
 }
 
 void DataExchangeTest::okStaysOpenOnAnUnreadableField() {

@@ -1,0 +1,373 @@
+#include "dialogs/live_design.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "dialogs/remez_dialog_template.h"
+#include "dialogs/remez_dlg.h"
+#include "dialogs/tests/recording_host.h"
+#include "dialogs/window_dialog_template.h"
+#include "dialogs/window_dlg.h"
+#include "display/lumen_data_window.h"
+#include "response/plot_data.h"
+#include "testing/widget_test_support.h"
+#include "ui/message_box.h"
+
+namespace {
+
+// Generous: a design of a few dozen taps takes well under a millisecond, but a
+// sanitizer build on a busy machine may be slow. The waits end as soon as the
+// condition holds.
+constexpr int kWaitMs = 30000;
+
+const QString kFresh = QStringLiteral("Lumen Data");
+const QString kStale = QStringLiteral("Lumen Data (stale)");
+
+int FieldId(int band, int column) {
+    return RemezBandFieldId(band - 1, column);
+}
+
+// A two-band lowpass typed field by field, as a user would: most of the
+// intermediate states are valid specifications too, and each is a live edit.
+void TypeLowpass(CRemezDlg& dialog, const char* stopEdge = "0.3") {
+    dialog.Slider(kRemezBandCountSliderId)->setValue(2);
+    const char* rows[2][4] = {{"0", "0.2", "1", "1"}, {stopEdge, "0.5", "0", "1"}};
+    for (int band = 1; band <= 2; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            dialog.Edit(FieldId(band, column))
+                ->setText(QString::fromLatin1(rows[band - 1][column]));
+        }
+    }
+}
+
+// The magnitude in dB that a plot of `count` bins of re + j im shows.
+std::vector<double> ShownMagnitude(const double* re, const double* im, int count) {
+    PlotData data;
+    data.SetData(re, im, count);
+    data.SetDisplaySettings(0, 0.5, 0, 3, 0, 1, 0, 0, count - 1, 0.0, 0.0, 0.0, 0.0);
+    data.ComputeDisplay();
+    return data.Channel(1).buffer;
+}
+
+CLumenDataWindow* LivePlot(const QWidget& dialog) {
+    return dialog.findChild<CLumenDataWindow*>();
+}
+
+// A job of three values that waits for `release` before it designs, and
+// records in `designed` that it ran.
+DesignJob HeldJob(std::shared_future<void> release, std::vector<int>& designed, int tag) {
+    DesignJob job;
+    job.length = 3;
+    job.kind = DesignResultKind::kSequence;
+    auto values = std::make_shared<std::vector<double>>(4, static_cast<double>(tag));
+    job.design = [release, &designed, tag, values](DesignLog&) {
+        release.wait();
+        designed.push_back(tag);
+        return values->data();
+    };
+    return job;
+}
+
+// The first value a plot window shows (a sequence's magnitude, linear).
+double FirstShown(const CLumenDataWindow& plot) {
+    return plot.Display().Channel(1).buffer.at(0);
+}
+
+}  // namespace
+
+class LiveDesignTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseTestEnvironment(settingsFolder_); }
+    void init() {
+        CRemezDlg::RememberedSpec() = RemezSpec{};
+        CWindowDlg::RememberedSpec() = WindowSpec{};
+        host_ = RecordingHost{};
+        host_.logPath = folder_.filePath(QStringLiteral("design.log"));
+        QFile::remove(host_.logPath);
+    }
+
+    void liveOffDesignsOnlyWhenDesignIsPressed();
+    void liveChoiceIsRemembered();
+    void livePlotShowsWhatDesignWouldShow();
+    void invalidEntryKeepsThePlotAndMarksItStale_data();
+    void invalidEntryKeepsThePlotAndMarksItStale();
+    void onlyDesignWritesTheLog();
+    void cancelTakesThePlotAway();
+    void windowValuesStillOpenTheDisplayDialog();
+    void editsDuringADesignReplaceTheWaitingOne();
+    void invalidEditDuringADesignLeavesItStale();
+    void destroyingWaitsForTheRunningDesign();
+    void placeBeside_data();
+    void placeBeside();
+
+private:
+    QTemporaryDir settingsFolder_;
+    QTemporaryDir folder_;
+    RecordingHost host_;
+};
+
+void LiveDesignTest::liveOffDesignsOnlyWhenDesignIsPressed() {
+    CRemezDlg dialog(host_);
+    dialog.ShowModeless();
+    QVERIFY(!dialog.CheckBox(kRemezLiveCheckId)->isChecked());
+    TypeLowpass(dialog);
+    QCoreApplication::processEvents();
+    QVERIFY(LivePlot(dialog) == nullptr);
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.logPath));
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(LivePlot(dialog) == nullptr);
+    dialog.Finish(kIdCancel);
+}
+
+void LiveDesignTest::liveChoiceIsRemembered() {
+    {
+        CRemezDlg remez(host_);
+        remez.ShowModeless();
+        remez.CheckBox(kRemezLiveCheckId)->click();
+        QVERIFY(host_.live);
+        remez.Finish(kIdCancel);
+    }
+    CWindowDlg window(host_);
+    window.ShowModeless();
+    QVERIFY(window.CheckBox(kWindowLiveCheckId)->isChecked());
+    // The first-opening lowpass is valid: the plot comes up without Design.
+    QTRY_VERIFY_WITH_TIMEOUT(LivePlot(window) != nullptr && LivePlot(window)->isVisible(), kWaitMs);
+    window.CheckBox(kWindowLiveCheckId)->click();
+    QVERIFY(!host_.live);
+    QVERIFY(LivePlot(window) == nullptr);
+    window.Finish(kIdCancel);
+}
+
+void LiveDesignTest::livePlotShowsWhatDesignWouldShow() {
+    std::vector<double> designed;
+    {
+        CRemezDlg dialog(host_);
+        dialog.ShowModeless();
+        TypeLowpass(dialog, "0.27");
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(host_.shown.size(), std::size_t{1});
+        const RecordingHost::Shown& shown = host_.shown.front();
+        designed = ShownMagnitude(shown.re.data(), shown.im.data(), shown.codes.count);
+        dialog.Finish(kIdCancel);
+    }
+    CRemezDlg::RememberedSpec() = RemezSpec{};
+    host_.live = true;
+    CRemezDlg dialog(host_);
+    dialog.ShowModeless();
+    TypeLowpass(dialog, "0.27");
+    // Every keystroke was a request; the plot ends on the last one's design.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        LivePlot(dialog) != nullptr && LivePlot(dialog)->Display().Channel(1).buffer == designed,
+        kWaitMs);
+    QCOMPARE(LivePlot(dialog)->windowTitle(), kFresh);
+    QVERIFY(LivePlot(dialog)->isVisible());
+    QCOMPARE(host_.shown.size(), std::size_t{1});  // no display dialog meanwhile
+    // The edits were read into a copy: Cancel would forget them as without Live.
+    QCOMPARE(CRemezDlg::RememberedSpec().bandCount, RemezSpec{}.bandCount);
+    dialog.Finish(kIdCancel);
+}
+
+void LiveDesignTest::invalidEntryKeepsThePlotAndMarksItStale_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("designMessage");
+    QTest::newRow("a field that is no number")
+        << FieldId(2, 0) << QStringLiteral("0.3x") << QStringLiteral("Please enter a number.");
+    QTest::newRow("a number begun, sign only")
+        << FieldId(2, 2) << QStringLiteral("-") << QStringLiteral("Please enter a number.");
+    QTest::newRow("a target the rules refuse")
+        << RemezTargetFieldId(1) << QStringLiteral("60 dBm") << QString();
+    QTest::newRow("bands the designer refuses")
+        << FieldId(2, 1) << QStringLiteral("0.7") << QString();
+}
+
+void LiveDesignTest::invalidEntryKeepsThePlotAndMarksItStale() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, designMessage);
+    MessageBoxInterceptor messages;
+    host_.live = true;
+    CRemezDlg dialog(host_);
+    dialog.ShowModeless();
+    TypeLowpass(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(LivePlot(dialog) != nullptr, kWaitMs);
+    CLumenDataWindow& plot = *LivePlot(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(plot.windowTitle(), kFresh, kWaitMs);
+    const QString valid = dialog.Edit(field)->text();
+    dialog.Edit(FieldId(1, 1))->setFocus();
+    dialog.Edit(field)->setText(text);
+    // Silent while typing: no message, the focus stays, the plot keeps its design.
+    QCOMPARE(plot.windowTitle(), kStale);
+    QVERIFY(messages.Texts().isEmpty());
+    QCOMPARE(dialog.focusWidget(), dialog.Edit(FieldId(1, 1)));
+    QCOMPARE(plot.Display().PointCount(), 1024);
+    // Design says what is wrong, with the designer's or the field's message.
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    if (!designMessage.isEmpty()) {
+        QCOMPARE(messages.Texts().front(), designMessage);
+    }
+    QVERIFY(!QFile::exists(host_.logPath));
+    QCOMPARE(plot.windowTitle(), kStale);
+    // A valid entry brings a fresh design.
+    dialog.Edit(field)->setText(valid);
+    QTRY_COMPARE_WITH_TIMEOUT(plot.windowTitle(), kFresh, kWaitMs);
+    QVERIFY(host_.shown.empty());
+    dialog.Finish(kIdCancel);
+}
+
+void LiveDesignTest::onlyDesignWritesTheLog() {
+    MessageBoxInterceptor messages;
+    host_.live = true;
+    CRemezDlg dialog(host_);
+    dialog.ShowModeless();
+    TypeLowpass(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(LivePlot(dialog) != nullptr, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LivePlot(dialog)->windowTitle(), kFresh, kWaitMs);
+    QVERIFY(!QFile::exists(host_.logPath));
+
+    dialog.Button(kIdOk)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QVERIFY(host_.shown.empty());  // Design shows its result on the live plot
+    CLumenDataWindow* plot = LivePlot(dialog);
+    QVERIFY(plot != nullptr && plot->isVisible());
+    QFile log(host_.logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray designed = log.readAll();
+    log.close();
+    QVERIFY(designed.contains("FILTER LENGTH = 35"));
+
+    const std::vector<double> before = plot->Display().Channel(1).buffer;
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(45);
+    QTRY_VERIFY_WITH_TIMEOUT(plot->Display().Channel(1).buffer != before, kWaitMs);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), designed);
+    dialog.Finish(kIdCancel);
+}
+
+void LiveDesignTest::cancelTakesThePlotAway() {
+    host_.live = true;
+    CRemezDlg dialog(host_);
+    dialog.ShowModeless();
+    TypeLowpass(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(LivePlot(dialog) != nullptr, kWaitMs);
+    QPointer<CLumenDataWindow> plot = LivePlot(dialog);
+    // A request still running or waiting when the dialog closes must not
+    // reopen the plot afterwards.
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(301);
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(303);
+    dialog.Button(kIdCancel)->click();
+    QVERIFY(plot.isNull());
+    QTest::qWait(0);
+    QVERIFY(LivePlot(dialog) == nullptr);
+    QVERIFY(dialog.isHidden());
+}
+
+void LiveDesignTest::windowValuesStillOpenTheDisplayDialog() {
+    host_.live = true;
+    CWindowDlg dialog(host_);
+    dialog.ShowModeless();
+    QTRY_VERIFY_WITH_TIMEOUT(LivePlot(dialog) != nullptr, kWaitMs);
+    dialog.Button(kWindowWindowButtonId)->click();
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QCOMPARE(host_.shown.front().codes.count, 35);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(QFile::exists(host_.logPath));
+    dialog.Finish(kIdCancel);
+}
+
+void LiveDesignTest::editsDuringADesignReplaceTheWaitingOne() {
+    QWidget dialog;
+    dialog.show();
+    CLiveDesign live(dialog, {});
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<int> designed;
+    live.Request(HeldJob(released, designed, 1));
+    QVERIFY(live.Designing());
+    live.Request(HeldJob(released, designed, 2));
+    live.Request(HeldJob(released, designed, 3));
+    release.set_value();
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && FirstShown(*live.PlotWindow()) == 3,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!live.Designing(), kWaitMs);
+    QCOMPARE(designed, (std::vector<int>{1, 3}));
+    QCOMPARE(live.DesignsStarted(), 2);
+    QCOMPARE(live.PlotWindow()->windowTitle(), kFresh);
+}
+
+void LiveDesignTest::invalidEditDuringADesignLeavesItStale() {
+    QWidget dialog;
+    dialog.show();
+    CLiveDesign live(dialog, {});
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<int> designed;
+    live.Request(HeldJob(released, designed, 1));
+    live.Request(HeldJob(released, designed, 2));
+    live.RequestInvalid();
+    release.set_value();
+    // The running design is shown, but the fields have moved on since.
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!live.Designing(), kWaitMs);
+    QCOMPARE(FirstShown(*live.PlotWindow()), 1.0);
+    QCOMPARE(live.PlotWindow()->windowTitle(), kStale);
+    QCOMPARE(designed, std::vector<int>{1});
+    live.Request(HeldJob(released, designed, 4));
+    QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kFresh, kWaitMs);
+    QCOMPARE(FirstShown(*live.PlotWindow()), 4.0);
+}
+
+void LiveDesignTest::destroyingWaitsForTheRunningDesign() {
+    QWidget dialog;
+    dialog.show();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<int> designed;
+    {
+        CLiveDesign live(dialog, {});
+        live.Request(HeldJob(released, designed, 1));
+        live.Request(HeldJob(released, designed, 2));
+        release.set_value();
+    }  // job 1 may still run here: it is waited for, and job 2 never starts
+    QCOMPARE(designed, std::vector<int>{1});
+    QTest::qWait(0);  // the finished job's report, if posted, went with the object
+    QVERIFY(dialog.findChild<CLumenDataWindow*>() == nullptr);
+}
+
+void LiveDesignTest::placeBeside_data() {
+    QTest::addColumn<QRect>("dialog");
+    QTest::addColumn<QRect>("expected");
+    // A 1280 x 1024 screen; the plot wants 800 x 600.
+    QTest::newRow("room on the right") << QRect(0, 100, 400, 300) << QRect(400, 100, 800, 600);
+    QTest::newRow("room on the left only") << QRect(850, 50, 400, 300) << QRect(50, 50, 800, 600);
+    QTest::newRow("neither side: the wider one, narrowed")
+        << QRect(200, 0, 500, 300) << QRect(700, 0, 580, 600);
+    QTest::newRow("too narrow beside: 300 pixels wide, kept on the screen")
+        << QRect(50, 0, 1100, 300) << QRect(980, 0, 300, 600);
+    QTest::newRow("low dialog: the plot moves up onto the screen")
+        << QRect(0, 800, 400, 200) << QRect(400, 424, 800, 600);
+}
+
+void LiveDesignTest::placeBeside() {
+    QFETCH(QRect, dialog);
+    QFETCH(QRect, expected);
+    QCOMPARE(PlaceBeside(dialog, QSize(800, 600), QRect(0, 0, 1280, 1024)), expected);
+}
+
+TAPFORGE_WIDGET_TEST_MAIN(LiveDesignTest)
+#include "live_design_test.moc"
