@@ -35,7 +35,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -129,6 +131,99 @@ bool RenderDisplay(const QDir& folder) {
         ok = false;
     }
     display.Button(kIdCancel)->click();
+    return ok;
+}
+
+// A host that hands the plot window of each design, as the display leaves it
+// and at the size of the command line's pictures, to `look`.
+class PlotLookingHost : public CAppDesignHost {
+public:
+    explicit PlotLookingHost(std::function<void(CLumenDataWindow&)> look)
+        : CAppDesignHost(kRemezFilterFileSetting), look_(std::move(look)) {}
+
+    void ShowResult(CTemplateDlg&, const DesignResult& result) override {
+        CLumenDlg display;
+        PrepareDisplay(display, result);
+        display.ShowModeless();
+        QApplication::processEvents();
+        display.PlotWindow()->resize(800, 600);
+        look_(*display.PlotWindow());
+        display.Finish(kIdCancel);
+    }
+
+private:
+    std::function<void(CLumenDataWindow&)> look_;
+};
+
+QAction* PlotMenuEntry(const CLumenDataWindow& plot, const QString& text) {
+    for (QAction* action : plot.actions()) {
+        if (action->text().startsWith(text)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The plot views of a 35-tap lowpass, each picked in the plot window's View
+// submenu (rendered open too), its taps also as 12-bit integers; then that
+// design held as the reference under the same lowpass at 51 taps, in four views.
+bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
+    const RemezSpec remembered = CRemezDlg::RememberedSpec();
+    const QTemporaryDir logFolder;
+    designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
+    bool ok = true;
+    const auto design = [&](int length, int bitWidth,
+                            const std::function<void(CLumenDataWindow&)>& look) {
+        std::istringstream file("T#1\nL#" + std::to_string(length) +
+                                "\nG#16\nB#2\nBand  1#  0  0.2  1  1\nBand  2#  0.3  0.5  0  1\n");
+        ReadFirFile(file, CRemezDlg::RememberedSpec());
+        CRemezDlg::RememberedSpec().bitWidth = bitWidth;
+        PlotLookingHost host(look);
+        CRemezDlg remez(host);
+        remez.ShowModeless();
+        remez.Button(kIdOk)->click();
+        remez.Finish(kIdCancel);
+    };
+    const auto show = [&](CLumenDataWindow& plot, PlotView view, const QString& name) {
+        QAction* entry = PlotMenuEntry(plot, QStringLiteral("View"));
+        if (entry == nullptr) {
+            std::printf("FAILED: no View menu on the plot\n");
+            ok = false;
+            return;
+        }
+        entry->menu()->actions().at(static_cast<int>(view))->trigger();
+        ok &= Save(plot, folder.filePath(QStringLiteral("131-plot-%1.png").arg(name)));
+    };
+    design(35, 12, [&](CLumenDataWindow& plot) {
+        show(plot, PlotView::kImpulse, QStringLiteral("view-impulse-12-bits"));
+    });
+    design(35, 0, [&](CLumenDataWindow& plot) {
+        for (const PlotView view : {PlotView::kImpulse, PlotView::kStep, PlotView::kZeros,
+                                    PlotView::kGroupDelay}) {
+            show(plot, view, QStringLiteral("view-%1").arg(PlotViewName(view).data()));
+        }
+        if (QAction* entry = PlotMenuEntry(plot, QStringLiteral("View"))) {
+            entry->menu()->popup(plot.mapToGlobal(QPoint(200, 200)));
+            ok &= Save(*entry->menu(), folder.filePath(QStringLiteral("131-plot-view-menu.png")));
+            entry->menu()->hide();
+        }
+        if (QAction* hold = PlotMenuEntry(plot, QStringLiteral("Hold as Reference"))) {
+            hold->trigger();
+        }
+    });
+    design(51, 0, [&](CLumenDataWindow& plot) {
+        for (const PlotView view : {PlotView::kResponse, PlotView::kImpulse, PlotView::kZeros,
+                                    PlotView::kGroupDelay}) {
+            show(plot, view, QStringLiteral("reference-%1").arg(PlotViewName(view).data()));
+        }
+        QMenu menu;
+        menu.addActions(plot.actions());
+        menu.popup(plot.mapToGlobal(QPoint(200, 200)));
+        ok &= Save(menu, folder.filePath(QStringLiteral("131-plot-menu-holding.png")));
+    });
+    CLumenDataWindow::ReleaseHeldReference();
+    CLumenDataWindow::RestoreInitialViewChoice();
+    CRemezDlg::RememberedSpec() = remembered;
     return ok;
 }
 
@@ -350,6 +445,7 @@ int main(int argc, char* argv[]) {
     }
     ok &= RenderRequirements(folder, designerApp);
     ok &= RenderFloatDesign(folder, designerApp);
+    ok &= RenderPlotViews(folder, designerApp);
     ok &= RenderDisplay(folder);
     ok &= RenderLive(folder);
     return ok ? 0 : 1;

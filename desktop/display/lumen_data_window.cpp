@@ -1,13 +1,16 @@
 #include "display/lumen_data_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
 #include <optional>
 #include <utility>
 
 #include "display/painter_canvas.h"
 #include "display/plot_picture_file.h"
+#include "response/view_painter.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
@@ -16,6 +19,20 @@ namespace {
 // The user's last choice in any plot window's "Float design", for the run of
 // the program, as the display dialog keeps its settings.
 bool floatDesignShown = true;
+
+// The view last chosen and the design held as the reference, likewise.
+PlotView chosenView = PlotView::kResponse;
+std::optional<PlottedDesign> heldDesign;
+
+struct ViewItem {
+    PlotView view;
+    const char* text;
+};
+constexpr ViewItem kViewItems[] = {{PlotView::kResponse, "Response"},
+                                   {PlotView::kImpulse, "Impulse"},
+                                   {PlotView::kStep, "Step"},
+                                   {PlotView::kZeros, "Zeros"},
+                                   {PlotView::kGroupDelay, "Group delay"}};
 
 }  // namespace
 
@@ -70,7 +87,13 @@ void CLumenDataWindow::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     PainterCanvas canvas(painter);
-    PaintPlot(display_, canvas, Geometry());
+    PaintView(display_, canvas, Geometry());
+}
+
+void CLumenDataWindow::PaintView(PlotData& data, PlotCanvas& canvas,
+                                 const PlotGeometry& geometry) {
+    ::PaintView(view_, data, design_ ? &*design_ : nullptr, reference_ ? &*reference_ : nullptr,
+                canvas, geometry);
 }
 
 void CLumenDataWindow::SavePictureAs() {
@@ -84,7 +107,9 @@ void CLumenDataWindow::SavePictureAs() {
     }
     // The file gets a copy, so that writing it changes nothing the window shows.
     PlotData picture = display_;
-    switch (WritePlotPicture(picture, Geometry(), *path)) {
+    const PlotGeometry geometry = Geometry();
+    const auto paint = [&](PlotCanvas& canvas) { PaintView(picture, canvas, geometry); };
+    switch (WritePlotPicture(paint, geometry, *path)) {
         case PictureWriteResult::kWritten:
             return;
         case PictureWriteResult::kUnknownFormat:
@@ -133,13 +158,86 @@ void CLumenDataWindow::RestoreInitialFloatDesignChoice() {
 
 void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design) {
     coefficients_ = design;
-    if (exportCoefficientsAction_ != nullptr) {
-        return;
+    design_.emplace(PlottedDesign{design.taps, design.bitWidth, design.summary});
+    if (exportCoefficientsAction_ == nullptr) {
+        exportCoefficientsAction_ = new QAction(QStringLiteral("Export Coefficients As..."), this);
+        connect(exportCoefficientsAction_, &QAction::triggered, this,
+                &CLumenDataWindow::ExportCoefficientsAs);
+        addAction(exportCoefficientsAction_);
+        AddViewEntries();
     }
-    exportCoefficientsAction_ = new QAction(QStringLiteral("Export Coefficients As..."), this);
-    connect(exportCoefficientsAction_, &QAction::triggered, this,
-            &CLumenDataWindow::ExportCoefficientsAs);
-    addAction(exportCoefficientsAction_);
+    UseHeldReference();
+}
+
+void CLumenDataWindow::AddViewEntries() {
+    auto* viewMenu = new QMenu(QStringLiteral("View"), this);
+    viewChoices_ = new QActionGroup(this);
+    viewChoices_->setExclusive(true);
+    for (const ViewItem& item : kViewItems) {
+        QAction* choice = viewMenu->addAction(QString::fromLatin1(item.text));
+        choice->setCheckable(true);
+        choice->setData(static_cast<int>(item.view));
+        viewChoices_->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, view = item.view] {
+            chosenView = view;
+            ShowView(view);
+        });
+    }
+    addAction(viewMenu->menuAction());
+    holdAction_ = new QAction(this);
+    connect(holdAction_, &QAction::triggered, this, &CLumenDataWindow::ToggleHold);
+    addAction(holdAction_);
+    ShowView(chosenView);
+}
+
+void CLumenDataWindow::ShowView(PlotView view) {
+    view_ = view;
+    for (QAction* choice : viewChoices_->actions()) {
+        choice->setChecked(choice->data().toInt() == static_cast<int>(view));
+    }
+    update();
+}
+
+void CLumenDataWindow::ToggleHold() {
+    if (heldDesign) {
+        heldDesign.reset();
+    } else if (design_) {
+        heldDesign = design_->Design();
+    }
+    UseHeldReference();
+    display_.ComputeDisplay();
+    update();
+}
+
+void CLumenDataWindow::UseHeldReference() {
+    if (heldDesign && design_) {
+        reference_.emplace(*heldDesign);
+        display_.SetReference(ResponseReference(*reference_, design_->Design().bitWidth, kViewBins));
+    } else {
+        reference_.reset();
+        display_.SetReference({});
+    }
+    if (holdAction_ != nullptr) {
+        holdAction_->setText(heldDesign ? QStringLiteral("Release Reference (%1)")
+                                              .arg(QString::fromStdString(heldDesign->summary))
+                                        : QStringLiteral("Hold as Reference"));
+    }
+}
+
+PlotView CLumenDataWindow::ChosenView() {
+    return chosenView;
+}
+
+void CLumenDataWindow::RestoreInitialViewChoice() {
+    chosenView = PlotView::kResponse;
+}
+
+const std::optional<PlottedDesign>& CLumenDataWindow::HeldReference() {
+    return heldDesign;
+}
+
+void CLumenDataWindow::ReleaseHeldReference() {
+    heldDesign.reset();
 }
 
 void CLumenDataWindow::ExportCoefficientsAs() {

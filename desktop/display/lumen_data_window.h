@@ -5,10 +5,13 @@
 
 #include "response/plot_data.h"
 #include "response/plot_painter.h"
+#include "response/plot_view.h"
+#include "response/viewed_design.h"
 #include "export/coefficient_export.h"
 #include "ui/frame_window.h"
 
 class QAction;
+class QActionGroup;
 
 // The plot window "Lumen Data": shows a complex series of N points as one or
 // two graphs (response/plot_painter.h paints them on a QPainter). It has no
@@ -16,8 +19,9 @@ class QAction;
 // destroys it. Its right-button menu holds the window's actions in the order
 // they were added (addAction); each action's shortcut works while the window
 // is active. The first is "Save Picture As..." (Ctrl+S); "Export Coefficients
-// As..." follows once a design's coefficients are offered, and the checkable
-// "Float design" once a design with integer taps offers its float design.
+// As..." follows once a design's coefficients are offered, with the "View"
+// submenu and "Hold as Reference" (see below), and the checkable "Float design"
+// once a design with integer taps offers its float design.
 class CLumenDataWindow : public CFrameWindow {
     Q_OBJECT
 
@@ -73,6 +77,27 @@ public:
     // replaces the design it exports) for a copy of `design`. Without an
     // offer the menu has no such entry: the window shows no filter then.
     void OfferCoefficientExport(const ExportedDesign& design);
+    // The view the window paints and saves: the "View" submenu's checked item
+    // (Response, Impulse, Step, Zeros, Group delay), which exists once a
+    // design is offered (OfferCoefficientExport); a window without a design
+    // shows the response. A new design's window starts with ChosenView.
+    PlotView View() const { return view_; }
+    // The view last chosen in any plot window of this run of the program:
+    // kResponse at program start, as the display dialog keeps its settings.
+    static PlotView ChosenView();
+    // Puts that choice back to its value at program start (tests).
+    static void RestoreInitialViewChoice();
+
+    // The design held as the reference: "Hold as Reference" holds the offered
+    // design for the run of the program, and every plot window with a design
+    // from then on draws it under its own in every view, in
+    // PlotInk::kReference with its legend, until "Release Reference (35 taps,
+    // ...)" (the same item, renamed after the held design while there is one)
+    // lets it go.
+    static const std::optional<PlottedDesign>& HeldReference();
+    // Releases any held design (tests).
+    static void ReleaseHeldReference();
+
     // Asks for a file name and writes the offered coefficients there in the
     // format of the filter chosen or the name's extension (.h, .csv, .coe,
     // .json; ExportCoefficients). Tells the user why when nothing was written.
@@ -98,4 +123,19 @@ private:
     std::vector<double> floatMagnitude_;
 
     void ShowFloatDesign(bool shown);
+
+    // The offered design's views, the held one's, and the menu that picks them.
+    std::optional<ViewedDesign> design_;
+    std::optional<ViewedDesign> reference_;
+    PlotView view_ = PlotView::kResponse;
+    QActionGroup* viewChoices_ = nullptr;
+    QAction* holdAction_ = nullptr;
+
+    void AddViewEntries();
+    void ShowView(PlotView view);
+    void ToggleHold();
+    // Takes the held design (or none) as this window's reference, in the
+    // response's data too, and names the hold item after it.
+    void UseHeldReference();
+    void PaintView(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry);
 };

@@ -13,14 +13,14 @@
 
 namespace {
 
-std::string SvgDocument(PlotData& data, const PlotGeometry& geometry) {
+std::string SvgDocument(const PlotPainting& paint, const PlotGeometry& geometry) {
     SvgCanvas canvas(geometry.clientWidth, geometry.clientHeight);
-    PaintPlot(data, canvas, geometry);
+    paint(canvas);
     return canvas.Document();
 }
 
 // Empty when the image cannot be made or encoded (a size too large for memory).
-QByteArray PngImage(PlotData& data, const PlotGeometry& geometry) {
+QByteArray PngImage(const PlotPainting& paint, const PlotGeometry& geometry) {
     QImage image(geometry.clientWidth, geometry.clientHeight, QImage::Format_RGB32);
     if (image.isNull()) {
         return {};
@@ -29,7 +29,7 @@ QByteArray PngImage(PlotData& data, const PlotGeometry& geometry) {
     {
         QPainter painter(&image);
         PainterCanvas canvas(painter);
-        PaintPlot(data, canvas, geometry);
+        paint(canvas);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -51,18 +51,18 @@ bool WriteWhole(const std::string& path, const char* bytes, std::size_t size) {
 
 }  // namespace
 
-PictureWriteResult WritePlotPicture(PlotData& data, const PlotGeometry& geometry,
+PictureWriteResult WritePlotPicture(const PlotPainting& paint, const PlotGeometry& geometry,
                                     const QString& path) {
     const std::string localPath = QFile::encodeName(path).toStdString();
     const std::string extension = LowerCaseExtension(localPath);
     if (extension == ".svg") {
-        const std::string document = SvgDocument(data, geometry);
+        const std::string document = SvgDocument(paint, geometry);
         return WriteWhole(localPath, document.data(), document.size())
                    ? PictureWriteResult::kWritten
                    : PictureWriteResult::kNotWritten;
     }
     if (extension == ".png") {
-        const QByteArray image = PngImage(data, geometry);
+        const QByteArray image = PngImage(paint, geometry);
         if (image.isEmpty()) {
             return PictureWriteResult::kNotWritten;
         }

@@ -119,6 +119,12 @@ public:
     void SetTraceStyle(TraceStyle style) { traceStyle_ = style; }
     TraceStyle Style() const { return traceStyle_; }
 
+    // Whether the traces are drawn over the grid (the views of taps and of the
+    // delay, whose values often lie on a grid line) or under it (the response,
+    // as it always was); under at first.
+    void SetTracesOverGrid(bool over) { tracesOverGrid_ = over; }
+    bool TracesOverGrid() const { return tracesOverGrid_; }
+
     // A line naming what the picture shows, above the panels on the left;
     // empty (as at first): none.
     void SetTitle(std::string title) { title_ = std::move(title); }
@@ -147,5 +153,6 @@ private:
     std::vector<double> floatMagnitude_;
     PlotReference reference_;
     TraceStyle traceStyle_ = TraceStyle::kLine;
+    bool tracesOverGrid_ = false;
     std::string title_;
 };

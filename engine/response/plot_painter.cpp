@@ -67,6 +67,7 @@ private:
     void LayOut();
     bool DrawAxes();
     void ComputeHorizontalScale();
+    void DrawTraces();
     void DrawReferenceTrace(const Panel& panel);
     void DrawFloatTrace(const Panel& panel);
     void DrawTrace(const Panel& panel, const std::vector<double>& values);
@@ -113,12 +114,8 @@ void PlotPainter::Paint() {
         return;
     }
     ComputeHorizontalScale();
-    if (data_.XMin() <= data_.XMax()) {
-        for (int p = 0; p < panelCount_; ++p) {
-            DrawReferenceTrace(panels_[p]);
-            DrawFloatTrace(panels_[p]);
-            DrawTrace(panels_[p], data_.Channel(panels_[p].channel).buffer);
-        }
+    if (!data_.TracesOverGrid()) {
+        DrawTraces();
     }
     const PlotFont previousFont = canvas_.Font();
     canvas_.SetFont(layout_.LabelFont());
@@ -130,12 +127,27 @@ void PlotPainter::Paint() {
     DrawTitleAndLegend(canvas_, layout_, panels_[0].top, data_.Title(),
                        data_.Reference().Empty() ? std::string() : data_.Reference().legend);
     canvas_.SetFont(previousFont);
+    if (data_.TracesOverGrid()) {
+        DrawTraces();
+    }
     // Over the grid, which would hide a limit lying on a grid line.
     for (int p = 0; p < panelCount_; ++p) {
         DrawMask(panels_[p]);
     }
     // The opaque label boxes may have covered axes and zero lines.
     DrawAxes();
+}
+
+// Each panel's traces: the reference's, the float design's, then its own.
+void PlotPainter::DrawTraces() {
+    if (data_.XMin() > data_.XMax()) {
+        return;
+    }
+    for (int p = 0; p < panelCount_; ++p) {
+        DrawReferenceTrace(panels_[p]);
+        DrawFloatTrace(panels_[p]);
+        DrawTrace(panels_[p], data_.Channel(panels_[p].channel).buffer);
+    }
 }
 
 void PlotPainter::ResetIndexRange() {

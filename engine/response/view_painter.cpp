@@ -47,6 +47,16 @@ std::pair<double, double> FiniteRange(const std::vector<double>& a, const std::v
     return low <= high ? std::pair{low, high} : std::pair{0.0, 0.0};
 }
 
+// The range widened by 7 % of its span on both sides, so that a trace at
+// either end (a flat delay, the tallest stem) stays off the panel's edge and
+// off the grid lines, which would hide it: with n grid steps over the panel,
+// the ends lie 7 n / 114 steps in, a whole number only for n a multiple of 114
+// (panels over 1300 pixels high).
+std::pair<double, double> Padded(std::pair<double, double> range) {
+    const double margin = (range.second - range.first) * 0.07;
+    return {range.first - margin, range.second + margin};
+}
+
 // What a view over one real channel shows: its values, the reference's, and
 // how they are drawn.
 struct ChannelView {
@@ -69,6 +79,7 @@ void PaintChannelView(const ChannelView& view, PlotCanvas& canvas, const PlotGeo
                            std::vector<double>(view.referenceValues.size(), 0.0), view.legend});
     }
     data.SetTraceStyle(view.style);
+    data.SetTracesOverGrid(true);
     data.SetTitle(view.title);
     data.SetDisplaySettings(static_cast<int>(view.mode), 0.5, kReal, kNone, 0, 0, 0, 0, view.xMax,
                             view.yRange.first, view.yRange.second, 0.0, 0.0);
@@ -99,7 +110,7 @@ ChannelView TapView(PlotView view, ViewedDesign& current, ViewedDesign* referenc
     // Stems and steps stand on 0, which the range holds even when every value
     // lies on one side of it.
     const auto [low, high] = FiniteRange(shown.values, shown.referenceValues);
-    shown.yRange = {std::min(low, 0.0), std::max(high, 0.0)};
+    shown.yRange = Padded({std::min(low, 0.0), std::max(high, 0.0)});
     return shown;
 }
 
@@ -113,7 +124,7 @@ ChannelView DelayView(ViewedDesign& current, ViewedDesign* reference) {
     shown.title = "Group delay in samples";
     shown.mode = GlobalMode::kFrequencyDomain;
     shown.xMax = kViewBins - 1;
-    shown.yRange = FiniteRange(shown.values, shown.referenceValues);
+    shown.yRange = Padded(FiniteRange(shown.values, shown.referenceValues));
     return shown;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -47,6 +48,36 @@ SvgCounts CountSvgElements(const QByteArray& document) {
         }
     }
     return reader.hasError() ? SvgCounts{} : counts;
+}
+
+// The window's menu entry whose text starts with `text`, or nullptr.
+QAction* MenuEntry(const QWidget& window, const QString& text) {
+    for (QAction* action : window.actions()) {
+        if (action->text().startsWith(text)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+bool ShowsInk(QWidget& window, PlotInk ink) {
+    const QImage image = window.grab().toImage();
+    const QColor colour = QColor::fromRgb(PlotInkRgb(ink));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ExportedDesign SmallDesign(std::vector<double> taps, const std::string& summary) {
+    ExportedDesign design;
+    design.taps = std::move(taps);
+    design.summary = summary;
+    return design;
 }
 
 }  // namespace
@@ -235,6 +266,95 @@ private slots:
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(files.Requests().size(), std::size_t{1});
         QCOMPARE(files.Requests()[0].mode, FileDialogRequest::Mode::kSave);
+    }
+
+    // The file Save Picture As writes of the window's picture, as SVG.
+    QByteArray SavedSvg(CLumenDataWindow& window) {
+        const QString path = folder_.filePath(QStringLiteral("picture.svg"));
+        FileDialogScript files;
+        files.Choose(path);
+        window.SavePictureAs();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // "View" exists once a design is offered; its exclusive items decide what
+    // the window paints and saves, and the last choice is the next window's.
+    void viewMenuChoosesWhatTheWindowPaintsAndSaves() {
+        CLumenDataWindow::RestoreInitialViewChoice();
+        CLumenDataWindow plain;
+        Prepare(plain);
+        QVERIFY(MenuEntry(plain, QStringLiteral("View")) == nullptr);
+
+        CLumenDataWindow window;
+        Prepare(window);
+        window.OfferCoefficientExport(SmallDesign({1.0, -1.0, 0.5, -1.0, 1.0}, "5 taps"));
+        QAction* view = MenuEntry(window, QStringLiteral("View"));
+        QVERIFY(view != nullptr && view->menu() != nullptr);
+        const QList<QAction*> items = view->menu()->actions();
+        QStringList texts;
+        for (QAction* item : items) {
+            texts << item->text();
+            QVERIFY(item->isCheckable());
+        }
+        QCOMPARE(texts, (QStringList{"Response", "Impulse", "Step", "Zeros", "Group delay"}));
+        QVERIFY(items[0]->isChecked());
+        const QImage response = window.grab().toImage();
+        QVERIFY(!SavedSvg(window).contains(">Zeros in the z-plane<"));
+
+        items[3]->trigger();
+        QVERIFY(items[3]->isChecked());
+        QVERIFY(!items[0]->isChecked());
+        QCOMPARE(window.View(), PlotView::kZeros);
+        QCOMPARE(CLumenDataWindow::ChosenView(), PlotView::kZeros);
+        QVERIFY(window.grab().toImage() != response);
+        QVERIFY(SavedSvg(window).contains(">Zeros in the z-plane<"));
+
+        CLumenDataWindow next;
+        Prepare(next);
+        next.OfferCoefficientExport(SmallDesign({1.0, 2.0, 1.0}, "3 taps"));
+        QCOMPARE(next.View(), PlotView::kZeros);
+        QVERIFY(MenuEntry(next, QStringLiteral("View"))->menu()->actions()[3]->isChecked());
+        CLumenDataWindow::RestoreInitialViewChoice();
+    }
+
+    // "Hold as Reference" keeps the design for every later window, in every
+    // view, until the same item, now "Release Reference (...)", lets it go.
+    void holdDrawsTheDesignUnderLaterOnesUntilReleased() {
+        CLumenDataWindow::ReleaseHeldReference();
+        CLumenDataWindow first;
+        Prepare(first);
+        first.OfferCoefficientExport(SmallDesign({1.0, 2.0, 3.0, 2.0, 1.0}, "5 taps, first"));
+        QAction* hold = MenuEntry(first, QStringLiteral("Hold as Reference"));
+        QVERIFY(hold != nullptr);
+        QVERIFY(!SavedSvg(first).contains("class=\"reference\""));
+        hold->trigger();
+        QCOMPARE(hold->text(), QStringLiteral("Release Reference (5 taps, first)"));
+        QVERIFY(CLumenDataWindow::HeldReference().has_value());
+
+        CLumenDataWindow second;
+        Prepare(second);
+        second.OfferCoefficientExport(SmallDesign({0.5, 1.0, 0.5}, "3 taps, second"));
+        QVERIFY(ShowsInk(second, PlotInk::kReference));
+        const QByteArray held = SavedSvg(second);
+        QVERIFY(held.contains("<line class=\"reference\""));
+        QVERIFY(held.contains(">Reference: 5 taps, first<"));
+        MenuEntry(second, QStringLiteral("View"))->menu()->actions()[1]->trigger();  // Impulse
+        QVERIFY(ShowsInk(second, PlotInk::kReference));
+        QVERIFY(SavedSvg(second).contains(">Reference: 5 taps, first<"));
+
+        QAction* release = MenuEntry(second, QStringLiteral("Release Reference"));
+        QVERIFY(release != nullptr);
+        release->trigger();
+        QCOMPARE(release->text(), QStringLiteral("Hold as Reference"));
+        QVERIFY(!ShowsInk(second, PlotInk::kReference));
+        QVERIFY(!SavedSvg(second).contains("reference"));
+
+        CLumenDataWindow third;
+        Prepare(third);
+        third.OfferCoefficientExport(SmallDesign({1.0, 1.0}, "2 taps"));
+        QVERIFY(!SavedSvg(third).contains("reference"));
+        CLumenDataWindow::RestoreInitialViewChoice();
     }
 
     // "Float design" exists only once a float design is offered, starts checked,

@@ -1,6 +1,7 @@
 # The display after a Remez FIR design in the real program, driven as a user
 # would while the display dialog runs modally: the plot window's right-button
-# menu and Ctrl+S save the picture through the file dialog (SVG and PNG); X Max
+# menu and Ctrl+S save the picture through the file dialog (SVG and PNG), its
+# View submenu shows the zeros and Hold draws the design as the reference; X Max
 # typed key by key as 2, 20, 200, 2000 ends corrected to 1023 (the picture is
 # the same as before); Y1 Min typed key by key as -60 brings up no message on
 # its lone minus sign and ends as the bottom of the magnitude panel; "More..."
@@ -55,6 +56,26 @@ grep -q '>  -60.00<' "$shot/y1-min-60.svg" ||
 
 save_picture_from_menu "$shot/picture.png"
 [ "$(head -c 4 "$shot/picture.png" | tail -c 3)" = PNG ] || xvfb_fail "picture.png is no PNG image"
+
+# The menu after Save and Export: the "View" submenu (Response, Impulse, Step,
+# Zeros, Group delay), opened with the Right key, then "Hold as Reference".
+open_context_menu "$plot" "$plot_x" "$plot_y"
+menus=$(program_window_count)
+xdotool key Down Down Down Right
+_submenu_up() { [ "$(program_window_count)" -gt "$menus" ]; }
+xvfb_until _submenu_up || xvfb_fail "the View submenu did not open"
+xdotool key Down Down Down Return
+send_keys "$plot" ctrl+s
+choose_file "Save As" "$shot/zeros.svg"
+wait_file "$shot/zeros.svg"
+grep -q '>Zeros in the z-plane<' "$shot/zeros.svg" || xvfb_fail "View > Zeros did not show the zeros"
+open_context_menu "$plot" "$plot_x" "$plot_y"
+xdotool key Down Down Down Down Return
+send_keys "$plot" ctrl+s
+choose_file "Save As" "$shot/held.svg"
+wait_file "$shot/held.svg"
+grep -q '>Reference: 35 taps, equiripple bandpass<' "$shot/held.svg" ||
+    xvfb_fail "Hold as Reference did not draw the design as the reference"
 
 raise_window "$display"
 press_display "$display" More
