@@ -26,6 +26,7 @@ GOLDEN = pathlib.Path(__file__).resolve().parent.parent / "engine/response/tests
 DESIGNS = {
     "lowpass": ("lowpass.fir", []),
     "hilbert": ("hilbert.fir", []),
+    "hilbert_128": ("hilbert_128.fir", []),
     "differentiator": ("differentiator.fir", []),
     "lowpass_12_bits": ("lowpass.fir", ["--bitwidth", "12"]),
     "kaiser_bandpass": ("kaiser_bandpass.wfir", []),

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "response/zero_groups.h"
-#include "reciprocal_pairs.h"
+#include "zero_checks.h"
 
 namespace {
 
@@ -44,42 +44,6 @@ std::vector<double> RandomSymmetric(int length, unsigned seed) {
     return taps;
 }
 
-// The coefficients (from z^(N-1) down) of h[0] times the product of (z - zero)
-// over the N - 1 zeros, from its values at the N-th roots of unity: a product
-// there is exact to a few roundings per factor, where multiplying the factors
-// out in powers of z loses digits to cancellation by the dozen for a hundred
-// zeros near the circle, which would hide the zeros' own accuracy.
-std::vector<Complex> Rebuilt(double leading, const std::vector<Complex>& zeros) {
-    const size_t n = zeros.size() + 1;
-    std::vector<Complex> values(n);
-    for (size_t k = 0; k < n; ++k) {
-        const Complex w = std::polar(1.0, 2.0 * std::numbers::pi * static_cast<double>(k) / n);
-        values[k] = leading;
-        for (const Complex& zero : zeros) {
-            values[k] *= w - zero;
-        }
-    }
-    // The coefficient of z^j is the mean of P(w_k) w_k^-j.
-    std::vector<Complex> polynomial(n);
-    for (size_t j = 0; j < n; ++j) {
-        Complex sum = 0.0;
-        for (size_t k = 0; k < n; ++k) {
-            sum += values[k] * std::polar(1.0, -2.0 * std::numbers::pi *
-                                                   static_cast<double>((j * k) % n) / n);
-        }
-        polynomial[n - 1 - j] = sum / static_cast<double>(n);
-    }
-    return polynomial;
-}
-
-double LargestMagnitude(const std::vector<double>& taps) {
-    double largest = 0.0;
-    for (const double tap : taps) {
-        largest = std::max(largest, std::fabs(tap));
-    }
-    return largest;
-}
-
 class ZerosByLengthTest : public testing::TestWithParam<int> {};
 
 TEST_P(ZerosByLengthTest, RebuildTheTapsToWithin1e8OfTheLargest) {
@@ -87,12 +51,7 @@ TEST_P(ZerosByLengthTest, RebuildTheTapsToWithin1e8OfTheLargest) {
          {WindowedSincLowpass(GetParam()), RandomSymmetric(GetParam(), 7)}) {
         const std::vector<Complex> zeros = FilterZeros(taps);
         ASSERT_EQ(zeros.size(), taps.size() - 1);
-        const std::vector<Complex> polynomial = Rebuilt(taps[0], zeros);
-        const double tolerance = 1e-8 * LargestMagnitude(taps);
-        for (size_t i = 0; i < taps.size(); ++i) {
-            EXPECT_NEAR(polynomial[i].real(), taps[i], tolerance) << "coefficient " << i;
-            EXPECT_NEAR(polynomial[i].imag(), 0.0, tolerance) << "coefficient " << i;
-        }
+        ExpectRebuildsTaps(taps, zeros);
     }
 }
 

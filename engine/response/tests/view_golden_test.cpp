@@ -15,7 +15,7 @@
 #include "response/group_delay.h"
 #include "response/polynomial_roots.h"
 #include "response/viewed_design.h"
-#include "reciprocal_pairs.h"
+#include "zero_checks.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ struct DesignRow {
 
 class ViewGoldenTest : public testing::TestWithParam<DesignRow> {};
 
-TEST_P(ViewGoldenTest, ZerosAgreeWithNumpyInReciprocalPairs) {
+TEST_P(ViewGoldenTest, ZerosAgreeWithNumpyPairUpAndRebuildTheTaps) {
     const ViewGolden golden = ReadGolden(GetParam().name);
     ASSERT_FALSE(golden.taps.empty());
     const std::vector<std::complex<double>> zeros = FilterZeros(golden.taps);
@@ -84,6 +84,9 @@ TEST_P(ViewGoldenTest, ZerosAgreeWithNumpyInReciprocalPairs) {
         used[nearest] = true;
     }
     ExpectReciprocalPairs(zeros);
+    if (zeros.size() + 1 == golden.taps.size()) {  // no negligible end taps left out
+        ExpectRebuildsTaps(golden.taps, zeros);
+    }
 }
 
 TEST_P(ViewGoldenTest, GroupDelayAgreesWithScipyAndIsHalfTheOrder) {
@@ -103,7 +106,10 @@ TEST_P(ViewGoldenTest, GroupDelayAgreesWithScipyAndIsHalfTheOrder) {
 INSTANTIATE_TEST_SUITE_P(Designs, ViewGoldenTest,
                          // Every row is linear phase: its zeros pair up and its
                          // delay is flat.
+                         // hilbert_128's end taps are 6e-9 of the largest, which a
+                         // loosely balanced companion matrix gets wrong.
                          testing::Values(DesignRow{"lowpass"}, DesignRow{"hilbert"},
+                                         DesignRow{"hilbert_128"},
                                          DesignRow{"differentiator"},
                                          DesignRow{"lowpass_12_bits"},
                                          DesignRow{"kaiser_bandpass"}),
