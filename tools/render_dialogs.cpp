@@ -191,7 +191,11 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
             ok = false;
             return;
         }
-        entry->menu()->actions().at(static_cast<int>(view))->trigger();
+        for (QAction* item : entry->menu()->actions()) {
+            if (item->data().toInt() == static_cast<int>(view)) {
+                item->trigger();
+            }
+        }
         ok &= Save(plot, folder.filePath(QStringLiteral("131-plot-%1.png").arg(name)));
     };
     design(35, 12, [&](CLumenDataWindow& plot) {

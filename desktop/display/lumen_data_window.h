@@ -78,7 +78,8 @@ public:
     // offer the menu has no such entry: the window shows no filter then.
     void OfferCoefficientExport(const ExportedDesign& design);
     // The view the window paints and saves: the "View" submenu's checked item
-    // (Response, Impulse, Step, Zeros, Group delay), which exists once a
+    // (Response, Impulse, Step, Zeros, Group delay; each item's data() is its
+    // PlotView as an int), which exists once a
     // design is offered (OfferCoefficientExport); a window without a design
     // shows the response. A new design's window starts with ChosenView.
     PlotView View() const { return view_; }

@@ -21,14 +21,16 @@ struct PlotTextSize {
 
 // The colours lines are drawn in. Everything is black but a design's
 // requirements (the limits of its targeted bands and the stretches of the
-// response that break them), the float design beside integer taps and a design
-// held for comparison: each has a colour of its own.
+// response that break them), the float design beside integer taps, a design
+// held for comparison and the grid of the pictures that draw their traces over
+// it: each has a colour of its own.
 enum class PlotInk {
     kBlack,
     kLimit,   // a targeted band's limits
     kBreach,  // the response where it breaks a limit
     kFloat,   // the floating-point design's magnitude beside the integer taps'
     kReference,  // a design held for comparison, under the current one
+    kGrid,       // a grid that traces are drawn over
 };
 
 // The colour of `ink` as 0xRRGGBB, the same on every canvas.
@@ -42,6 +44,8 @@ constexpr std::uint32_t PlotInkRgb(PlotInk ink) {
         return 0x009E73;  // a bluish green that colour-blind eyes still tell from both
     case PlotInk::kReference:
         return 0xE69F00;  // an orange, apart from the three above in every colour blindness
+    case PlotInk::kGrid:
+        return 0xB4B4B4;  // a light grey: a trace on a grid line stays in sight
     case PlotInk::kBlack:
     default:
         return 0x000000;

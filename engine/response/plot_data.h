@@ -119,9 +119,9 @@ public:
     void SetTraceStyle(TraceStyle style) { traceStyle_ = style; }
     TraceStyle Style() const { return traceStyle_; }
 
-    // Whether the traces are drawn over the grid (the views of taps and of the
-    // delay, whose values often lie on a grid line) or under it (the response,
-    // as it always was); under at first.
+    // Whether the traces are drawn over a light grid (the views of taps and
+    // of the delay, whose values often lie on a grid line) or under a black one
+    // (the response, as it always was); under at first.
     void SetTracesOverGrid(bool over) { tracesOverGrid_ = over; }
     bool TracesOverGrid() const { return tracesOverGrid_; }
 

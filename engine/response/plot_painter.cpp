@@ -119,10 +119,18 @@ void PlotPainter::Paint() {
     }
     const PlotFont previousFont = canvas_.Font();
     canvas_.SetFont(layout_.LabelFont());
+    // Traces drawn over the grid need it lighter than themselves; under it,
+    // the grid stays black, as the response always had it.
+    if (data_.TracesOverGrid()) {
+        canvas_.SetInk(PlotInk::kGrid);
+    }
     for (int p = 0; p < panelCount_; ++p) {
         DrawValueGrid(panels_[p]);
     }
     DrawIndexGrid();
+    if (data_.TracesOverGrid()) {
+        canvas_.SetInk(PlotInk::kBlack);
+    }
     DrawVerdict();
     DrawTitleAndLegend(canvas_, layout_, panels_[0].top, data_.Title(),
                        data_.Reference().Empty() ? std::string() : data_.Reference().legend);

@@ -33,7 +33,8 @@ struct PlotGeometry {
 // right of the row above the first panel; the title (data.Title()) lies on the
 // left of that row. The traces join their points as data.Style() says: lines,
 // stems (with a small square head) from the zero line, or a staircase; over
-// the grid when data.TracesOverGrid(), else under it. Without
+// the grid, drawn in PlotInk::kGrid then, when data.TracesOverGrid(), else
+// under it. Without
 // reference, title and with lines the picture is the one before them, and no
 // ink is set for them. Draws nothing when the
 // outer size is below 100 x 150 or both channels are None. Writes back into

@@ -48,6 +48,8 @@ const char* InkClass(PlotInk ink) {
         return "float";
     case PlotInk::kReference:
         return "reference";
+    case PlotInk::kGrid:
+        return "grid";
     case PlotInk::kBlack:
     default:
         return nullptr;
@@ -110,7 +112,8 @@ std::string SvgCanvas::Document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
     std::string inkRules;
-    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat, PlotInk::kReference}) {
+    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat, PlotInk::kReference,
+                              PlotInk::kGrid}) {
         if (inksUsed_.contains(ink)) {
             inkRules += std::string("line.") + InkClass(ink) + "{stroke:" + Colour(ink) + "}";
         }

@@ -47,13 +47,10 @@ std::pair<double, double> FiniteRange(const std::vector<double>& a, const std::v
     return low <= high ? std::pair{low, high} : std::pair{0.0, 0.0};
 }
 
-// The range widened by 7 % of its span on both sides, so that a trace at
-// either end (a flat delay, the tallest stem) stays off the panel's edge and
-// off the grid lines, which would hide it: with n grid steps over the panel,
-// the ends lie 7 n / 114 steps in, a whole number only for n a multiple of 114
-// (panels over 1300 pixels high).
+// The range widened by a twentieth of its span on both sides, so that a trace
+// at either end (a flat delay, the tallest stem) stays off the panel's edge.
 std::pair<double, double> Padded(std::pair<double, double> range) {
-    const double margin = (range.second - range.first) * 0.07;
+    const double margin = (range.second - range.first) / 20.0;
     return {range.first - margin, range.second + margin};
 }
 
@@ -114,17 +111,32 @@ ChannelView TapView(PlotView view, ViewedDesign& current, ViewedDesign* referenc
     return shown;
 }
 
+// The delay rounded to 1e-9 samples, far below a pixel: the rounding noise of
+// a flat delay would otherwise move pieces of its line a pixel up or down
+// where the flat value falls on a pixel's edge.
+std::vector<double> DrawnDelay(const std::vector<double>& delay) {
+    std::vector<double> drawn = delay;
+    for (double& value : drawn) {
+        value = std::round(value * 1e9) / 1e9;
+    }
+    return drawn;
+}
+
 ChannelView DelayView(ViewedDesign& current, ViewedDesign* reference) {
     ChannelView shown;
-    shown.values = current.Delay();
+    shown.values = DrawnDelay(current.Delay());
     if (reference != nullptr) {
-        shown.referenceValues = reference->Delay();
+        shown.referenceValues = DrawnDelay(reference->Delay());
         shown.legend = ReferenceLegend(reference->Design());
     }
     shown.title = "Group delay in samples";
     shown.mode = GlobalMode::kFrequencyDomain;
     shown.xMax = kViewBins - 1;
-    shown.yRange = Padded(FiniteRange(shown.values, shown.referenceValues));
+    const auto [low, high] = FiniteRange(shown.values, shown.referenceValues);
+    // A flat delay (every linear-phase design) in the middle of a range one
+    // sample wide, whose labels then differ in their shown digits.
+    const double middle = (low + high) / 2.0;
+    shown.yRange = high - low < 1.0 ? std::pair{middle - 0.5, middle + 0.5} : Padded({low, high});
     return shown;
 }
 

@@ -15,7 +15,7 @@
 //   kStep        the running sum of the taps as a staircase over the same axis;
 //   kGroupDelay  GroupDelay in samples over the 1024 bins up to half the
 //                sampling rate, labelled in cycles per sample; its value range
-//                is that of the finite delays;
+//                is that of the finite delays, at least one sample wide;
 //   kZeros       PaintZeros.
 // A `reference` (nullptr: none) is drawn under the current design in
 // PlotInk::kReference (its taps in the current design's units), with its legend.

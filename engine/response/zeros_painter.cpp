@@ -15,8 +15,6 @@ constexpr double kExtents[] = {1.5, 2.0, 3.0, 4.0};
 constexpr int kCircleSegments = 256;
 constexpr int kMarkerRadius = 4;     // pixels
 constexpr int kMarkerSegments = 16;
-constexpr int kDotLength = 2;        // the grid's dots and gaps, pixels
-constexpr int kDotPeriod = 6;
 
 double LargestFiniteMagnitude(std::span<const ZeroGroup> groups) {
     double largest = 0.0;
@@ -49,10 +47,15 @@ public:
         const int right = X(extent_);
         const int top = Y(extent_);
         const int bottom = Y(-extent_);
+        canvas_.SetInk(PlotInk::kGrid);
         for (int k = -steps; k <= steps; ++k) {
             const double value = k * step;
-            DottedLine(X(value), top, X(value), bottom);
-            DottedLine(left, Y(value), right, Y(value));
+            canvas_.Line(X(value), top, X(value), bottom);
+            canvas_.Line(left, Y(value), right, Y(value));
+        }
+        canvas_.SetInk(PlotInk::kBlack);
+        for (int k = -steps; k <= steps; ++k) {
+            const double value = k * step;
             const std::string text = PlotValueText(value);
             const PlotTextSize size = canvas_.TextExtent(text);
             canvas_.Text(X(value) - size.width / 2, bottom + 3, text);
@@ -98,18 +101,6 @@ private:
             canvas_.Line(previousX, previousY, nextX, nextY);
             previousX = nextX;
             previousY = nextY;
-        }
-    }
-
-    // A horizontal or vertical line as dots, so that the grid stays behind the
-    // axes and the unit circle.
-    void DottedLine(int x1, int y1, int x2, int y2) {
-        const int length = std::max(x2 - x1, y2 - y1);
-        const int dx = x2 > x1 ? 1 : 0;
-        const int dy = y2 > y1 ? 1 : 0;
-        for (int at = 0; at <= length; at += kDotPeriod) {
-            const int end = std::min(at + kDotLength - 1, length);
-            canvas_.Line(x1 + dx * at, y1 + dy * at, x1 + dx * end, y1 + dy * end);
         }
     }
 

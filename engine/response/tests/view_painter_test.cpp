@@ -165,20 +165,27 @@ TEST(ViewPainterTest, ZerosSitOnASquarePlaneWithTheirMultiplicity) {
     EXPECT_TRUE(HasText(painted.canvas, "Zeros in the z-plane"));
 }
 
-TEST(ViewPainterTest, GroupDelayOfLinearPhaseTapsIsAFlatLine) {
+TEST(ViewPainterTest, GroupDelayOfLinearPhaseTapsIsAFlatLineOverALightGrid) {
     ViewedDesign design({{1.0, 3.0, 5.0, 3.0, 1.0}, 0, "5 taps"});
     Painted painted(PlotView::kGroupDelay, design);
     EXPECT_TRUE(HasText(painted.canvas, "Group delay in samples"));
-    // The trace is long runs of one y, at the middle of the automatic range
-    // (2 +- 0.1): every trace line of at least two pixels lies on that row.
-    std::vector<int> rows;
-    for (const Line& line : painted.canvas.Lines()) {
-        if (line.y1 == line.y2 && line.x2 - line.x1 >= 0 && line.x2 - line.x1 < 5) {
-            rows.push_back(line.y1);
-        }
+    // The trace's 1024 pieces come last but for the two axes drawn again: all
+    // black, on one row, the middle of a one-sample range around 2 samples,
+    // and after every grid line, which is light.
+    const std::vector<Line>& lines = painted.canvas.Lines();
+    ASSERT_GT(lines.size(), 1026u);
+    const size_t traceStart = lines.size() - 1026;
+    const int row = lines[traceStart].y1;
+    for (size_t i = traceStart; i < lines.size() - 2; ++i) {
+        EXPECT_EQ(lines[i], (Line{lines[i].x1, row, lines[i].x2, row, PlotInk::kBlack})) << i;
     }
-    ASSERT_FALSE(rows.empty());
-    EXPECT_TRUE(HasText(painted.canvas, "    2.00"));
+    const std::vector<Line> grid = LinesIn(painted.canvas, PlotInk::kGrid);
+    EXPECT_GT(grid.size(), 40u);
+    EXPECT_LT(std::find(lines.begin(), lines.end(), grid.back()) - lines.begin(),
+              static_cast<std::ptrdiff_t>(traceStart));
+    const int top = lines[0].y1;
+    const int bottom = lines[0].y2;
+    EXPECT_NEAR(row, (top + bottom) / 2, 1);
 }
 
 }  // namespace
