@@ -55,6 +55,9 @@ void Balance(Eigen::MatrixXd& a) {
 std::vector<std::complex<double>> FilterZeros(std::span<const double> taps) {
     double largest = 0.0;
     for (const double tap : taps) {
+        if (!std::isfinite(tap)) {
+            return {};
+        }
         largest = std::max(largest, std::fabs(tap));
     }
     const auto negligible = [&](double tap) { return std::fabs(tap) <= kNegligibleTap * largest; };

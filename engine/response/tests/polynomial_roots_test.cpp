@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a single nonzero tap is a delay and a gain: only its trailing zeros
         ZeroTapsRow{"single_tap_between_zeros", {0.0, 2.0, 0.0, 0.0}, {0.0, 0.0}},
         ZeroTapsRow{"all_zero_taps", {0.0, 0.0, 0.0}, {}},
+        // a design gone wrong has no polynomial to solve
+        ZeroTapsRow{"not_a_number", {1.0, std::nan(""), 1.0}, {}},
+        ZeroTapsRow{"infinite", {1.0, INFINITY, 1.0}, {}},
         // 1 + z^-2: zeros at +-i
         ZeroTapsRow{"on_the_circle", {1.0, 0.0, 1.0}, {Complex(0, 1), Complex(0, -1)}}),
     [](const testing::TestParamInfo<ZeroTapsRow>& info) { return std::string(info.param.name); });
