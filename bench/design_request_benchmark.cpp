@@ -36,6 +36,7 @@
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
+#include "worker_timing.h"
 
 namespace {
 
@@ -69,22 +70,6 @@ private:
     };
     QElapsedTimer& clock_;
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The engine alone, as the worker runs it (with the vector registers' upper
-// halves cleared; see ClearUpperVectorHalves).
-template <class Work>
-double Milliseconds(Work work) {
-    ClearUpperVectorHalves();
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
 
 // The designer alone: specified, validated, designed to memory.
 double DesignMilliseconds(const RemezSpec& spec) {

@@ -49,6 +49,7 @@
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
+#include "worker_timing.h"
 
 namespace {
 
@@ -81,20 +82,6 @@ struct PaintWatcher : QObject {
         return false;
     }
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <class Work>
-double Milliseconds(Work work) {
-    ClearUpperVectorHalves();
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
 
 // The job the dialog hands the worker for `spec`, with a designer of its own.
 DesignJob JobOf(const RemezSpec& spec) {

@@ -7,8 +7,7 @@
 #include "spec_input.h"
 #include "stream_notifier.h"
 #include "export/design_export.h"
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
+#include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/unusable_values.h"
 #include "spec/fir_file.h"
@@ -53,12 +52,8 @@ std::optional<PlottedDesign> DesignReference(const CliOptions& options, std::ost
         }
     } else if (const std::optional<RemezSpec> spec = ReadSpecFile(path, &ReadFirFile, reason)) {
         StreamNotifier notifier(err);
-        std::unique_ptr<CFirDesigner> designer;
-        if (options.alternate) {
-            designer = std::make_unique<CRemezAltDesigner>(notifier);
-        } else {
-            designer = std::make_unique<CRemezDesigner>();
-        }
+        const std::unique_ptr<CFirDesigner> designer =
+            MakeEquirippleDesigner(options.alternate, notifier);
         design = Designed(*designer, *spec, options.bitWidth, &EquirippleExport, reason);
     }
     if (!design) {

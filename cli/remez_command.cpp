@@ -12,8 +12,7 @@
 #include "spec/fir_file.h"
 #include "spec/float_twin.h"
 #include "spec/remez_spec_to_designer.h"
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
+#include "remez/equiripple_designer.h"
 
 ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     std::optional<RemezSpec> spec = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
@@ -21,12 +20,7 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     StreamNotifier notifier(io.err);
-    std::unique_ptr<CFirDesigner> designer;
-    if (options.alternate) {
-        designer = std::make_unique<CRemezAltDesigner>(notifier);
-    } else {
-        designer = std::make_unique<CRemezDesigner>();
-    }
+    const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(options.alternate, notifier);
     PassSpecToDesigner(*spec, *designer);
     const DesignRun run = RunDesign(*designer, options.logPath, options.bitWidth, io);
     if (run.status != kExitDesigned) {

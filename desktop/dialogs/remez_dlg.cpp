@@ -9,8 +9,7 @@
 #include "dialogs/target_field.h"
 #include "export/design_export.h"
 #include "length/equiripple_minimum_length.h"
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
+#include "remez/equiripple_designer.h"
 #include "spec/fir_file.h"
 #include "spec/float_twin.h"
 #include "spec/remez_spec_to_designer.h"
@@ -91,12 +90,7 @@ void CRemezDlg::OnSliderMoved(int id) {
 CRemezDlg::RequestParts CRemezDlg::DesignParts() const {
     return {DesignResultKind::kResponse, EquirippleExport,
             [alternate = alternate_](const RemezSpec& spec, DesignNotifier& notifier) {
-                std::unique_ptr<CFirDesigner> designer;
-                if (alternate) {
-                    designer = std::make_unique<CRemezAltDesigner>(notifier);
-                } else {
-                    designer = std::make_unique<CRemezDesigner>();
-                }
+                std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
                 PassSpecToDesigner(spec, *designer);
                 return Prepare(std::move(designer), spec.bitWidth);
             },

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
+#include "remez/equiripple_designer.h"
 #include "report/discarding_log.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
@@ -25,12 +24,7 @@ std::vector<double> DesignUnquantized(Designer& designer, int filterLength) {
 
 std::vector<double> DesignFloatTwin(const RemezSpec& spec, bool alternate) {
     SilentNotifier notifier;
-    std::unique_ptr<CFirDesigner> designer;
-    if (alternate) {
-        designer = std::make_unique<CRemezAltDesigner>(notifier);
-    } else {
-        designer = std::make_unique<CRemezDesigner>();
-    }
+    const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
     PassSpecToDesigner(spec, *designer);
     return DesignUnquantized(*designer, spec.filterLength);
 }

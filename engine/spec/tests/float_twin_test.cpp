@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
+#include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
 #include "report/tap_quantizer.h"
@@ -67,12 +66,7 @@ WindowSpec KaiserLowpass(int length) {
 TwinCase RemezCase(std::string name, RemezSpec spec, bool alternate) {
     auto direct = [spec, alternate](int bitWidth) {
         CountingNotifier notifier;
-        std::unique_ptr<CFirDesigner> designer;
-        if (alternate) {
-            designer = std::make_unique<CRemezAltDesigner>(notifier);
-        } else {
-            designer = std::make_unique<CRemezDesigner>();
-        }
+        const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
         PassSpecToDesigner(spec, *designer);
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };
