@@ -31,7 +31,7 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
     display.SetDisplay2(result.display2, result.y2Log);
     display.SetGlobalMode(result.globalMode);
     if (result.coefficients != nullptr) {
-        display.SetCoefficientExport(*result.coefficients);
+        display.SetCoefficientExport(*result.coefficients, result.zeros);
     }
     if (result.mask != nullptr) {
         display.SetMask(*result.mask);

@@ -6,6 +6,7 @@
 
 #include "export/coefficient_export.h"
 #include "response/plot_mask.h"
+#include "response/zero_groups.h"
 
 class CTemplateDlg;
 
@@ -15,7 +16,8 @@ class CTemplateDlg;
 // display to export (nullptr: nothing to export), the targets' mask with its
 // verdict for the magnitude panel (nullptr: the design has no targets), and the
 // float design's magnitude over the `count` points in the integer taps' units
-// (nullptr: the taps are no integers).
+// (nullptr: the taps are no integers), and the taps' zeros when they were
+// computed with the design (nullptr: the plot computes them if it shows them).
 struct DesignResult {
     const double* re;
     const double* im;
@@ -26,6 +28,7 @@ struct DesignResult {
     const ExportedDesign* coefficients = nullptr;
     const PlotMask* mask = nullptr;
     const std::vector<double>* floatMagnitude = nullptr;
+    const std::vector<ZeroGroup>* zeros = nullptr;
 };
 
 // What a design dialog needs from the program above it: the settings it reads

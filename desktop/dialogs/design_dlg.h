@@ -19,6 +19,7 @@
 #include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
+#include "display/lumen_data_window.h"
 #include "length/minimum_bitwidth.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"
@@ -231,9 +232,10 @@ protected:
     // The job of a request of `parts` on `spec` (copied into it, so that the
     // job may run after the dialog has moved on): the designer's array at
     // spec's length, exported at its bit width and checked against its
-    // targets with `exportFor`, and at a bit width above 0 the float twin
-    // beside it. Empty, with the designer's message in `error`, when the
-    // designer refuses the specification.
+    // targets with `exportFor`, with the taps' zeros while the plot windows
+    // show the Zeros view, and at a bit width above 0 the float twin beside
+    // it. Empty, with the designer's message in `error`, when the designer
+    // refuses the specification.
     static std::optional<DesignJob> DesignJobFor(const RequestParts& parts, const Spec& spec,
                                                  DesignNotifier& notifier, std::string& error) {
         PreparedDesigner prepared = parts.prepare(spec, notifier);
@@ -252,6 +254,7 @@ protected:
             job.checkOf = [spec](const double* taps) {
                 return CheckRequirements(spec, taps, spec.bitWidth);
             };
+            job.withZeros = CLumenDataWindow::ChosenView() == PlotView::kZeros;
         }
         if (parts.floatTwin && spec.bitWidth > 0) {
             job.floatTwinOf = {

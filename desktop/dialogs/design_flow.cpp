@@ -57,6 +57,8 @@ ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifie
                                                  computed.coefficients->bitWidth, "Tap");
         if (!computed.unusable.empty()) {
             computed.coefficients.reset();
+        } else if (job.withZeros) {
+            computed.zeros = GroupedZeros(taps);
         }
     }
     if (job.checkOf) {
@@ -90,12 +92,13 @@ DesignResult DesignResultOf(const ComputedDesign& computed) {
     const PlotMask* mask = computed.mask ? &*computed.mask : nullptr;
     const std::vector<double>* floatMagnitude =
         computed.floatMagnitude.empty() ? nullptr : &computed.floatMagnitude;
+    const std::vector<ZeroGroup>* zeros = computed.zeros ? &*computed.zeros : nullptr;
     if (computed.kind == DesignResultKind::kResponse) {
         return {computed.re.data(), computed.im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
-                kLinear, kFrequencyDomain, exported, mask, floatMagnitude};
+                kLinear, kFrequencyDomain, exported, mask, floatMagnitude, zeros};
     }
     return {computed.re.data(), computed.im.data(), computed.length, kAbsolute, kLinear, kNone,
-            kLinear, kUndefined, exported, mask};
+            kLinear, kUndefined, exported, mask, nullptr, zeros};
 }
 
 DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,

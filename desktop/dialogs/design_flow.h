@@ -9,6 +9,7 @@
 #include "export/coefficient_export.h"
 #include "length/requirement_check.h"
 #include "response/plot_mask.h"
+#include "response/viewed_design.h"
 
 class CTemplateDlg;
 class DesignLog;
@@ -47,6 +48,9 @@ struct DesignJob {
     ExportOf exportOf;  // empty: values that are no filter
     CheckOf checkOf;    // empty: nothing to check
     FloatTwinOf floatTwinOf;
+    // Whether the exported taps' zeros are computed too: for a plot that shows
+    // them, since for hundreds of taps they take longer than a paint should.
+    bool withZeros = false;
 };
 
 // What a job computed, owned (DesignResultOf points into it).
@@ -63,12 +67,14 @@ struct ComputedDesign {
     std::optional<RequirementCheck> floatCheck;  // with the float twin and checkOf
     std::optional<PlotMask> mask;                // when the check has results
     std::vector<double> floatMagnitude;          // the float twin's, empty for none
+    // GroupedZeros of the coefficients' taps, with withZeros and coefficients.
+    std::optional<std::vector<ZeroGroup>> zeros;
 };
 
 // Computes a job, on any thread (it touches no widget): the design with `log`,
 // the copy of its first length + 1 values and their transform, the export, the
-// check with its mask, and the float twin (see RunDesignFlow). `notifier`
-// hears what the transform has to say.
+// check with its mask, the float twin and the zeros the job asks for (see
+// RunDesignFlow). `notifier` hears what the transform has to say.
 ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifier& notifier);
 
 // What the display is shown of `computed`: 1024 bins of the response
@@ -107,6 +113,8 @@ struct DesignFlowOutcome {
 //     design (on the worker thread, while the array lives). A design whose taps
 //     are not all usable (UnusableValueMessage at the exported bit width) has
 //     none;
+//   - with `withZeros` and coefficients, their taps' zeros go with them (on
+//     the worker thread), for the plot window's Zeros view;
 //   - with `checkOf`, the design is measured against its targets (on the worker
 //     thread, while the array lives); when the check has results the display
 //     gets their mask and verdict, and the check is returned;

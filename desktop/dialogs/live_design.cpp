@@ -105,7 +105,7 @@ void CLiveDesign::Display(ComputedDesign computed, int request) {
     const DesignResult result = DesignResultOf(design_);
     CLumenDataWindow& window = WindowFor(design_);
     if (result.coefficients != nullptr) {
-        window.OfferCoefficientExport(*result.coefficients);
+        window.OfferCoefficientExport(*result.coefficients, design_.zeros);
     }
     window.SetMask(result.mask != nullptr ? *result.mask : PlotMask{});
     if (result.floatMagnitude != nullptr) {

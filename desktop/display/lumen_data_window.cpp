@@ -156,9 +156,10 @@ void CLumenDataWindow::RestoreInitialFloatDesignChoice() {
     floatDesignShown = true;
 }
 
-void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design) {
+void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design,
+                                              std::optional<std::vector<ZeroGroup>> zeros) {
     coefficients_ = design;
-    design_.emplace(PlottedDesign{design.taps, design.bitWidth, design.summary});
+    design_.emplace(PlottedDesign{design.taps, design.bitWidth, design.summary}, std::move(zeros));
     if (exportCoefficientsAction_ == nullptr) {
         exportCoefficientsAction_ = new QAction(QStringLiteral("Export Coefficients As..."), this);
         connect(exportCoefficientsAction_, &QAction::triggered, this,

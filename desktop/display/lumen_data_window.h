@@ -76,7 +76,10 @@ public:
     // Adds "Export Coefficients As..." to the menu (once; a later offer
     // replaces the design it exports) for a copy of `design`. Without an
     // offer the menu has no such entry: the window shows no filter then.
-    void OfferCoefficientExport(const ExportedDesign& design);
+    // `zeros`: the design's GroupedZeros when computed already, which the
+    // Zeros view then draws instead of computing them while it paints.
+    void OfferCoefficientExport(const ExportedDesign& design,
+                                std::optional<std::vector<ZeroGroup>> zeros = std::nullopt);
     // The view the window paints and saves: the "View" submenu's checked item
     // (Response, Impulse, Step, Zeros, Group delay; each item's data() is its
     // PlotView as an int), which exists once a

@@ -58,8 +58,10 @@ void CLumenDlg::SetLogFilePath(const QString& path) {
     logFilePath_ = path;
 }
 
-void CLumenDlg::SetCoefficientExport(const ExportedDesign& design) {
+void CLumenDlg::SetCoefficientExport(const ExportedDesign& design,
+                                     const std::vector<ZeroGroup>* zeros) {
     coefficients_ = design;
+    zeros_ = zeros != nullptr ? std::optional(*zeros) : std::nullopt;
 }
 
 void CLumenDlg::SetMask(const PlotMask& mask) {
@@ -142,7 +144,7 @@ bool CLumenDlg::OnInitDialog() {
     WriteControls();
     plotWindow_ = new CLumenDataWindow(this);
     if (coefficients_) {
-        plotWindow_->OfferCoefficientExport(*coefficients_);
+        plotWindow_->OfferCoefficientExport(*coefficients_, zeros_);
     }
     plotWindow_->SetMask(mask_);
     if (!floatMagnitude_.empty()) {

@@ -7,6 +7,7 @@
 
 #include "export/coefficient_export.h"
 #include "response/plot_mask.h"
+#include "response/zero_groups.h"
 #include "ui/template_dlg.h"
 
 class CLogViewDlg;
@@ -75,8 +76,11 @@ public:
     // file path; relative paths against the working directory).
     void SetLogFilePath(const QString& path);
     // The design's coefficients (copied), which the plot window then offers to
-    // export. Without them the plot window has no export.
-    void SetCoefficientExport(const ExportedDesign& design);
+    // export, with their zeros when computed already (copied; nullptr: the
+    // plot computes them if it shows them). Without them the plot window has
+    // no export.
+    void SetCoefficientExport(const ExportedDesign& design,
+                              const std::vector<ZeroGroup>* zeros = nullptr);
     // The design's targets drawn over the magnitude panel with their verdict
     // (copied). Without a mask the picture shows none.
     void SetMask(const PlotMask& mask);
@@ -130,6 +134,7 @@ private:
     int count_ = 0;
     QString logFilePath_;
     std::optional<ExportedDesign> coefficients_;
+    std::optional<std::vector<ZeroGroup>> zeros_;
     PlotMask mask_;
     std::vector<double> floatMagnitude_;
     QPointer<CLumenDataWindow> plotWindow_;

@@ -5,6 +5,10 @@
 #include "response/group_delay.h"
 #include "response/polynomial_roots.h"
 
+std::vector<ZeroGroup> GroupedZeros(std::span<const double> taps) {
+    return GroupZeros(FilterZeros(taps));
+}
+
 std::vector<double> ViewedDesign::TapsInUnitsOf(int bitWidth) const {
     std::vector<double> taps = design_.taps;
     for (double& tap : taps) {
@@ -15,7 +19,7 @@ std::vector<double> ViewedDesign::TapsInUnitsOf(int bitWidth) const {
 
 const std::vector<ZeroGroup>& ViewedDesign::Zeros() {
     if (!zeros_) {
-        zeros_ = GroupZeros(FilterZeros(design_.taps));
+        zeros_ = GroupedZeros(design_.taps);
     }
     return *zeros_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,20 +19,28 @@ struct PlottedDesign {
 // bins below half the sampling rate.
 inline constexpr int kViewBins = 1024;
 
+// FilterZeros of `taps`, grouped (GroupZeros): what the Zeros view draws.
+std::vector<ZeroGroup> GroupedZeros(std::span<const double> taps);
+
 // A design with what its views show, each computed the first time a view asks
 // for it and kept: the zeros take a companion matrix's eigenvalues, which for
 // hundreds of taps costs more than a paint should, and a design is often never
 // seen in that view.
 class ViewedDesign {
 public:
-    explicit ViewedDesign(PlottedDesign design) : design_(std::move(design)) {}
+    // `zeros`: GroupedZeros of the design's taps when they were computed
+    // already (on a worker thread, beside the design), so that no paint
+    // computes them again.
+    explicit ViewedDesign(PlottedDesign design,
+                          std::optional<std::vector<ZeroGroup>> zeros = std::nullopt)
+        : design_(std::move(design)), zeros_(std::move(zeros)) {}
 
     const PlottedDesign& Design() const { return design_; }
     // The taps in the units of taps of `bitWidth` bits: scaled by 2^(bitWidth -
     // this design's bit width), so that a held design lies beside the current one.
     std::vector<double> TapsInUnitsOf(int bitWidth) const;
 
-    // FilterZeros of the taps, grouped (GroupZeros).
+    // GroupedZeros of the taps.
     const std::vector<ZeroGroup>& Zeros();
     // GroupDelay of the taps over kViewBins bins.
     const std::vector<double>& Delay();

@@ -1,15 +1,19 @@
 #include "dialogs/live_design.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <complex>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dialogs/remez_dialog_template.h"
@@ -19,6 +23,8 @@
 #include "dialogs/window_dlg.h"
 #include "display/lumen_data_window.h"
 #include "response/plot_data.h"
+#include "response/viewed_design.h"
+#include "test_support/design_log_text.h"
 #include "testing/widget_test_support.h"
 #include "ui/message_box.h"
 
@@ -62,6 +68,19 @@ CLumenDataWindow* LivePlot(const QWidget& dialog) {
     return dialog.findChild<CLumenDataWindow*>();
 }
 
+// Chooses `view` for every plot window from now on, as the user does in one.
+void ChooseView(PlotView view) {
+    CLumenDataWindow window;
+    ExportedDesign design;
+    design.taps = {1.0, 1.0};
+    window.OfferCoefficientExport(design);
+    for (QAction* entry : window.actions()) {
+        if (entry->text() == QStringLiteral("View")) {
+            entry->menu()->actions()[static_cast<int>(view)]->trigger();
+        }
+    }
+}
+
 // A job of three values that waits for `release` before it designs, and
 // records in `designed` that it ran.
 DesignJob HeldJob(std::shared_future<void> release, std::vector<int>& designed, int tag) {
@@ -100,6 +119,8 @@ private slots:
     void liveOffDesignsOnlyWhenDesignIsPressed();
     void liveChoiceIsRemembered();
     void livePlotShowsWhatDesignWouldShow();
+    void designsComputeTheirZerosWhileTheZerosViewIsChosen_data();
+    void designsComputeTheirZerosWhileTheZerosViewIsChosen();
     void invalidEntryKeepsThePlotAndMarksItStale_data();
     void invalidEntryKeepsThePlotAndMarksItStale();
     void onlyDesignWritesTheLog();
@@ -177,6 +198,38 @@ void LiveDesignTest::livePlotShowsWhatDesignWouldShow() {
     QCOMPARE(host_.shown.size(), std::size_t{1});  // no display dialog meanwhile
     // The edits were read into a copy: Cancel would forget them as without Live.
     QCOMPARE(CRemezDlg::RememberedSpec().bandCount, RemezSpec{}.bandCount);
+    dialog.Finish(kIdCancel);
+}
+
+void LiveDesignTest::designsComputeTheirZerosWhileTheZerosViewIsChosen_data() {
+    QTest::addColumn<PlotView>("view");
+    QTest::newRow("zeros") << PlotView::kZeros;
+    QTest::newRow("response") << PlotView::kResponse;
+    QTest::newRow("group delay") << PlotView::kGroupDelay;
+}
+
+// The zeros take long for hundreds of taps: the worker computes them with the
+// design while the plots show them, and not otherwise.
+void LiveDesignTest::designsComputeTheirZerosWhileTheZerosViewIsChosen() {
+    QFETCH(PlotView, view);
+    ChooseView(view);
+    CRemezDlg dialog(host_);
+    dialog.ShowModeless();
+    TypeLowpass(dialog);
+    dialog.Button(kIdOk)->click();
+    CLumenDataWindow::RestoreInitialViewChoice();
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    const std::optional<std::vector<ZeroGroup>>& zeros = host_.shown.front().zeros;
+    QCOMPARE(zeros.has_value(), view == PlotView::kZeros);
+    if (zeros) {
+        const std::vector<ZeroGroup> expected =
+            GroupedZeros(LoggedTaps(ReadFileBytes(host_.logPath.toStdString())));
+        QCOMPARE(zeros->size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QVERIFY(std::abs((*zeros)[i].position - expected[i].position) < 1e-6);
+            QCOMPARE((*zeros)[i].multiplicity, expected[i].multiplicity);
+        }
+    }
     dialog.Finish(kIdCancel);
 }
 

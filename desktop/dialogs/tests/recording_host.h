@@ -22,6 +22,7 @@ public:
         DesignResult codes;  // the arrays and pointers in it are gone once ShowResult returned
         std::optional<PlotMask> mask;
         std::vector<double> floatMagnitude;  // empty: none offered
+        std::optional<std::vector<ZeroGroup>> zeros;
     };
 
     QString logPath;
@@ -45,7 +46,8 @@ public:
         shown.push_back({std::vector<double>(result.re, result.re + result.count),
                          std::vector<double>(result.im, result.im + result.count), result,
                          result.mask ? std::optional<PlotMask>(*result.mask) : std::nullopt,
-                         result.floatMagnitude ? *result.floatMagnitude : std::vector<double>{}});
+                         result.floatMagnitude ? *result.floatMagnitude : std::vector<double>{},
+                         result.zeros ? std::optional(*result.zeros) : std::nullopt});
     }
 };
 

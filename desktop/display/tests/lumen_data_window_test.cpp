@@ -318,6 +318,28 @@ private slots:
         CLumenDataWindow::RestoreInitialViewChoice();
     }
 
+    // Zeros offered with a design (computed beside it on a worker thread) are
+    // what the Zeros view draws: the window takes them instead of its own. A
+    // lowpass offered with a highpass's zeros looks like the highpass.
+    void zerosViewDrawsTheZerosOfferedWithTheDesign() {
+        CLumenDataWindow::RestoreInitialViewChoice();
+        const ExportedDesign lowpass = SmallDesign({1.0, 2.0, 1.0}, "3 taps");    // zeros at -1
+        const ExportedDesign highpass = SmallDesign({1.0, -2.0, 1.0}, "3 taps");  // zeros at +1
+        CLumenDataWindow offered;
+        Prepare(offered);
+        offered.OfferCoefficientExport(lowpass, GroupedZeros(highpass.taps));
+        MenuEntry(offered, QStringLiteral("View"))->menu()->actions()[3]->trigger();  // Zeros
+        CLumenDataWindow own;
+        Prepare(own);
+        own.OfferCoefficientExport(highpass);
+        CLumenDataWindow computed;
+        Prepare(computed);
+        computed.OfferCoefficientExport(lowpass);
+        QCOMPARE(offered.grab().toImage(), own.grab().toImage());
+        QVERIFY(computed.grab().toImage() != own.grab().toImage());
+        CLumenDataWindow::RestoreInitialViewChoice();
+    }
+
     // "Hold as Reference" keeps the design for every later window, in every
     // view, until the same item, now "Release Reference (...)", lets it go.
     void holdDrawsTheDesignUnderLaterOnesUntilReleased() {
