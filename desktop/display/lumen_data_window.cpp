@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -20,9 +21,11 @@ namespace {
 // the program, as the display dialog keeps its settings.
 bool floatDesignShown = true;
 
-// The view last chosen and the design held as the reference, likewise.
+// The view last chosen and the design held as the reference, likewise. Every
+// window shares the held design's views, so its zeros are found once, not for
+// each later design.
 PlotView chosenView = PlotView::kResponse;
-std::optional<PlottedDesign> heldDesign;
+std::shared_ptr<ViewedDesign> heldDesign;
 
 struct ViewItem {
     PlotView view;
@@ -92,8 +95,7 @@ void CLumenDataWindow::paintEvent(QPaintEvent*) {
 
 void CLumenDataWindow::PaintView(PlotData& data, PlotCanvas& canvas,
                                  const PlotGeometry& geometry) {
-    ::PaintView(view_, data, design_ ? &*design_ : nullptr, reference_ ? &*reference_ : nullptr,
-                canvas, geometry);
+    ::PaintView(view_, data, design_ ? &*design_ : nullptr, reference_.get(), canvas, geometry);
 }
 
 void CLumenDataWindow::SavePictureAs() {
@@ -203,7 +205,7 @@ void CLumenDataWindow::ToggleHold() {
     if (heldDesign) {
         heldDesign.reset();
     } else if (design_) {
-        heldDesign = design_->Design();
+        heldDesign = std::make_shared<ViewedDesign>(*design_);
     }
     UseHeldReference();
     display_.ComputeDisplay();
@@ -212,7 +214,7 @@ void CLumenDataWindow::ToggleHold() {
 
 void CLumenDataWindow::UseHeldReference() {
     if (heldDesign && design_) {
-        reference_.emplace(*heldDesign);
+        reference_ = heldDesign;
         display_.SetReference(ResponseReference(*reference_, design_->Design().bitWidth, kViewBins));
     } else {
         reference_.reset();
@@ -220,7 +222,7 @@ void CLumenDataWindow::UseHeldReference() {
     }
     if (holdAction_ != nullptr) {
         holdAction_->setText(heldDesign ? QStringLiteral("Release Reference (%1)")
-                                              .arg(QString::fromStdString(heldDesign->summary))
+                                              .arg(QString::fromStdString(heldDesign->Design().summary))
                                         : QStringLiteral("Hold as Reference"));
     }
 }
@@ -233,8 +235,8 @@ void CLumenDataWindow::RestoreInitialViewChoice() {
     chosenView = PlotView::kResponse;
 }
 
-const std::optional<PlottedDesign>& CLumenDataWindow::HeldReference() {
-    return heldDesign;
+const ViewedDesign* CLumenDataWindow::HeldReference() {
+    return heldDesign.get();
 }
 
 void CLumenDataWindow::ReleaseHeldReference() {

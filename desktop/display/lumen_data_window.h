@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -98,7 +99,8 @@ public:
     // PlotInk::kReference with its legend, until "Release Reference (35 taps,
     // ...)" (the same item, renamed after the held design while there is one)
     // lets it go.
-    static const std::optional<PlottedDesign>& HeldReference();
+    // nullptr while none is held.
+    static const ViewedDesign* HeldReference();
     // Releases any held design (tests).
     static void ReleaseHeldReference();
 
@@ -130,7 +132,7 @@ private:
 
     // The offered design's views, the held one's, and the menu that picks them.
     std::optional<ViewedDesign> design_;
-    std::optional<ViewedDesign> reference_;
+    std::shared_ptr<ViewedDesign> reference_;
     PlotView view_ = PlotView::kResponse;
     QActionGroup* viewChoices_ = nullptr;
     QAction* holdAction_ = nullptr;

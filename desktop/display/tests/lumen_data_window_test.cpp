@@ -352,7 +352,7 @@ private slots:
         QVERIFY(!SavedSvg(first).contains("class=\"reference\""));
         hold->trigger();
         QCOMPARE(hold->text(), QStringLiteral("Release Reference (5 taps, first)"));
-        QVERIFY(CLumenDataWindow::HeldReference().has_value());
+        QVERIFY(CLumenDataWindow::HeldReference() != nullptr);
 
         CLumenDataWindow second;
         Prepare(second);
