@@ -36,6 +36,7 @@
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
+#include "benchmark_specs.h"
 #include "worker_timing.h"
 
 namespace {
@@ -138,13 +139,6 @@ void Report(const Case& c) {
                 c.name, taps, c.repeats, total, c.shareName, share, total - share);
 }
 
-RemezSpec Lowpass() {
-    RemezSpec spec;
-    std::ifstream file(TAPFORGE_SOURCE_DIR "/examples/lowpass.fir", std::ios::binary);
-    ReadFirFile(file, spec);
-    return spec;
-}
-
 // The worked example: the lowpass with its stopband from 0.25, 0.1 dB ripple in
 // the passband and 60 dB in the stopband.
 RemezSpec TargetedLowpass() {
@@ -152,18 +146,6 @@ RemezSpec TargetedLowpass() {
     spec.bands[1].lowerEdge = 0.25;
     spec.targets[0] = "0.1dB";
     spec.targets[1] = "60dB";
-    return spec;
-}
-
-// Ten bands 0.041 wide, 0.01 apart, values 1, 0, 1, 0, ...
-RemezSpec TenBands(int filterLength, int gridDensity) {
-    RemezSpec spec;
-    spec.filterLength = filterLength;
-    spec.gridDensity = gridDensity;
-    spec.bandCount = 10;
-    for (int b = 0; b < RemezSpec::kBandSlots; ++b) {
-        spec.bands[b] = {b * 0.051, b * 0.051 + 0.041, b % 2 == 0 ? 1.0 : 0.0, 1.0};
-    }
     return spec;
 }
 
