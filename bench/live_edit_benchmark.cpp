@@ -174,7 +174,6 @@ void Report(const char* name, const RemezSpec& spec, int fieldId, const QString 
     dialog.Finish(kIdCancel);
 }
 
-
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -12,6 +12,7 @@
 #include "remez/band_spec.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
+#include "report/discarding_log.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 
@@ -68,12 +69,6 @@ const RemezCase kP1 = FiveBands(16);
 const RemezCase kP2 = FiveBands(64);
 // P3: the ten bands of B3 at 255 taps.
 const RemezCase kP3 = TenBands(255, 16);
-
-// The benchmark must not wait on a message box.
-class SilentNotifier : public DesignNotifier {
-public:
-    void Notify(const std::string&) override {}
-};
 
 void Specify(CFirDesigner& designer, const RemezCase& spec) {
     designer.SetParameters(spec.type, spec.length, static_cast<int>(spec.bands.size()),

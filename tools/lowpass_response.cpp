@@ -5,6 +5,7 @@
 
 #include "response/fft.h"
 #include "report/design_log.h"
+#include "report/discarding_log.h"
 #include "window/window_designer.h"
 #include "window/window_types.h"
 
@@ -13,12 +14,6 @@ namespace {
 constexpr int kLength = 51;
 constexpr int kTransformSize = 2048;
 constexpr int kTransformOrder = 11;
-
-// The tools have nobody to tell; the FFT's tables of 2048 points always fit.
-class SilentNotifier : public DesignNotifier {
-public:
-    void Notify(const std::string&) override {}
-};
 
 }  // namespace
 

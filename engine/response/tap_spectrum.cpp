@@ -1,36 +1,33 @@
 #include "response/tap_spectrum.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
-#include <numbers>
+#include <limits>
+
+#include "report/discarding_log.h"
+#include "response/fft.h"
 
 ComplexSeries TapSpectrum(std::span<const double> values, int bins, int transformSize) {
-    // Every exponent n k is taken modulo the transform size and read from one
-    // table, so each term is exact to rounding whatever n k reaches.
     const auto size = static_cast<std::size_t>(transformSize);
-    std::vector<double> cosine(size);
-    std::vector<double> sine(size);
-    for (std::size_t m = 0; m < size; ++m) {
-        const double angle = 2.0 * std::numbers::pi * static_cast<double>(m) / transformSize;
-        cosine[m] = std::cos(angle);
-        sine[m] = std::sin(angle);
+    ComplexSeries spectrum{std::vector<double>(size, 0.0), std::vector<double>(size, 0.0)};
+    // exp(-2 pi i n k / N) repeats with period N in n, so values beyond the
+    // transform's size fold onto its points without changing a bin.
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        spectrum.re[n % size] += values[n];
     }
-    ComplexSeries spectrum{std::vector<double>(static_cast<std::size_t>(bins), 0.0),
-                           std::vector<double>(static_cast<std::size_t>(bins), 0.0)};
-    for (std::size_t k = 0; k < spectrum.re.size(); ++k) {
-        double re = 0.0;
-        double im = 0.0;
-        std::size_t m = 0;  // n k modulo the size
-        for (const double value : values) {
-            re += value * cosine[m];
-            im -= value * sine[m];
-            m += k;  // k < size, so one subtraction wraps it
-            if (m >= size) {
-                m -= size;
-            }
-        }
-        spectrum.re[k] = re;
-        spectrum.im[k] = im;
+    int order = 0;
+    while ((std::size_t{1} << order) < size) {
+        ++order;
     }
+    SilentNotifier notifier;
+    CFft fft(notifier);
+    if (fft.Transform(spectrum.re.data(), spectrum.im.data(), transformSize, order, 0) == 0) {
+        // No tables, no spectrum: values that are not numbers are left out of
+        // every picture.
+        std::fill(spectrum.re.begin(), spectrum.re.end(), std::numeric_limits<double>::quiet_NaN());
+        std::fill(spectrum.im.begin(), spectrum.im.end(), std::numeric_limits<double>::quiet_NaN());
+    }
+    spectrum.re.resize(static_cast<std::size_t>(bins));
+    spectrum.im.resize(static_cast<std::size_t>(bins));
     return spectrum;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report/discarding_log.h"
 #include "response/plot_data.h"
 #include "response/plot_painter.h"
 #include "response/recording_canvas.h"
@@ -15,11 +16,6 @@
 namespace {
 
 using Line = RecordingCanvas::RecordedLine;
-
-class SilentNotifier : public DesignNotifier {
-public:
-    void Notify(const std::string&) override {}
-};
 
 // |sum_n h[n] exp(-2 pi i n k / 2048)|, summed plainly.
 double DftMagnitude(const std::vector<double>& taps, int k) {
