@@ -13,6 +13,10 @@ PlotLayout LayOutPlot(const PlotGeometry& geometry) {
     return layout;
 }
 
+bool PlotTooSmall(const PlotGeometry& geometry) {
+    return geometry.outerWidth < 100 || geometry.outerHeight < 150;
+}
+
 void DrawTitleAndLegend(PlotCanvas& canvas, const PlotLayout& layout, int top,
                         const std::string& title, const std::string& legend) {
     const int row = std::max(top - layout.fontHeight - 2, 0);

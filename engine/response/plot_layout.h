@@ -22,6 +22,9 @@ struct PlotLayout {
 
 PlotLayout LayOutPlot(const PlotGeometry& geometry);
 
+// Whether the outer size is below 100 x 150, where no picture is drawn.
+bool PlotTooSmall(const PlotGeometry& geometry);
+
 // On the row above the plotting area, whose top is at `top`: `title` on the
 // left and, when `legend` is not empty, the reference's legend on the right (a
 // piece of its line in PlotInk::kReference, then the text). Texts in the

@@ -92,9 +92,6 @@ private:
     PlotLayout layout_;
     int width_;   // W
     int height_;  // H
-    int left_ = 0;       // L
-    int plotWidth_ = 0;  // Wp
-    int fontHeight_ = 0; // fh
     double xScale_ = 0.0;
     Panel panels_[2];
     int panelCount_ = 0;
@@ -103,7 +100,7 @@ private:
 void PlotPainter::Paint() {
     const bool shown1 = data_.Channel(1).Shown();
     const bool shown2 = data_.Channel(2).Shown();
-    if (width_ < 100 || height_ - 30 < 120 || (!shown1 && !shown2)) {
+    if (!shown1 && !shown2) {
         return;
     }
     ResetIndexRange();
@@ -180,9 +177,6 @@ void PlotPainter::ApplyAutomaticRange(int channel) {
 }
 
 void PlotPainter::LayOut() {
-    left_ = layout_.left;
-    plotWidth_ = layout_.plotWidth;
-    fontHeight_ = layout_.fontHeight;
     const int plotHeight = layout_.plotHeight;  // Hp
     const int inset = layout_.inset;            // T
     panelCount_ = 0;
@@ -229,8 +223,8 @@ bool PlotPainter::DrawAxes() {
         if (panel.yMax < panel.yMin) {
             return false;
         }
-        canvas_.Line(left_, panel.top, left_, panel.bottom);
-        canvas_.Line(left_, panel.zero, width_ - left_, panel.zero);
+        canvas_.Line(layout_.left, panel.top, layout_.left, panel.bottom);
+        canvas_.Line(layout_.left, panel.zero, width_ - layout_.left, panel.zero);
     }
     return true;
 }
@@ -239,9 +233,9 @@ void PlotPainter::ComputeHorizontalScale() {
     const double span =
         static_cast<double>(data_.XMax()) - static_cast<double>(data_.XMin());
     if (data_.XLog() == 0) {
-        xScale_ = span > 1.0 ? plotWidth_ / span : plotWidth_;
+        xScale_ = span > 1.0 ? layout_.plotWidth / span : layout_.plotWidth;
     } else {
-        xScale_ = (plotWidth_ - 1) / std::log10(span);
+        xScale_ = (layout_.plotWidth - 1) / std::log10(span);
     }
 }
 
@@ -249,12 +243,12 @@ void PlotPainter::ComputeHorizontalScale() {
 int PlotPainter::XAt(double index) const {
     const double offset = index - data_.XMin();
     if (data_.XLog() == 0) {
-        return left_ + pixels_.TruncOr(offset * xScale_, 0);
+        return layout_.left + pixels_.TruncOr(offset * xScale_, 0);
     }
     if (index == data_.XMin()) {
-        return left_;
+        return layout_.left;
     }
-    return left_ + pixels_.TruncOr(std::log10(offset) * xScale_ + 1.0, 0);
+    return layout_.left + pixels_.TruncOr(std::log10(offset) * xScale_ + 1.0, 0);
 }
 
 // Where a trace through the values b passes index i: the value clamped to the
@@ -366,7 +360,7 @@ void PlotPainter::DrawSteps(const Panel& panel, const std::vector<double>& value
         if (previous) {
             canvas_.Line(x, previous->second, x, y);
         }
-        const int end = std::min(XAt(static_cast<double>(i + 1)), width_ - left_);
+        const int end = std::min(XAt(static_cast<double>(i + 1)), width_ - layout_.left);
         canvas_.Line(x, y, end, y);
         previous = Point{end, y};
     }
@@ -384,7 +378,7 @@ void PlotPainter::DrawLineTrace(const Panel& panel, const std::vector<double>& v
             return;
         }
         const auto [x, y] = *point;
-        const Point from = previous.value_or(Point{i == first ? left_ : x, y});
+        const Point from = previous.value_or(Point{i == first ? layout_.left : x, y});
         canvas_.Line(from.first, from.second, x, y);
         previous = point;
     };
@@ -417,10 +411,10 @@ void PlotPainter::DrawValueGrid(const Panel& panel) {
     for (int j = 0; j <= n; ++j) {
         const int y = panel.top + (j * panel.height) / n;
         const double value = (panel.zero - y) / panel.scale + panel.Shift();
-        canvas_.Line(left_ - 2, y, left_ + 2, y);
-        canvas_.Line(left_ + 2, y, width_ - left_, y);
-        const double drop = static_cast<double>(n - j) / n * (fontHeight_ / 2);
-        canvas_.Text(left_ / 20, y + static_cast<int>(drop), PlotValueText(value));
+        canvas_.Line(layout_.left - 2, y, layout_.left + 2, y);
+        canvas_.Line(layout_.left + 2, y, width_ - layout_.left, y);
+        const double drop = static_cast<double>(n - j) / n * (layout_.fontHeight / 2);
+        canvas_.Text(layout_.left / 20, y + static_cast<int>(drop), PlotValueText(value));
     }
 }
 
@@ -430,10 +424,10 @@ void PlotPainter::DrawVerdict() {
     if (verdict.empty()) {
         return;
     }
-    const int labelRow = panels_[0].bottom + fontHeight_ - 3;
-    const int row = panelCount_ == 1 ? labelRow + fontHeight_ + 1
-                                     : panels_[panelCount_ - 1].bottom + fontHeight_ - 3;
-    canvas_.Text(left_, row, verdict);
+    const int labelRow = panels_[0].bottom + layout_.fontHeight - 3;
+    const int row = panelCount_ == 1 ? labelRow + layout_.fontHeight + 1
+                                     : panels_[panelCount_ - 1].bottom + layout_.fontHeight - 3;
+    canvas_.Text(layout_.left, row, verdict);
 }
 
 // The mask lies over the magnitude of a response: N bins below half the
@@ -490,7 +484,7 @@ void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
             continue;
         }
         const int y = panel.zero - pixels_.TruncOr((*value - panel.Shift()) * panel.scale, 0);
-        const Point point{std::clamp(XAt(index), left_, width_ - left_), y};
+        const Point point{std::clamp(XAt(index), layout_.left, width_ - layout_.left), y};
         if (!pending) {
             pending = std::pair{point, point};
         } else if (pending->first == pending->second ||
@@ -527,9 +521,9 @@ void PlotPainter::DrawBreaches(const Panel& panel) {
 
 double PlotPainter::IndexValueAt(int x) const {
     if (data_.XLog() == 0) {
-        return (x - left_) / xScale_ + data_.XMin();
+        return (x - layout_.left) / xScale_ + data_.XMin();
     }
-    return std::pow(10.0, (x - left_ - 1) / xScale_) + data_.XMin() + 1e-12;
+    return std::pow(10.0, (x - layout_.left - 1) / xScale_) + data_.XMin() + 1e-12;
 }
 
 double PlotPainter::LabelValue(double indexValue) const {
@@ -546,15 +540,15 @@ double PlotPainter::LabelValue(double indexValue) const {
 void PlotPainter::DrawIndexGrid() {
     // Below panel 1 when channel 1 is shown (in the gap between two panels),
     // otherwise below the one panel of channel 2.
-    const int labelRow = panels_[0].bottom + fontHeight_ - 3;
+    const int labelRow = panels_[0].bottom + layout_.fontHeight - 3;
     for (int k = 0; k <= 8; ++k) {
-        const int x = left_ + (k * plotWidth_) / 8;
+        const int x = layout_.left + (k * layout_.plotWidth) / 8;
         for (int p = 0; p < panelCount_; ++p) {
             const Panel& panel = panels_[p];
             canvas_.Line(x, panel.zero - 1, x, panel.zero + 1);
             canvas_.Line(x, panel.bottom, x, panel.top);
         }
-        const int labelX = x - static_cast<int>((k + 1) * 0.4 * fontHeight_);
+        const int labelX = x - static_cast<int>((k + 1) * 0.4 * layout_.fontHeight);
         canvas_.Text(labelX, labelRow, PlotValueText(LabelValue(IndexValueAt(x))));
     }
 }
@@ -562,5 +556,8 @@ void PlotPainter::DrawIndexGrid() {
 }  // namespace
 
 void PaintPlot(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry) {
+    if (PlotTooSmall(geometry)) {
+        return;
+    }
     PlotPainter(data, canvas, geometry).Paint();
 }

@@ -117,7 +117,7 @@ private:
 
 void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> referenceZeros,
                 const std::string& legend, PlotCanvas& canvas, const PlotGeometry& geometry) {
-    if (geometry.outerWidth < 100 || geometry.outerHeight - 30 < 120) {
+    if (PlotTooSmall(geometry)) {
         return;
     }
     const PlotLayout layout = LayOutPlot(geometry);
