@@ -57,7 +57,7 @@ class PlotPainter {
 public:
     PlotPainter(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry)
         : data_(data), canvas_(canvas), pixels_(geometry), layout_(LayOutPlot(geometry)),
-          width_(geometry.outerWidth), height_(geometry.outerHeight) {}
+          width_(geometry.outerWidth) {}
 
     void Paint();
 
@@ -91,7 +91,6 @@ private:
     PixelRange pixels_;
     PlotLayout layout_;
     int width_;   // W
-    int height_;  // H
     double xScale_ = 0.0;
     Panel panels_[2];
     int panelCount_ = 0;
