@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "response/plot_data.h"
+#include "plot/plot_data.h"
 #include "display/painter_canvas.h"
-#include "response/plot_painter.h"
+#include "plot/plot_painter.h"
 #include "lowpass_response.h"
 #include "ui/font_aliases.h"
 

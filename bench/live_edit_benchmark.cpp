@@ -45,7 +45,7 @@
 #include "length/requirement_check.h"
 #include "remez/remez_designer.h"
 #include "report/discarding_log.h"
-#include "response/fft.h"
+#include "analysis/fft.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"

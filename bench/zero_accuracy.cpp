@@ -16,7 +16,7 @@
 
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
-#include "response/polynomial_roots.h"
+#include "analysis/polynomial_roots.h"
 #include "window/window_designer.h"
 #include "window/window_types.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "response/plot_view.h"
+#include "plot/plot_view.h"
 
 // The command line of tapforge-cli:
 //   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/design_log.h"
-#include "report/replacing_file.h"
+#include "files/replacing_file.h"
 
 // Exit statuses of tapforge-cli.
 enum ExitStatus {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "report/replacing_file.h"
+#include "files/replacing_file.h"
 
 namespace {
 

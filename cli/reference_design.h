@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli_options.h"
-#include "response/viewed_design.h"
+#include "plot/viewed_design.h"
 
 // The design `--reference` names, as the plot's views take it: its file read
 // as SPECFILE is read and designed as SPECFILE is designed (a .fir with the

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "response/fft.h"
-#include "response/float_trace.h"
-#include "response/plot_data.h"
-#include "response/plot_painter.h"
-#include "response/svg_canvas.h"
-#include "response/view_painter.h"
+#include "analysis/fft.h"
+#include "analysis/float_trace.h"
+#include "plot/plot_data.h"
+#include "plot/plot_painter.h"
+#include "plot/svg_canvas.h"
+#include "plot/view_painter.h"
 #include "reference_design.h"
 #include "stream_notifier.h"
-#include "report/replacing_file.h"
+#include "files/replacing_file.h"
 
 namespace {
 

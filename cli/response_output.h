@@ -4,7 +4,7 @@
 
 #include "cli_options.h"
 #include "design_run.h"
-#include "response/plot_mask.h"
+#include "plot/plot_mask.h"
 
 // The picture and the numbers the desktop program's display shows after a
 // design, written to the files of --plot and --response.

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "report/utf8_path.h"
+#include "files/utf8_path.h"
 #include "spec/spec_fields.h"
 
 // Reads the specification file at `path` with `read` (ReadFirFile or ReadWfirFile)

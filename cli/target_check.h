@@ -6,7 +6,7 @@
 
 #include "design_run.h"
 #include "length/requirement_check.h"
-#include "response/plot_mask.h"
+#include "plot/plot_mask.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 

@@ -11,24 +11,30 @@ import pathlib
 import re
 import sys
 
-ENGINE = ["report", "remez", "window", "spec", "response", "length", "export"]
+ENGINE = ["files", "quantization", "report", "remez", "window", "spec", "analysis", "plot",
+          "length", "export"]
 
 # What each folder's code may include, by the first component of the include path.
 # A folder may always include itself; bare names ("design_run.h", generated .moc
 # files) are the folder's own.
 MAY_USE = {
-    "engine/report": [],
-    "engine/remez": ["report"],
-    "engine/window": ["report"],
-    "engine/spec": ["report", "remez", "window"],
-    "engine/response": ["report"],
-    "engine/length": ["report", "remez", "window", "spec", "response"],
-    "engine/export": ["report", "remez", "window", "spec", "response", "length"],
-    "engine/test_support": ["report", "remez"],
+    "engine/files": [],
+    "engine/quantization": [],
+    "engine/report": ["quantization"],
+    "engine/remez": ["quantization", "report"],
+    "engine/window": ["quantization", "report"],
+    "engine/spec": ["quantization", "report", "remez", "window"],
+    "engine/analysis": ["quantization", "report"],
+    "engine/plot": ["quantization", "report", "analysis"],
+    "engine/length": ["quantization", "report", "remez", "window", "spec", "analysis", "plot"],
+    "engine/export": ["files", "quantization", "report", "remez", "window", "spec", "analysis",
+                      "plot", "length"],
+    "engine/test_support": ["quantization", "report", "remez"],
+    "desktop/settings": [],
     "desktop/ui": ENGINE,
     "desktop/display": ENGINE + ["ui"],
     "desktop/dialogs": ENGINE + ["ui", "display"],
-    "desktop/app": ENGINE + ["ui", "display", "dialogs"],
+    "desktop/app": ENGINE + ["settings", "ui", "display", "dialogs"],
     "desktop/testing": ENGINE + ["ui"],
     "cli": ENGINE,
     "fuzz": ENGINE,
@@ -39,7 +45,7 @@ TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support
 NO_QT = ("engine/", "cli/", "fuzz/")
 # Eigen finds the zeros of a filter, in this one file; everywhere else the
 # engine keeps to the standard library.
-EIGEN_USER = "engine/response/polynomial_roots.cpp"
+EIGEN_USER = "engine/analysis/polynomial_roots.cpp"
 EIGEN = re.compile(r"(unsupported/)?Eigen/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "response/fft.h"
+#include "analysis/fft.h"
 #include "report/design_log.h"
 #include "report/discarding_log.h"
 #include "window/window_designer.h"

@@ -20,7 +20,7 @@ import tempfile
 import numpy
 import scipy.signal
 
-GOLDEN = pathlib.Path(__file__).resolve().parent.parent / "engine/response/tests/golden/views"
+GOLDEN = pathlib.Path(__file__).resolve().parent.parent / "engine/plot/tests/golden/views"
 
 # name: (specification file, extra tapforge-cli arguments)
 DESIGNS = {

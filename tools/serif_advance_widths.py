@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the advance widths of the printable ASCII characters of a TrueType
 font, with the font's em size, Windows ascent and descent and average character
-width, as the C++ table in engine/response/serif_advance_widths.cpp. Reads the font file
+width, as the C++ table in engine/plot/serif_advance_widths.cpp. Reads the font file
 directly (table directory, head, hhea, hmtx, OS/2 and a format-4 cmap), so it
 needs nothing beyond Python.
 

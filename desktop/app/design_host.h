@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "dialogs/design_dialog_host.h"
 
 class CLumenDlg;

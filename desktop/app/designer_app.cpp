@@ -1,7 +1,7 @@
 #include "app/designer_app.h"
 
 #include "app/main_dlg.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "ui/help_viewer.h"
 
 #include <QApplication>

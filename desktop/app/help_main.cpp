@@ -8,7 +8,7 @@
 // "shown <URL>" on standard output. It ends when its window is closed or when
 // standard input ends (the program quit or went away). "--version" prints the
 // version instead.
-#include "app/version_option.h"
+#include "ui/version_option.h"
 #include "ui/help_window.h"
 
 #include <QApplication>

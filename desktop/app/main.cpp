@@ -1,6 +1,6 @@
 // Tapforge, the desktop program: designs linear-phase FIR filters.
 #include "app/designer_app.h"
-#include "app/version_option.h"
+#include "ui/version_option.h"
 #include "ui/font_aliases.h"
 #include "ui/number_locale.h"
 

@@ -1,7 +1,7 @@
 #include "app/settings_dlg.h"
 
 #include "app/designer_app.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "app/settings_dialog_template.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "export/coefficient_export.h"
-#include "response/plot_mask.h"
-#include "response/zero_groups.h"
+#include "plot/plot_mask.h"
+#include "analysis/zero_groups.h"
 
 class CTemplateDlg;
 

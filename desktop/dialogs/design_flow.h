@@ -8,8 +8,8 @@
 #include "dialogs/design_dialog_host.h"
 #include "export/coefficient_export.h"
 #include "length/requirement_check.h"
-#include "response/plot_mask.h"
-#include "response/viewed_design.h"
+#include "plot/plot_mask.h"
+#include "plot/viewed_design.h"
 
 class CTemplateDlg;
 class DesignLog;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "dialogs/design_dialog_host.h"
-#include "report/replacing_file.h"
+#include "files/replacing_file.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"

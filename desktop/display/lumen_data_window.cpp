@@ -11,7 +11,7 @@
 
 #include "display/painter_canvas.h"
 #include "display/plot_picture_file.h"
-#include "response/view_painter.h"
+#include "plot/view_painter.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 

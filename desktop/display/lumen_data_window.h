@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "response/plot_data.h"
-#include "response/plot_painter.h"
-#include "response/plot_view.h"
-#include "response/viewed_design.h"
+#include "plot/plot_data.h"
+#include "plot/plot_painter.h"
+#include "plot/plot_view.h"
+#include "plot/viewed_design.h"
 #include "export/coefficient_export.h"
 #include "ui/frame_window.h"
 
@@ -15,7 +15,7 @@ class QAction;
 class QActionGroup;
 
 // The plot window "Lumen Data": shows a complex series of N points as one or
-// two graphs (response/plot_painter.h paints them on a QPainter). It has no
+// two graphs (plot/plot_painter.h paints them on a QPainter). It has no
 // controls; the display dialog creates it, feeds it data and settings, and
 // destroys it. Its right-button menu holds the window's actions in the order
 // they were added (addAction); each action's shortcut works while the window

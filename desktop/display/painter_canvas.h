@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "response/plot_canvas.h"
+#include "plot/plot_canvas.h"
 
 class QPainter;
 

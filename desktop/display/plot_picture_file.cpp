@@ -7,9 +7,9 @@
 #include <string>
 
 #include "display/painter_canvas.h"
-#include "report/file_extension.h"
-#include "report/replacing_file.h"
-#include "response/svg_canvas.h"
+#include "files/file_extension.h"
+#include "files/replacing_file.h"
+#include "plot/svg_canvas.h"
 
 namespace {
 

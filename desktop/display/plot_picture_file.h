@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "response/plot_canvas.h"
-#include "response/plot_painter.h"
+#include "plot/plot_canvas.h"
+#include "plot/plot_painter.h"
 
 enum class PictureWriteResult {
     kWritten,

@@ -9,10 +9,10 @@
 #include "export/hdl_export.h"
 #include "export/hdl_structure.h"
 #include "report/coefficient_trailer.h"
-#include "report/file_extension.h"
-#include "report/replacing_file.h"
-#include "report/tap_quantizer.h"
-#include "report/utf8_path.h"
+#include "files/file_extension.h"
+#include "files/replacing_file.h"
+#include "quantization/tap_quantizer.h"
+#include "files/utf8_path.h"
 
 namespace {
 

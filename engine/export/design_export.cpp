@@ -9,7 +9,7 @@
 #include "length/equiripple_minimum_length.h"
 #include "length/realised_response.h"
 #include "remez/fir_designer.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "window/window_types.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "export/hdl_structure.h"
 #include "export/verilog_writer.h"
 #include "export/vhdl_writer.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 
 HdlText RenderHdl(HdlLanguage language, const std::string& title, int bitWidth,
                   const std::vector<double>& taps, const std::string& name, int inputBits) {

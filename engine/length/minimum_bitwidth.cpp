@@ -7,7 +7,7 @@
 #include "length/requirement_check.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"

@@ -13,7 +13,7 @@
 #include "length/realised_response.h"
 #include "length/window_target_bands.h"
 #include "remez/fir_designer.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 

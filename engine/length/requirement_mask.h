@@ -1,7 +1,7 @@
 #pragma once
 
 #include "length/requirement_check.h"
-#include "response/plot_mask.h"
+#include "plot/plot_mask.h"
 
 // The mask a magnitude plot draws for `check`: a segment for every checked band
 // of every result, from its lower to its upper edge, allowing |value| -

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "report/design_log.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 

@@ -1,6 +1,6 @@
 #include "report/coefficient_trailer.h"
 
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 
 std::size_t FormatTrailerTap(int bitWidth, double tap, char* out) {
     if (bitWidth != 0) {

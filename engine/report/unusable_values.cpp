@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "report/number_format.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "report/design_log.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "window/chebyshev_window.h"
 #include "window/half_array.h"
 

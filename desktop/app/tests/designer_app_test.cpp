@@ -2,8 +2,8 @@
 
 #include "app/main_dlg.h"
 #include "app/settings_dlg.h"
-#include "app/settings_store.h"
-#include "app/tests/temporary_settings.h"
+#include "settings/settings_store.h"
+#include "settings/tests/temporary_settings.h"
 #include "testing/widget_test_support.h"
 
 #include <QPushButton>

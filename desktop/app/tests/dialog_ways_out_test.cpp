@@ -7,7 +7,7 @@
 #include "app/designer_app.h"
 #include "app/main_dlg.h"
 #include "app/settings_dlg.h"
-#include "app/tests/temporary_settings.h"
+#include "settings/tests/temporary_settings.h"
 #include "dialogs/remez_dlg.h"
 #include "dialogs/window_dlg.h"
 #include "display/lumen_dlg.h"

@@ -3,7 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/designer_app.h"
 #include "app/settings_dlg.h"
-#include "app/tests/temporary_settings.h"
+#include "settings/tests/temporary_settings.h"
 #include "ui/help_viewer.h"
 #include "testing/widget_test_support.h"
 

@@ -1,8 +1,8 @@
 #include "app/settings_dlg.h"
 
 #include "app/designer_app.h"
-#include "app/settings_store.h"
-#include "app/tests/temporary_settings.h"
+#include "settings/settings_store.h"
+#include "settings/tests/temporary_settings.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "testing/widget_test_support.h"

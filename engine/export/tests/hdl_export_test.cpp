@@ -21,7 +21,7 @@
 #include "export/hdl_structure.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "spec/remez_spec.h"
 #include "spec/remez_spec_to_designer.h"
 

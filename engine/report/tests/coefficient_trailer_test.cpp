@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "report/unusable_values.h"
 
 namespace {

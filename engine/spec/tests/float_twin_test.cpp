@@ -12,7 +12,7 @@
 #include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
-#include "report/tap_quantizer.h"
+#include "quantization/tap_quantizer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"

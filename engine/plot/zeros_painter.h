@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "plot/plot_canvas.h"
+#include "plot/plot_painter.h"
+#include "analysis/zero_groups.h"
+
+// Paints the z-plane on `canvas`: a square plotting area (equal units on both
+// axes, centred in the plot's frame, see LayOutPlot) from -R to R on both
+// axes, R the first of 1.5, 2, 3, 4 that holds every zero with a margin (4 at
+// most), a grid in PlotInk::kGrid with value labels on both axes, the axes and
+// the unit circle; then `referenceZeros` as small circles in PlotInk::kReference and
+// `zeros` over them in black, a group of more than one zero labelled with its
+// multiplicity. Zeros beyond R (or not finite) are counted in the title line
+// instead. `legend` (not empty) names the reference on the right of the title
+// row. Draws nothing when the outer size is below 100 x 150, as PaintPlot.
+// Leaves the canvas with the font it had and the ink black.
+void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> referenceZeros,
+                const std::string& legend, PlotCanvas& canvas, const PlotGeometry& geometry);
