@@ -26,8 +26,9 @@
 
 #include "app/design_host.h"
 #include "app/designer_app.h"
-#include "dialogs/remez_dialog_template.h"
+#include "benchmark_specs.h"
 #include "dialogs/design_worker.h"
+#include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
@@ -36,7 +37,6 @@
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
-#include "benchmark_specs.h"
 #include "worker_timing.h"
 
 namespace {

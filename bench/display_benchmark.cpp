@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "plot/plot_data.h"
 #include "display/painter_canvas.h"
-#include "plot/plot_painter.h"
 #include "lowpass_response.h"
+#include "plot/plot_data.h"
+#include "plot/plot_painter.h"
 #include "ui/font_aliases.h"
 
 namespace {
@@ -54,11 +54,14 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         RecomputeAndPaint(data, image);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
         milliseconds.push_back(took.count());
     }
     std::sort(milliseconds.begin(), milliseconds.end());
-    const auto at = [&](double q) { return milliseconds[static_cast<std::size_t>(q * (runs - 1))]; };
+    const auto at = [&](double q) {
+        return milliseconds[static_cast<std::size_t>(q * (runs - 1))];
+    };
     std::printf("recompute_and_paint_ms median %.4f q1 %.4f q3 %.4f runs %d\n", at(0.5), at(0.25),
                 at(0.75), runs);
     return 0;

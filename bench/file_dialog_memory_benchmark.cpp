@@ -79,8 +79,9 @@ int main(int argc, char* argv[]) {
     const double perCycle = cycles > 0 ? 1.0 / cycles : 0.0;
     const long resident = after.resident - before.resident;
     const long liveHeap = after.liveHeap - before.liveHeap;
-    std::printf("after %d cycles: resident %+ld KB (%.1f KB per cycle), live heap %+ld KB "
-                "(%.1f KB per cycle)\n",
-                cycles, resident, resident * perCycle, liveHeap, liveHeap * perCycle);
+    std::printf(
+        "after %d cycles: resident %+ld KB (%.1f KB per cycle), live heap %+ld KB "
+        "(%.1f KB per cycle)\n",
+        cycles, resident, resident * perCycle, liveHeap, liveHeap * perCycle);
     return 0;
 }

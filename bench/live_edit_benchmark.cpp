@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/fft.h"
+#include "benchmark_specs.h"
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_flow.h"
 #include "dialogs/design_worker.h"
@@ -45,11 +47,9 @@
 #include "length/requirement_check.h"
 #include "remez/remez_designer.h"
 #include "report/discarding_log.h"
-#include "analysis/fft.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
-#include "benchmark_specs.h"
 #include "worker_timing.h"
 
 namespace {

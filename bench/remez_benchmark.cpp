@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "remez/band_spec.h"
+#include "remez/remez_alt_designer.h"
+#include "remez/remez_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
 #include "report/discarding_log.h"
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <sstream>
 #include <vector>
 
+#include "analysis/polynomial_roots.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
-#include "analysis/polynomial_roots.h"
 #include "window/window_designer.h"
 #include "window/window_types.h"
 
@@ -125,8 +125,9 @@ int main() {
         {"equiripple Hilbert", [](int n) { return Equiripple(3, n); }},
         {"Kaiser lowpass", KaiserLowpass},
     };
-    std::printf("| taps | design | zeros | rebuilt taps: error / largest tap | reciprocal pairs "
-                "| time |\n|---:|---|---:|---:|---:|---:|\n");
+    std::printf(
+        "| taps | design | zeros | rebuilt taps: error / largest tap | reciprocal pairs "
+        "| time |\n|---:|---|---:|---:|---:|---:|\n");
     for (const int length : {16, 32, 64, 128, 192, 256, 384, 512}) {
         for (const Design& design : designs) {
             const std::optional<std::vector<double>> taps = design.make(length);

@@ -288,8 +288,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
                 options.referencePath = std::string(value);
             } else if (argument == "--plot-size") {
                 if (!ParsePlotSize(value, options.plotWidth, options.plotHeight)) {
-                    fail("--plot-size must be WxH with W from 100 to 10000 and H from 150 to "
-                         "10000, not \"" + std::string(value) + "\"");
+                    fail(
+                        "--plot-size must be WxH with W from 100 to 10000 and H from 150 to "
+                        "10000, not \"" +
+                        std::string(value) + "\"");
                 }
             } else if (argument == "--export") {
                 options.exportPath = std::string(value);
@@ -338,10 +340,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         fail("--response needs the taps' response, not --window-values");
     }
     CheckMinimumLengthOptions(options, fail);
-    if (options.floatDesign && (options.bitWidth == 0 || options.windowValues ||
-                                options.minimumLength)) {
-        fail("--float sets the float design beside integer taps: it needs --bitwidth N above "
-             "0 and a plain design (not --window-values or --minimum-length)");
+    if (options.floatDesign &&
+        (options.bitWidth == 0 || options.windowValues || options.minimumLength)) {
+        fail(
+            "--float sets the float design beside integer taps: it needs --bitwidth N above "
+            "0 and a plain design (not --window-values or --minimum-length)");
     }
     CheckMinimumBitWidthOptions(options, bitWidthGiven, fail);
     if (options.windowValues && options.exportPath) {

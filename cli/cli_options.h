@@ -10,31 +10,30 @@
 //   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]
 //                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
 //   tapforge-cli --bitwidth N --float [options] SPECFILE
-//   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options] SPECFILE
-//   tapforge-cli --minimum-bitwidth [--target BAND=VALUE|NAME=VALUE ...] [options] SPECFILE
-//   tapforge-cli --help
-//   tapforge-cli --version
+//   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options]
+//   SPECFILE tapforge-cli --minimum-bitwidth [--target BAND=VALUE|NAME=VALUE ...] [options]
+//   SPECFILE tapforge-cli --help tapforge-cli --version
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
 struct CliOptions {
     bool help = false;
     bool version = false;
-    std::optional<std::string> logPath;  // none: the log goes to standard output
-    int bitWidth = 0;                    // 0 to 32
-    bool alternate = false;              // .fir only: CRemezAltDesigner
-    bool floatDesign = false;            // the float twin beside integer taps (bitWidth > 0)
-    bool windowValues = false;           // .wfir only: return-window mode
-    std::optional<std::string> plotPath;      // the display's first picture as SVG
-    int plotWidth = 800;                      // picture size in pixels, 100 .. 10000
-    int plotHeight = 600;                     // 150 .. 10000
-    std::optional<std::string> responsePath;  // the displayed response bins as CSV
-    PlotView view = PlotView::kResponse;      // what --plot draws
+    std::optional<std::string> logPath;        // none: the log goes to standard output
+    int bitWidth = 0;                          // 0 to 32
+    bool alternate = false;                    // .fir only: CRemezAltDesigner
+    bool floatDesign = false;                  // the float twin beside integer taps (bitWidth > 0)
+    bool windowValues = false;                 // .wfir only: return-window mode
+    std::optional<std::string> plotPath;       // the display's first picture as SVG
+    int plotWidth = 800;                       // picture size in pixels, 100 .. 10000
+    int plotHeight = 600;                      // 150 .. 10000
+    std::optional<std::string> responsePath;   // the displayed response bins as CSV
+    PlotView view = PlotView::kResponse;       // what --plot draws
     std::optional<std::string> referencePath;  // --plot: a .fir or .wfir drawn as the reference
-    std::optional<std::string> exportPath;  // coefficients in the format of its extension
-    int hdlInputBits = 16;                  // a .v or .vhd export's input width, 2 to 32
-    bool minimumLength = false;             // search the shortest length
-    bool minimumBitWidth = false;           // search the fewest bits (not with --bitwidth)
-    std::vector<std::string> targets;       // --target texts "BAND=VALUE" or "NAME=VALUE", as given
+    std::optional<std::string> exportPath;     // coefficients in the format of its extension
+    int hdlInputBits = 16;                     // a .v or .vhd export's input width, 2 to 32
+    bool minimumLength = false;                // search the shortest length
+    bool minimumBitWidth = false;              // search the fewest bits (not with --bitwidth)
+    std::vector<std::string> targets;  // --target texts "BAND=VALUE" or "NAME=VALUE", as given
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;

@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "report/design_log.h"
 #include "files/replacing_file.h"
+#include "report/design_log.h"
 
 // Exit statuses of tapforge-cli.
 enum ExitStatus {
     kExitDesigned = 0,
-    kExitRefused = 1,      // Validate refused the specification
-    kExitUsageOrFile = 2,  // usage error, unreadable SPECFILE, unwritable log, non-finite number
-    kExitNotFinite = 3,    // designed, but some returned value is unusable (UnusableValueMessage)
-    kExitNoLength = 4,     // no length up to 512 (--minimum-length) or bit width up to 32
-                           // (--minimum-bitwidth) meets the targets
-    kExitTargetMissed = 5, // designed, but the design misses a target of its specification
+    kExitRefused = 1,       // Validate refused the specification
+    kExitUsageOrFile = 2,   // usage error, unreadable SPECFILE, unwritable log, non-finite number
+    kExitNotFinite = 3,     // designed, but some returned value is unusable (UnusableValueMessage)
+    kExitNoLength = 4,      // no length up to 512 (--minimum-length) or bit width up to 32
+                            // (--minimum-bitwidth) meets the targets
+    kExitTargetMissed = 5,  // designed, but the design misses a target of its specification
 };
 
 struct CliStreams {

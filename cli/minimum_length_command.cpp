@@ -36,8 +36,9 @@ bool PutCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::ostr
 void Report(const EquirippleLengthResult& result, const std::array<std::string, 10>& targetTexts,
             std::ostream& err) {
     err << "Estimate: " << result.estimate << " taps ("
-        << (result.estimateFromFormula ? "Herrmann, Rabiner and Chan"
-                                       : "the specification's length: no transition to estimate from")
+        << (result.estimateFromFormula
+                ? "Herrmann, Rabiner and Chan"
+                : "the specification's length: no transition to estimate from")
         << ")\n";
     const LengthSearchOutcome& search = result.search;
     if (search.shortest) {
@@ -100,8 +101,7 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
-    ExitStatus status =
-        CheckUsable(run.result, spec.filterLength, options.bitWidth, "Tap", io.err);
+    ExitStatus status = CheckUsable(run.result, spec.filterLength, options.bitWidth, "Tap", io.err);
     if (options.saveSpecPath &&
         SaveSpecFile(
             *options.saveSpecPath, [&spec](std::ostream& out) { WriteFirFile(out, spec); },

@@ -4,8 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "spec_input.h"
-#include "stream_notifier.h"
 #include "export/design_export.h"
 #include "remez/equiripple_designer.h"
 #include "report/design_log.h"
@@ -14,6 +12,8 @@
 #include "spec/remez_spec_to_designer.h"
 #include "spec/wfir_file.h"
 #include "spec/window_spec_to_designer.h"
+#include "spec_input.h"
+#include "stream_notifier.h"
 #include "window/window_designer.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "response_output.h"
 #include "export_run.h"
-#include "spec_input.h"
-#include "stream_notifier.h"
-#include "target_check.h"
+#include "remez/equiripple_designer.h"
+#include "response_output.h"
 #include "spec/fir_file.h"
 #include "spec/float_twin.h"
 #include "spec/remez_spec_to_designer.h"
-#include "remez/equiripple_designer.h"
+#include "spec_input.h"
+#include "stream_notifier.h"
+#include "target_check.h"
 
 ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     std::optional<RemezSpec> spec = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
@@ -20,7 +20,8 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     StreamNotifier notifier(io.err);
-    const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(options.alternate, notifier);
+    const std::unique_ptr<CFirDesigner> designer =
+        MakeEquirippleDesigner(options.alternate, notifier);
     PassSpecToDesigner(*spec, *designer);
     const DesignRun run = RunDesign(*designer, options.logPath, options.bitWidth, io);
     if (run.status != kExitDesigned) {
@@ -36,9 +37,8 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     const TargetOutcome targets =
         ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
                       floatCheck ? &*floatCheck : nullptr);
-    const ExitStatus files =
-        WriteResponseFiles(options, run.result, spec->filterLength, spec->filterLength,
-                           targets.mask, io, floatTaps);
+    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength,
+                                                spec->filterLength, targets.mask, io, floatTaps);
     if (files != kExitDesigned) {
         return files;
     }

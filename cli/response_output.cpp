@@ -1,21 +1,21 @@
 #include "response_output.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/fft.h"
 #include "analysis/float_trace.h"
+#include "files/replacing_file.h"
 #include "plot/plot_data.h"
 #include "plot/plot_painter.h"
 #include "plot/svg_canvas.h"
 #include "plot/view_painter.h"
 #include "reference_design.h"
 #include "stream_notifier.h"
-#include "files/replacing_file.h"
 
 namespace {
 
@@ -54,11 +54,10 @@ DisplaySeries WindowSeries(const double* window, int filterLength) {
 void OpenDisplay(PlotData& data, const DisplaySeries& series, bool windowValues) {
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
     const int none = static_cast<int>(DisplayKind::kNone);
-    const int mode = static_cast<int>(windowValues ? GlobalMode::kUndefined
-                                                   : GlobalMode::kFrequencyDomain);
+    const int mode =
+        static_cast<int>(windowValues ? GlobalMode::kUndefined : GlobalMode::kFrequencyDomain);
     data.SetDisplaySettings(mode, 0.5, kAbsolute, windowValues ? none : kPhase, 0,
-                            windowValues ? 0 : 1, 0, 0, series.pointCount - 1, 0.0, 0.0, 0.0,
-                            0.0);
+                            windowValues ? 0 : 1, 0, 0, series.pointCount - 1, 0.0, 0.0, 0.0, 0.0);
     data.ComputeDisplay();
 }
 

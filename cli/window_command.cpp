@@ -5,14 +5,14 @@
 #include <ostream>
 #include <vector>
 
-#include "response_output.h"
 #include "export_run.h"
-#include "spec_input.h"
-#include "target_check.h"
 #include "report/number_format.h"
+#include "response_output.h"
 #include "spec/float_twin.h"
 #include "spec/wfir_file.h"
 #include "spec/window_spec_to_designer.h"
+#include "spec_input.h"
+#include "target_check.h"
 #include "window/window_designer.h"
 
 namespace {
@@ -50,9 +50,9 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
     }
     const int count = WindowTapCount(*spec);
     // Window values are returned unquantized whatever the bit width.
-    const ExitStatus status =
-        options.windowValues ? CheckUsable(run.result, count, 0, "Window value", io.err)
-                             : CheckUsable(run.result, count, options.bitWidth, "Tap", io.err);
+    const ExitStatus status = options.windowValues
+                                  ? CheckUsable(run.result, count, 0, "Window value", io.err)
+                                  : CheckUsable(run.result, count, options.bitWidth, "Tap", io.err);
     if (options.windowValues && !WriteWindowValues(run.result, count, io.out, io.err)) {
         return kExitUsageOrFile;
     }
@@ -62,13 +62,11 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
         floatTaps.empty() ? std::nullopt
                           : std::optional(CheckRequirements(*spec, floatTaps.data(), 0));
     const TargetOutcome targets =
-        options.windowValues
-            ? TargetOutcome{}
-            : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
-                            floatCheck ? &*floatCheck : nullptr);
-    const ExitStatus files =
-        WriteResponseFiles(options, run.result, spec->filterLength, count, targets.mask, io,
-                           floatTaps);
+        options.windowValues ? TargetOutcome{}
+                             : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth),
+                                             io.err, floatCheck ? &*floatCheck : nullptr);
+    const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, count,
+                                                targets.mask, io, floatTaps);
     if (files != kExitDesigned) {
         return files;
     }

@@ -68,8 +68,8 @@ void ReportMinimum(const LengthSearchOutcome& search, std::ostream& err) {
     const bool oddOnly = std::all_of(search.trials.begin(), search.trials.end(),
                                      [](const auto& trial) { return trial.first % 2 == 1; });
     const int lastMiss = std::prev(search.trials.end(), 2)->first;
-    err << "; not meeting the targets: every " << (oddOnly ? "odd " : "") << "length from "
-        << first << " to " << lastMiss << '\n';
+    err << "; not meeting the targets: every " << (oddOnly ? "odd " : "") << "length from " << first
+        << " to " << lastMiss << '\n';
 }
 
 // The target a band is held to, as typed.
@@ -97,8 +97,8 @@ void Report(const WindowLengthResult& result, std::ostream& err) {
         const TargetBand& band = result.targetBands[i];
         std::string name = WindowBandName(band);
         name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
-        ReportTarget(err, name, i < best.deviations.size() ? best.deviations[i] : NAN,
-                     band.target, TargetText(band, result.spec.targets));
+        ReportTarget(err, name, i < best.deviations.size() ? best.deviations[i] : NAN, band.target,
+                     TargetText(band, result.spec.targets));
     }
     ReportDesigns(err, search);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "spec/fir_file.h"
 #include "round_trip.h"
+#include "spec/fir_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size), std::ios::binary);

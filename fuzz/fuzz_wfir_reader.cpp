@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "spec/wfir_file.h"
 #include "round_trip.h"
+#include "spec/wfir_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size), std::ios::binary);

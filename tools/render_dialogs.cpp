@@ -7,18 +7,18 @@
 #include "app/main_dlg.h"
 #include "app/settings_dlg.h"
 #include "dialogs/calc_progress_dlg.h"
-#include "spec/fir_file.h"
+#include "dialogs/live_design.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
-#include "spec/wfir_file.h"
 #include "dialogs/window_dialog_template.h"
-#include "dialogs/live_design.h"
 #include "dialogs/window_dlg.h"
 #include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
+#include "display/lumen_dialog_template.h"
 #include "display/lumen_dlg.h"
 #include "lowpass_response.h"
-#include "display/lumen_dialog_template.h"
+#include "spec/fir_file.h"
+#include "spec/wfir_file.h"
 #include "ui/font_aliases.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
@@ -27,10 +27,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QPainter>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -111,7 +111,8 @@ private:
 // size of the command line's pictures) and the log viewer on that design's log.
 bool RenderDisplay(const QDir& folder) {
     const QString logPath = folder.filePath(QStringLiteral("lowpass-log.txt"));
-    const LowpassResponse response = DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
+    const LowpassResponse response =
+        DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
     CLumenDlg display;
     display.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
     display.SetLogFilePath(logPath);
@@ -202,8 +203,8 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
         show(plot, PlotView::kImpulse, QStringLiteral("view-impulse-12-bits"));
     });
     design(35, 0, [&](CLumenDataWindow& plot) {
-        for (const PlotView view : {PlotView::kImpulse, PlotView::kStep, PlotView::kZeros,
-                                    PlotView::kGroupDelay}) {
+        for (const PlotView view :
+             {PlotView::kImpulse, PlotView::kStep, PlotView::kZeros, PlotView::kGroupDelay}) {
             show(plot, view, QStringLiteral("view-%1").arg(PlotViewName(view).data()));
         }
         if (QAction* entry = PlotMenuEntry(plot, QStringLiteral("View"))) {
@@ -216,8 +217,8 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
         }
     });
     design(51, 0, [&](CLumenDataWindow& plot) {
-        for (const PlotView view : {PlotView::kResponse, PlotView::kImpulse, PlotView::kZeros,
-                                    PlotView::kGroupDelay}) {
+        for (const PlotView view :
+             {PlotView::kResponse, PlotView::kImpulse, PlotView::kZeros, PlotView::kGroupDelay}) {
             show(plot, view, QStringLiteral("reference-%1").arg(PlotViewName(view).data()));
         }
         QMenu menu;
@@ -239,8 +240,9 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
     designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
     bool ok = true;
     {
-        std::istringstream file(std::string(kFourBandFile) +
-                                "#Target 1 70dB\n#Target 2 0.5dB\n#Target 3 60dB\n#Target 4 0.5dB\n");
+        std::istringstream file(
+            std::string(kFourBandFile) +
+            "#Target 1 70dB\n#Target 2 0.5dB\n#Target 3 60dB\n#Target 4 0.5dB\n");
         ReadFirFile(file, CRemezDlg::RememberedSpec());
         RenderingHost host(kRemezFilterFileSetting, folder, ok);
         CRemezDlg remez(host);
@@ -336,8 +338,7 @@ bool RenderLive(const QDir& folder) {
         }
         ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-live")));
         const QRect dialogPlace(QPoint(0, 0), remez.frameGeometry().size());
-        const QRect plotPlace =
-            PlaceBeside(dialogPlace, plot->sizeHint(), QRect(0, 0, 1280, 1024));
+        const QRect plotPlace = PlaceBeside(dialogPlace, plot->sizeHint(), QRect(0, 0, 1280, 1024));
         plot->resize(plotPlace.size());
         QApplication::processEvents();
         QImage screen(dialogPlace.united(plotPlace).size(), QImage::Format_RGB32);

@@ -27,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kKaiserBandpass = fs::path(TAPFORGE_SOURCE_DIR) / "examples" / "kaiser_bandpass.wfir";
+const fs::path kKaiserBandpass =
+    fs::path(TAPFORGE_SOURCE_DIR) / "examples" / "kaiser_bandpass.wfir";
 
 RemezSpec ReadRemez(const fs::path& path) {
     RemezSpec spec;
@@ -150,11 +151,12 @@ PictureParts SplitVerdict(const std::string& svg, const std::string& verdictStar
 TEST_F(TapforgeCliTest, PlotWithFloatDrawsTheFloatTraceBesideTheIntegerTaps) {
     const fs::path withFloat = Path("float.svg");
     const fs::path plain = Path("plain.svg");
-    const std::vector<std::string> common{"--bitwidth", "8", "--target", "1=0.1dB", "--target",
-                                          "2=40dB", "--log", Path("d.log").string()};
+    const std::vector<std::string> common{
+        "--bitwidth", "8",      "--target", "1=0.1dB",
+        "--target",   "2=40dB", "--log",    Path("d.log").string()};
     std::vector<std::string> arguments = common;
-    arguments.insert(arguments.end(), {"--float", "--plot", withFloat.string(),
-                                       kLowpassFir.string()});
+    arguments.insert(arguments.end(),
+                     {"--float", "--plot", withFloat.string(), kLowpassFir.string()});
     EXPECT_EQ(Run(arguments).status, 5);  // 8 bits miss the pass band's ripple
     arguments = common;
     arguments.insert(arguments.end(), {"--plot", plain.string(), kLowpassFir.string()});
@@ -177,8 +179,8 @@ TEST_F(TapforgeCliTest, PlotWithFloatDrawsTheFloatTraceBesideTheIntegerTaps) {
     const std::string verdict = "Band 1 misses 0.1 dB by 0.04812 dB at f = 0.04053";
     const PictureParts floatParts = SplitVerdict(kept, verdict);
     const PictureParts plainParts = SplitVerdict(ReadFileBytes(plain), verdict);
-    EXPECT_TRUE(floatParts.verdict.ends_with(
-        ">" + verdict + "; float design: margin 0.08823 dB</text>"))
+    EXPECT_TRUE(
+        floatParts.verdict.ends_with(">" + verdict + "; float design: margin 0.08823 dB</text>"))
         << floatParts.verdict;
     EXPECT_TRUE(plainParts.verdict.ends_with(">" + verdict + "</text>")) << plainParts.verdict;
     EXPECT_EQ(floatParts.rest, plainParts.rest);
@@ -187,9 +189,10 @@ TEST_F(TapforgeCliTest, PlotWithFloatDrawsTheFloatTraceBesideTheIntegerTaps) {
 // Each target line and the verdict end with the float design's figures, measured
 // as the integer taps' are; the lines before them are those without --float.
 TEST_F(TapforgeCliTest, TargetLinesGiveTheFloatDesignsFiguresBeside) {
-    const std::vector<std::string> common{"--bitwidth", "8", "--target", "1=0.1dB", "--target",
-                                          "2=40dB", "--log", Path("d.log").string(),
-                                          kLowpassFir.string()};
+    const std::vector<std::string> common{
+        "--bitwidth",        "8",      "--target", "1=0.1dB",
+        "--target",          "2=40dB", "--log",    Path("d.log").string(),
+        kLowpassFir.string()};
     std::vector<std::string> arguments{"--float"};
     arguments.insert(arguments.end(), common.begin(), common.end());
     const CliRun run = Run(arguments);

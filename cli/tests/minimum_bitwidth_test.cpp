@@ -66,7 +66,8 @@ TEST_P(MinimumBitWidthTest, LogsTheDesignAtTheFewestBitsThatMeet) {
     for (const std::string& target : row.targets) {
         targetArguments.insert(targetArguments.end(), {"--target", target});
     }
-    std::vector<std::string> arguments = {"--minimum-bitwidth", "--log", Path("fewest.log").string()};
+    std::vector<std::string> arguments = {"--minimum-bitwidth", "--log",
+                                          Path("fewest.log").string()};
     arguments.insert(arguments.end(), targetArguments.begin(), targetArguments.end());
     arguments.push_back(Path(row.fileName).string());
     const CliRun run = Run(arguments);
@@ -87,19 +88,24 @@ TEST_P(MinimumBitWidthTest, LogsTheDesignAtTheFewestBitsThatMeet) {
     EXPECT_EQ(ReadFileBytes(Path("fewest.log")), ReadFileBytes(Path("plain.log")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SpecFiles, MinimumBitWidthTest,
-    testing::Values(
-        // The file's 40 dB is replaced by the command line's 60 dB.
-        FewestBitsRow{"fir_file_targets_replaced_by_the_command_line", "lowpass.fir",
-                      kShortestLowpassFir + "#Target 1 0.1dB\n#Target 2 40dB\n", {"2=60dB"}},
-        FewestBitsRow{"wfir_targets_from_the_command_line", "kaiser.wfir", kKaiserWfir,
-                      {"transition=0.05", "stop=60dB"}}));
+INSTANTIATE_TEST_SUITE_P(SpecFiles, MinimumBitWidthTest,
+                         testing::Values(
+                             // The file's 40 dB is replaced by the command line's 60 dB.
+                             FewestBitsRow{
+                                 "fir_file_targets_replaced_by_the_command_line",
+                                 "lowpass.fir",
+                                 kShortestLowpassFir + "#Target 1 0.1dB\n#Target 2 40dB\n",
+                                 {"2=60dB"}},
+                             FewestBitsRow{"wfir_targets_from_the_command_line",
+                                           "kaiser.wfir",
+                                           kKaiserWfir,
+                                           {"transition=0.05", "stop=60dB"}}));
 
 TEST_F(TapforgeCliTest, MinimumBitWidthWritesNothingWhenNoBitWidthMeets) {
     // 40 taps miss 60 dB even with floating-point taps.
-    WriteFile(Path("lowpass.fir"), "T#1\nL#40\nG#16\nB#2\nBand  1#  0  0.2  1  0.17372\n"
-                                   "Band  2#  0.25  0.5  0  1\n#Target 1 0.1dB\n#Target 2 60dB\n");
+    WriteFile(Path("lowpass.fir"),
+              "T#1\nL#40\nG#16\nB#2\nBand  1#  0  0.2  1  0.17372\n"
+              "Band  2#  0.25  0.5  0  1\n#Target 1 0.1dB\n#Target 2 60dB\n");
     const CliRun run = Run({"--minimum-bitwidth", "--log", Path("fewest.log").string(), "--export",
                             Path("taps.csv").string(), Path("lowpass.fir").string()});
     EXPECT_EQ(run.status, 4);

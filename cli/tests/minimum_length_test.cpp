@@ -66,17 +66,17 @@ TEST_F(TapforgeCliTest, MinimumLengthDesignsTheWorkedExampleAndSavesItsSpecifica
 
 TEST_F(TapforgeCliTest, MinimumLengthTakesTheFileTargetsUnlessTheCommandLineReplacesThem) {
     WriteFile(Path("lowpass.fir"), kWorkedExampleFir + "#Target 1 0.1dB\n#Target 2 40dB\n");
-    const CliRun replaced = Run({"--minimum-length", "--target", "2=60dB", "--save-spec",
-                                 Path("shortest.fir").string(), "--log",
-                                 Path("a.log").string(), Path("lowpass.fir").string()});
+    const CliRun replaced =
+        Run({"--minimum-length", "--target", "2=60dB", "--save-spec", Path("shortest.fir").string(),
+             "--log", Path("a.log").string(), Path("lowpass.fir").string()});
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_NE(replaced.err.find("Minimum: 58 taps"), std::string::npos) << replaced.err;
     const std::string saved = ReadFileBytes(Path("shortest.fir"));
     EXPECT_TRUE(saved.ends_with("\n#Target 1 0.1dB\n#Target 2 60dB\n")) << saved;
 
     // The saved specification carries its targets: no --target needed.
-    const CliRun fromFile = Run({"--minimum-length", "--log", Path("b.log").string(),
-                                 Path("shortest.fir").string()});
+    const CliRun fromFile =
+        Run({"--minimum-length", "--log", Path("b.log").string(), Path("shortest.fir").string()});
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromFile.err, replaced.err);
 }
@@ -126,14 +126,13 @@ std::string Scientific(double value) {
 
 TEST_F(TapforgeCliTest, MinimumLengthOfAKaiserWfirIsTheEnginesAndSavesItsSpecification) {
     WriteFile(Path("kaiser.wfir"), kKaiserLowpassWfir);
-    const CliRun run = Run({"--minimum-length", "--target", "transition=0.05", "--target",
-                            "stop=60dB", "--save-spec", Path("shortest.wfir").string(), "--log",
-                            Path("shortest.log").string(), "--export", Path("taps.csv").string(),
-                            Path("kaiser.wfir").string()});
+    const CliRun run =
+        Run({"--minimum-length", "--target", "transition=0.05", "--target", "stop=60dB",
+             "--save-spec", Path("shortest.wfir").string(), "--log", Path("shortest.log").string(),
+             "--export", Path("taps.csv").string(), Path("kaiser.wfir").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    const WindowLengthResult engine =
-        EngineWindowSearch(Path("kaiser.wfir"), {"0.05", "60dB", ""});
+    const WindowLengthResult engine = EngineWindowSearch(Path("kaiser.wfir"), {"0.05", "60dB", ""});
     ASSERT_EQ(engine.search.shortest, 85);
     const std::vector<double>& deviations = engine.search.Best().deviations;
     std::ostringstream expected;
@@ -153,8 +152,7 @@ TEST_F(TapforgeCliTest, MinimumLengthOfAKaiserWfirIsTheEnginesAndSavesItsSpecifi
               "T#1\nL#85\nW#6\nC#0.25      \nO#0.1       \nH#0.3       \nR#30        \n"
               "S#0.05      \nA#0.5       \nK#60        \n"
               "#Target transition 0.05\n#Target stop 60dB\n");
-    const CliRun plain =
-        Run({"--log", Path("plain.log").string(), Path("shortest.wfir").string()});
+    const CliRun plain = Run({"--log", Path("plain.log").string(), Path("shortest.wfir").string()});
     EXPECT_EQ(plain.status, 0) << plain.err;
     const std::string log = ReadFileBytes(Path("shortest.log"));
     EXPECT_EQ(log, ReadFileBytes(Path("plain.log")));
@@ -183,8 +181,8 @@ TEST_F(TapforgeCliTest, MinimumLengthOfAWfirTakesTheFileTargetsUnlessTheCommandL
         "K#64.7969   \n#Target transition 0.05\n#Target stop 60dB\n#Target pass 0.01dB\n"))
         << saved;
 
-    const CliRun fromFile = Run({"--minimum-length", "--log", Path("b.log").string(),
-                                 Path("shortest.wfir").string()});
+    const CliRun fromFile =
+        Run({"--minimum-length", "--log", Path("b.log").string(), Path("shortest.wfir").string()});
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromFile.err, replaced.err);
 }
@@ -221,36 +219,36 @@ TEST_F(TapforgeCliTest, MinimumLengthOfAWfirRefusesWhatTheDesignerRefuses) {
     const CliRun badName = Run({"--minimum-length", "--target", "2=60dB", "--target",
                                 "transition=0.05", Path("chebyshev.wfir").string()});
     EXPECT_EQ(badName.status, 2);
-    EXPECT_EQ(badName.err, "tapforge-cli: a window design's targets are transition, stop and "
-                           "pass, not \"2\"\n");
+    EXPECT_EQ(badName.err,
+              "tapforge-cli: a window design's targets are transition, stop and "
+              "pass, not \"2\"\n");
 }
 
 // The options of the shortest-length search, and the export's one clash with another
 // option: the export has no command line of its own to refuse apart from this.
 INSTANTIATE_TEST_SUITE_P(
     MinimumLengthCommandLines, UsageErrorTest,
-    testing::Values(// Known only once SPECFILE, which may hold targets, has been read.
-                    UsageRow{"minimum_length_without_target",
-                             {"--minimum-length", TAPFORGE_SOURCE_DIR "/examples/lowpass.fir"},
-                             "--minimum-length needs a target: --target BAND=VALUE or a "
-                             "\"#Target\" line in SPECFILE"},
-                    UsageRow{"minimum_length_of_a_wfir_without_stop_target",
-                             {"--minimum-length", "--target", "transition=0.05",
-                              TAPFORGE_SOURCE_DIR "/examples/kaiser_bandpass.wfir"},
-                             "--minimum-length needs a .wfir file's transition and stop targets: "
-                             "--target transition=WIDTH --target stop=VALUE or \"#Target\" "
-                             "lines in SPECFILE"},
-                    UsageRow{"minimum_length_with_window_values",
-                             {"--minimum-length", "--window-values", "--target", "stop=60dB",
-                              "a.wfir"},
-                             "--minimum-length designs the filter, not --window-values"},
-                    UsageRow{"minimum_length_with_the_alternate_designer",
-                             {"--minimum-length", "--alternate", "--target", "1=0.01", "a.fir"},
-                             "--minimum-length designs with the classic designer, not --alternate"},
-                    UsageRow{"export_with_window_values",
-                             {"--window-values", "--export", "w.csv", "a.wfir"},
-                             "--export and --window-values exclude each other (the design "
-                             "returns the window)"}),
+    testing::Values(  // Known only once SPECFILE, which may hold targets, has been read.
+        UsageRow{"minimum_length_without_target",
+                 {"--minimum-length", TAPFORGE_SOURCE_DIR "/examples/lowpass.fir"},
+                 "--minimum-length needs a target: --target BAND=VALUE or a "
+                 "\"#Target\" line in SPECFILE"},
+        UsageRow{"minimum_length_of_a_wfir_without_stop_target",
+                 {"--minimum-length", "--target", "transition=0.05",
+                  TAPFORGE_SOURCE_DIR "/examples/kaiser_bandpass.wfir"},
+                 "--minimum-length needs a .wfir file's transition and stop targets: "
+                 "--target transition=WIDTH --target stop=VALUE or \"#Target\" "
+                 "lines in SPECFILE"},
+        UsageRow{"minimum_length_with_window_values",
+                 {"--minimum-length", "--window-values", "--target", "stop=60dB", "a.wfir"},
+                 "--minimum-length designs the filter, not --window-values"},
+        UsageRow{"minimum_length_with_the_alternate_designer",
+                 {"--minimum-length", "--alternate", "--target", "1=0.01", "a.fir"},
+                 "--minimum-length designs with the classic designer, not --alternate"},
+        UsageRow{"export_with_window_values",
+                 {"--window-values", "--export", "w.csv", "a.wfir"},
+                 "--export and --window-values exclude each other (the design "
+                 "returns the window)"}),
     [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
 
 }  // namespace

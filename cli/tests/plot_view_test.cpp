@@ -12,10 +12,10 @@
 
 #include "cli_test_fixture.h"
 #include "export/design_export.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
 #include "plot/svg_canvas.h"
 #include "plot/view_painter.h"
+#include "remez/remez_designer.h"
+#include "report/design_log.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/wfir_file.h"
@@ -75,10 +75,10 @@ struct ViewRow {
 class PlotViewTest : public TapforgeCliTest, public testing::WithParamInterface<ViewRow> {};
 
 TEST_P(PlotViewTest, PlotIsTheEnginesPictureAndTheResponseStaysTheSame) {
-    std::vector<std::string> arguments{"--log", Path("design.log").string(), "--plot",
-                                       Path("view.svg").string(), "--response",
-                                       Path("view.csv").string(), "--view",
-                                       std::string(PlotViewName(GetParam().view))};
+    std::vector<std::string> arguments{"--log",      Path("design.log").string(),
+                                       "--plot",     Path("view.svg").string(),
+                                       "--response", Path("view.csv").string(),
+                                       "--view",     std::string(PlotViewName(GetParam().view))};
     if (GetParam().reference) {
         arguments.insert(arguments.end(), {"--reference", GetParam().reference->string()});
     }
@@ -143,9 +143,9 @@ TEST_F(TapforgeCliTest, ReferenceThatCannotBeDesignedLeavesOutThePlotOnly) {
     WriteFile(refused, "T#1\nL#2\nG#16\nB#1\n");  // two taps: the designer refuses them
     for (const fs::path& reference : {missing, refused}) {
         const fs::path plot = Path("plot.svg");
-        const CliRun run = Run({"--log", Path("design.log").string(), "--plot", plot.string(),
-                                "--response", Path("r.csv").string(), "--reference",
-                                reference.string(), kLowpassFir.string()});
+        const CliRun run =
+            Run({"--log", Path("design.log").string(), "--plot", plot.string(), "--response",
+                 Path("r.csv").string(), "--reference", reference.string(), kLowpassFir.string()});
         EXPECT_EQ(run.status, 2) << reference;
         EXPECT_EQ(run.err.rfind("--reference " + reference.string() + ": ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find("Could not write the plot to " + plot.string() + "\n"),

@@ -111,30 +111,51 @@ TEST_P(TargetCheckTest, ReportsEachTargetAndTheVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, TargetCheckTest,
-    testing::Values(
-        TargetRow{"met", kLowpass, ".fir", {"1=0.1dB", "2=40dB"},
-                  kLowpass + "#Target 1 0.1dB\n#Target 2 40dB\n", 0,
-                  "Meets all targets; smallest margin 0.08823 dB (band 1)"},
-        TargetRow{"missed", kLowpass, ".fir", {"1=0.1dB", "2=63.3dB"},
-                  kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n", 5,
-                  "Band 2 misses 63.3 dB by 0.0462 dB at f = 0.3059"},
-        // The file's targets apply without --target.
-        TargetRow{"file_targets", kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n", ".fir",
-                  {}, kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n", 5,
-                  "Band 2 misses 63.3 dB by 0.0462 dB at f = 0.3059"},
-        // --target replaces the file's target of its band; the other band's stays.
-        TargetRow{"command_line_replaces_a_file_target",
-                  kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n", ".fir", {"2=40dB"},
-                  kLowpass + "#Target 1 0.1dB\n#Target 2 40dB\n", 0,
-                  "Meets all targets; smallest margin 0.08823 dB (band 1)"},
-        // Without a pass target the pass band is held to the stop deviation.
-        TargetRow{"window_missed", kKaiserWfir, ".wfir", {"transition=0.05", "stop=60dB"},
-                  kKaiserWfir + "#Target transition 0.05\n#Target stop 60dB\n", 5,
-                  "Pass band misses 0.001 by 4.031e-05 at f = 0.2247"},
-        TargetRow{"window_file_target_replaced",
-                  kKaiserWfir + "#Target transition 0.05\n#Target stop 60dB\n", ".wfir",
-                  {"stop=59dB"}, kKaiserWfir + "#Target transition 0.05\n#Target stop 59dB\n", 0,
-                  "Meets all targets; smallest margin 8.171e-05 (pass band)"}),
+    testing::Values(TargetRow{"met",
+                              kLowpass,
+                              ".fir",
+                              {"1=0.1dB", "2=40dB"},
+                              kLowpass + "#Target 1 0.1dB\n#Target 2 40dB\n",
+                              0,
+                              "Meets all targets; smallest margin 0.08823 dB (band 1)"},
+                    TargetRow{"missed",
+                              kLowpass,
+                              ".fir",
+                              {"1=0.1dB", "2=63.3dB"},
+                              kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n",
+                              5,
+                              "Band 2 misses 63.3 dB by 0.0462 dB at f = 0.3059"},
+                    // The file's targets apply without --target.
+                    TargetRow{"file_targets",
+                              kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n",
+                              ".fir",
+                              {},
+                              kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n",
+                              5,
+                              "Band 2 misses 63.3 dB by 0.0462 dB at f = 0.3059"},
+                    // --target replaces the file's target of its band; the other band's stays.
+                    TargetRow{"command_line_replaces_a_file_target",
+                              kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n",
+                              ".fir",
+                              {"2=40dB"},
+                              kLowpass + "#Target 1 0.1dB\n#Target 2 40dB\n",
+                              0,
+                              "Meets all targets; smallest margin 0.08823 dB (band 1)"},
+                    // Without a pass target the pass band is held to the stop deviation.
+                    TargetRow{"window_missed",
+                              kKaiserWfir,
+                              ".wfir",
+                              {"transition=0.05", "stop=60dB"},
+                              kKaiserWfir + "#Target transition 0.05\n#Target stop 60dB\n",
+                              5,
+                              "Pass band misses 0.001 by 4.031e-05 at f = 0.2247"},
+                    TargetRow{"window_file_target_replaced",
+                              kKaiserWfir + "#Target transition 0.05\n#Target stop 60dB\n",
+                              ".wfir",
+                              {"stop=59dB"},
+                              kKaiserWfir + "#Target transition 0.05\n#Target stop 59dB\n",
+                              0,
+                              "Meets all targets; smallest margin 8.171e-05 (pass band)"}),
     [](const testing::TestParamInfo<TargetRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TapforgeCliTest, TargetsWithoutAFilterGiveStatus3) {
@@ -150,8 +171,8 @@ TEST_F(TapforgeCliTest, PlotOfADesignWithTargetsDrawsItsMaskAndVerdict) {
     const fs::path spec = Path("lowpass.fir");
     WriteFile(spec, kLowpass + "#Target 1 0.1dB\n#Target 2 63.3dB\n");
     const fs::path plot = Path("lowpass.svg");
-    const CliRun run = Run({"--log", Path("design.log").string(), "--plot", plot.string(),
-                            spec.string()});
+    const CliRun run =
+        Run({"--log", Path("design.log").string(), "--plot", plot.string(), spec.string()});
     EXPECT_EQ(run.status, 5) << run.err;
     const std::string svg = ReadFileBytes(plot.string());
     EXPECT_NE(svg.find("line.limit{stroke:#0060c0}line.breach{stroke:#e00000}"), std::string::npos);
@@ -170,9 +191,9 @@ TEST_F(TapforgeCliTest, PlotOfADesignWithTargetsDrawsItsMaskAndVerdict) {
 
     // Without targets no mask: the plain picture.
     WriteFile(spec, kLowpass);
-    ASSERT_EQ(Run({"--log", Path("design.log").string(), "--plot", plot.string(), spec.string()})
-                  .status,
-              0);
+    ASSERT_EQ(
+        Run({"--log", Path("design.log").string(), "--plot", plot.string(), spec.string()}).status,
+        0);
     const std::string plain = ReadFileBytes(plot.string());
     EXPECT_EQ(plain.find("limit"), std::string::npos);
     EXPECT_EQ(plain.find("misses"), std::string::npos);
@@ -189,7 +210,8 @@ TEST_F(TapforgeCliTest, TargetsThatCannotBeCheckedAreRefusedBeforeTheDesign) {
     const std::string fir = Path("lowpass.fir").string();
     const std::string wfir = Path("kaiser.wfir").string();
     for (const Refusal& refusal : {
-             Refusal{{"--target", "3=0.01", fir}, "band 3 has a target but only 2 bands are in use"},
+             Refusal{{"--target", "3=0.01", fir},
+                     "band 3 has a target but only 2 bands are in use"},
              Refusal{{"--target", "stop=60dB", wfir},
                      "a window design's targets need a transition width (target \"transition\")"},
              Refusal{{"--target", "ripple=0.1dB", wfir},

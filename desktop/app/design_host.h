@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/settings_store.h"
 #include "dialogs/design_dialog_host.h"
+#include "settings/settings_store.h"
 
 class CLumenDlg;
 

@@ -8,16 +8,16 @@
 // "shown <URL>" on standard output. It ends when its window is closed or when
 // standard input ends (the program quit or went away). "--version" prints the
 // version instead.
-#include "ui/version_option.h"
 #include "ui/help_window.h"
+#include "ui/version_option.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QUrl>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     if (AnswerVersionRequest("tapforge-help", argc, argv)) {

@@ -1,8 +1,8 @@
 // Tapforge, the desktop program: designs linear-phase FIR filters.
 #include "app/designer_app.h"
-#include "ui/version_option.h"
 #include "ui/font_aliases.h"
 #include "ui/number_locale.h"
+#include "ui/version_option.h"
 
 #include <QApplication>
 

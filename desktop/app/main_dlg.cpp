@@ -3,10 +3,10 @@
 #include "app/about_dlg.h"
 #include "app/design_host.h"
 #include "app/designer_app.h"
+#include "app/main_dialog_template.h"
 #include "app/settings_dlg.h"
 #include "dialogs/remez_dlg.h"
 #include "dialogs/window_dlg.h"
-#include "app/main_dialog_template.h"
 #include "ui/app_icon.h"
 #include "ui/help_viewer.h"
 

@@ -1,8 +1,8 @@
 #include "app/settings_dlg.h"
 
 #include "app/designer_app.h"
-#include "settings/settings_store.h"
 #include "app/settings_dialog_template.h"
+#include "settings/settings_store.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 

@@ -9,8 +9,8 @@ const ControlTemplate kControls[] = {
 };
 
 const ControlTemplate kSearchControls[] = {
-    {kNoControlId, ControlKind::kTextCentre, "Searching for the Shortest Filter", 16, 43, 155,
-     14, kSunkenEdge | kCentreVertically},
+    {kNoControlId, ControlKind::kTextCentre, "Searching for the Shortest Filter", 16, 43, 155, 14,
+     kSunkenEdge | kCentreVertically},
     {kCalcProgressClipId, ControlKind::kAnimation, nullptr, 79, 14, 20, 20, kThinBorder},
     {kIdCancel, ControlKind::kDefaultPushButton, "Cancel", 68, 64, 50, 14},
 };

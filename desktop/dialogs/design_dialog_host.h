@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "analysis/zero_groups.h"
 #include "export/coefficient_export.h"
 #include "plot/plot_mask.h"
-#include "analysis/zero_groups.h"
 
 class CTemplateDlg;
 

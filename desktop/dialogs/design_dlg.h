@@ -323,9 +323,9 @@ protected:
         }
         const RequirementCheck requirements = RequirementsOf(spec_);
         if (!requirements.error.empty()) {
-            ShowMessage(QString::fromStdString("Fewest bits cannot search: " + requirements.error +
-                                               "."),
-                        this);
+            ShowMessage(
+                QString::fromStdString("Fewest bits cannot search: " + requirements.error + "."),
+                this);
             return;
         }
         if (requirements.results.empty()) {

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/fft.h"
+#include "analysis/float_trace.h"
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_worker.h"
-#include "analysis/fft.h"
-#include "analysis/float_trace.h"
+#include "files/replacing_file.h"
 #include "length/requirement_mask.h"
 #include "report/design_log.h"
-#include "files/replacing_file.h"
 #include "report/unusable_values.h"
 #include "ui/message_box.h"
 
@@ -94,16 +94,35 @@ DesignResult DesignResultOf(const ComputedDesign& computed) {
         computed.floatMagnitude.empty() ? nullptr : &computed.floatMagnitude;
     const std::vector<ZeroGroup>* zeros = computed.zeros ? &*computed.zeros : nullptr;
     if (computed.kind == DesignResultKind::kResponse) {
-        return {computed.re.data(), computed.im.data(), kShownBins, kAbsolute, kDecibels, kPhase,
-                kLinear, kFrequencyDomain, exported, mask, floatMagnitude, zeros};
+        return {computed.re.data(),
+                computed.im.data(),
+                kShownBins,
+                kAbsolute,
+                kDecibels,
+                kPhase,
+                kLinear,
+                kFrequencyDomain,
+                exported,
+                mask,
+                floatMagnitude,
+                zeros};
     }
-    return {computed.re.data(), computed.im.data(), computed.length, kAbsolute, kLinear, kNone,
-            kLinear, kUndefined, exported, mask, nullptr, zeros};
+    return {computed.re.data(),
+            computed.im.data(),
+            computed.length,
+            kAbsolute,
+            kLinear,
+            kNone,
+            kLinear,
+            kUndefined,
+            exported,
+            mask,
+            nullptr,
+            zeros};
 }
 
-DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host,
-                                DesignWorker& runner, const DesignJob& job,
-                                const ShowDesign& show) {
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+                                const DesignJob& job, const ShowDesign& show) {
     ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
     const bool logOpened = logFile.Open();
     if (!logOpened) {

@@ -11,9 +11,9 @@ namespace {
 // Band rows 1 to 10: where their four edits and their caption stand. The rows
 // are about 14 units apart, but not exactly: the template placed each by hand.
 constexpr std::array<int, RemezSpec::kBandSlots> kRowEditY{115, 129, 143, 156, 170,
-                                                          184, 198, 212, 226, 240};
+                                                           184, 198, 212, 226, 240};
 constexpr std::array<int, RemezSpec::kBandSlots> kRowCaptionY{119, 133, 147, 161, 175,
-                                                             188, 202, 216, 230, 244};
+                                                              188, 202, 216, 230, 244};
 constexpr std::array<int, 4> kColumnEditX{61, 113, 165, 217};
 // The requirement columns right of the specification's four.
 constexpr int kTargetEditX = 269;
@@ -65,7 +65,8 @@ std::vector<ControlTemplate> RemezControls() {
         controls.push_back({kNoControlId, ControlKind::kTextLeft, kRemezBandColumns[column].heading,
                             kColumnHeadings[column].x, 105, kColumnHeadings[column].w, 8});
     }
-    controls.push_back({kNoControlId, ControlKind::kTextLeft, "Target", kTargetEditX + 11, 105, 36, 8});
+    controls.push_back(
+        {kNoControlId, ControlKind::kTextLeft, "Target", kTargetEditX + 11, 105, 36, 8});
     controls.push_back(
         {kNoControlId, ControlKind::kTextLeft, "Achieved", kAchievedEditX + 8, 105, 40, 8});
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
@@ -75,8 +76,8 @@ std::vector<ControlTemplate> RemezControls() {
             controls.push_back({RemezBandFieldId(slot, column), ControlKind::kEdit, "",
                                 kColumnEditX[column], kRowEditY[slot], 48, 14});
         }
-        controls.push_back(
-            {RemezTargetFieldId(slot), ControlKind::kEdit, "", kTargetEditX, kRowEditY[slot], 48, 14});
+        controls.push_back({RemezTargetFieldId(slot), ControlKind::kEdit, "", kTargetEditX,
+                            kRowEditY[slot], 48, 14});
         controls.push_back({RemezAchievedFieldId(slot), ControlKind::kEdit, "", kAchievedEditX,
                             kRowEditY[slot], 50, 14, kReadOnly});
     }
@@ -87,7 +88,8 @@ std::vector<ControlTemplate> RemezControls() {
         controls.push_back({labelIds[label], ControlKind::kTextCentre, "", 211, labelY[label], 18,
                             12, kSunkenEdge});
     }
-    controls.push_back({kRemezAlternateCheckId, ControlKind::kCheckBox, "Alternate", 212, 9, 44, 10});
+    controls.push_back(
+        {kRemezAlternateCheckId, ControlKind::kCheckBox, "Alternate", 212, 9, 44, 10});
     // Under Shortest, beside Design and Cancel: it decides what Design shows.
     controls.push_back({kRemezLiveCheckId, ControlKind::kCheckBox, "Live", 323, 26, 32, 10});
     return controls;

@@ -90,7 +90,8 @@ void CRemezDlg::OnSliderMoved(int id) {
 CRemezDlg::RequestParts CRemezDlg::DesignParts() const {
     return {DesignResultKind::kResponse, EquirippleExport,
             [alternate = alternate_](const RemezSpec& spec, DesignNotifier& notifier) {
-                std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
+                std::unique_ptr<CFirDesigner> designer =
+                    MakeEquirippleDesigner(alternate, notifier);
                 PassSpecToDesigner(spec, *designer);
                 return Prepare(std::move(designer), spec.bitWidth);
             },

@@ -29,8 +29,7 @@ protected:
     void OnClicked(int id) override;
     // Each band's achieved deviation in its Achieved cell, marked when it misses;
     // cells of bands without a target are emptied.
-    void ShowAchieved(const RequirementCheck* check,
-                      const RequirementCheck* floatCheck) override;
+    void ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) override;
     // The slider's label; "Number of Bands" also runs EnableBandRows.
     void OnSliderMoved(int id) override;
 

@@ -25,7 +25,8 @@ void UpdateSliderLabels(CTemplateDlg& dialog, std::span<const LabelledSlider> sl
     }
 }
 
-void UpdateSliderLabel(CTemplateDlg& dialog, std::span<const LabelledSlider> sliders, int sliderId) {
+void UpdateSliderLabel(CTemplateDlg& dialog, std::span<const LabelledSlider> sliders,
+                       int sliderId) {
     for (const LabelledSlider& slider : sliders) {
         if (slider.sliderId == sliderId) {
             WriteLabel(dialog, slider);

@@ -31,10 +31,10 @@ std::string LocalPath(const QString& path) {
 
 void SaveSpecFile(CTemplateDlg& dialog, DesignDialogHost& host, const SpecFileKind& kind,
                   const std::function<void(std::ostream&)>& write) {
-    const std::optional<QString> chosen = ChooseSpecFile(
-        dialog, host,
-        {FileDialogRequest::Mode::kSave, QString::fromLatin1(kind.filter),
-         QString::fromLatin1(kind.defaultExtension), QString()});
+    const std::optional<QString> chosen =
+        ChooseSpecFile(dialog, host,
+                       {FileDialogRequest::Mode::kSave, QString::fromLatin1(kind.filter),
+                        QString::fromLatin1(kind.defaultExtension), QString()});
     if (!chosen) {
         return;
     }

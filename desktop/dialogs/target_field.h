@@ -17,8 +17,7 @@ void ExchangeTarget(DataExchange& exchange, int id, std::string& target,
 
 // A band's deviation target, read with the command line's rules for a band whose
 // desired value is `bandValue`.
-void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target,
-                             double bandValue);
+void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target, double bandValue);
 
 // Shows in the Achieved cell `cell` what the design achieved against the target
 // named `key` in `check` (nothing without such a result, or with `check`

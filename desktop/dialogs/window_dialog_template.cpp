@@ -72,8 +72,10 @@ std::vector<ControlTemplate> WindowControls() {
         controls.push_back(Caption(kTargetCaptions[i], 98, y + 3, 73, kCaptionLeft));
         controls.push_back({kWindowTargetFieldIds[i], ControlKind::kEdit, "", 179, y, 48, 14});
     }
-    controls.push_back({kWindowStopAchievedId, ControlKind::kEdit, "", 231, 253, 50, 14, kReadOnly});
-    controls.push_back({kWindowPassAchievedId, ControlKind::kEdit, "", 231, 269, 50, 14, kReadOnly});
+    controls.push_back(
+        {kWindowStopAchievedId, ControlKind::kEdit, "", 231, 253, 50, 14, kReadOnly});
+    controls.push_back(
+        {kWindowPassAchievedId, ControlKind::kEdit, "", 231, 269, 50, 14, kReadOnly});
     // In the column of buttons, in the gap under Fewest bits.
     controls.push_back({kWindowLiveCheckId, ControlKind::kCheckBox, "Live", 258, 116, 32, 10});
     controls.push_back(

@@ -9,8 +9,8 @@
 #include "spec/float_twin.h"
 #include "spec/spec_fields.h"
 #include "spec/wfir_file.h"
-#include "spec/window_targets.h"
 #include "spec/window_spec_to_designer.h"
+#include "spec/window_targets.h"
 #include "ui/message_box.h"
 #include "window/window_designer.h"
 

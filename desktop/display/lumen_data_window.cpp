@@ -93,17 +93,16 @@ void CLumenDataWindow::paintEvent(QPaintEvent*) {
     PaintView(display_, canvas, Geometry());
 }
 
-void CLumenDataWindow::PaintView(PlotData& data, PlotCanvas& canvas,
-                                 const PlotGeometry& geometry) {
+void CLumenDataWindow::PaintView(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry) {
     ::PaintView(view_, data, design_ ? &*design_ : nullptr, reference_.get(), canvas, geometry);
 }
 
 void CLumenDataWindow::SavePictureAs() {
-    const std::optional<QString> path = ChooseFile(
-        {FileDialogRequest::Mode::kSave,
-         QStringLiteral("PNG Picture (.png)|*.png|SVG Picture (.svg)|*.svg|"),
-         QStringLiteral(".png"), QString()},
-        this);
+    const std::optional<QString> path =
+        ChooseFile({FileDialogRequest::Mode::kSave,
+                    QStringLiteral("PNG Picture (.png)|*.png|SVG Picture (.svg)|*.svg|"),
+                    QStringLiteral(".png"), QString()},
+                   this);
     if (!path) {
         return;
     }
@@ -115,9 +114,9 @@ void CLumenDataWindow::SavePictureAs() {
         case PictureWriteResult::kWritten:
             return;
         case PictureWriteResult::kUnknownFormat:
-            ShowMessage(QStringLiteral("Pictures are saved as .png or .svg files, not as %1")
-                            .arg(*path),
-                        this);
+            ShowMessage(
+                QStringLiteral("Pictures are saved as .png or .svg files, not as %1").arg(*path),
+                this);
             return;
         case PictureWriteResult::kNotWritten:
             ShowMessage(QStringLiteral("Cannot write the picture to %1").arg(*path), this);
@@ -215,15 +214,17 @@ void CLumenDataWindow::ToggleHold() {
 void CLumenDataWindow::UseHeldReference() {
     if (heldDesign && design_) {
         reference_ = heldDesign;
-        display_.SetReference(ResponseReference(*reference_, design_->Design().bitWidth, kViewBins));
+        display_.SetReference(
+            ResponseReference(*reference_, design_->Design().bitWidth, kViewBins));
     } else {
         reference_.reset();
         display_.SetReference({});
     }
     if (holdAction_ != nullptr) {
-        holdAction_->setText(heldDesign ? QStringLiteral("Release Reference (%1)")
-                                              .arg(QString::fromStdString(heldDesign->Design().summary))
-                                        : QStringLiteral("Hold as Reference"));
+        holdAction_->setText(heldDesign
+                                 ? QStringLiteral("Release Reference (%1)")
+                                       .arg(QString::fromStdString(heldDesign->Design().summary))
+                                 : QStringLiteral("Hold as Reference"));
     }
 }
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "export/coefficient_export.h"
 #include "plot/plot_data.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_view.h"
 #include "plot/viewed_design.h"
-#include "export/coefficient_export.h"
 #include "ui/frame_window.h"
 
 class QAction;
@@ -37,8 +37,8 @@ public:
     void SetData(const double* re, const double* im, int n);
     // Stores the thirteen display settings unchecked (see PlotData).
     void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
-                            int y2Log, int xMin, int xMax, double y1Min, double y1Max,
-                            double y2Min, double y2Max);
+                            int y2Log, int xMin, int xMax, double y1Min, double y1Max, double y2Min,
+                            double y2Max);
     // Fills the display buffers and finds their extents; does not repaint.
     void ComputeDisplay();
     // ComputeDisplay, then paints the window at once.

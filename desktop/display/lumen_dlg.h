@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/zero_groups.h"
 #include "export/coefficient_export.h"
 #include "plot/plot_mask.h"
-#include "analysis/zero_groups.h"
 #include "ui/template_dlg.h"
 
 class CLogViewDlg;
@@ -17,17 +17,17 @@ class CLumenDataWindow;
 // One saved copy lives for the run of the program (never on disk); every
 // display dialog starts from it and every data exchange writes it back.
 struct LumenSettings {
-    int globalMode = 0;        // GlobalMode: 0 frequency, 1 time, 2 plain index
+    int globalMode = 0;              // GlobalMode: 0 frequency, 1 time, 2 plain index
     double samplingFrequency = 0.5;  // for the x labels only; >= 0
-    int display1 = 0;          // DisplayKind of channel 1: 0 Absolute ... 5 None
-    int display2 = 3;          // DisplayKind of channel 2
-    int xLog = 0;              // 0 linear, 1 logarithmic index axis
-    int y1Log = 1;             // 0 linear, 1 decibels
+    int display1 = 0;                // DisplayKind of channel 1: 0 Absolute ... 5 None
+    int display2 = 3;                // DisplayKind of channel 2
+    int xLog = 0;                    // 0 linear, 1 logarithmic index axis
+    int y1Log = 1;                   // 0 linear, 1 decibels
     int y2Log = 0;
-    int xMin = 0;              // first point index shown
-    int xMax = 1023;           // last point index shown
-    double y1Min = 0.0;        // value limits in the channel's units;
-    double y1Max = 0.0;        // both 0: automatic range
+    int xMin = 0;        // first point index shown
+    int xMax = 1023;     // last point index shown
+    double y1Min = 0.0;  // value limits in the channel's units;
+    double y1Max = 0.0;  // both 0: automatic range
     double y2Min = 0.0;
     double y2Max = 0.0;
 

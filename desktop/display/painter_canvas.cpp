@@ -44,7 +44,8 @@ QFont PainterCanvas::QtFont(const PlotFont& font) {
     qtFont.setPixelSize(kProbePixelSize);
     const QFontMetricsF probe(qtFont);
     const double cell = probe.ascent() + probe.descent();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(font.height * kProbePixelSize / cell)));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(font.height * kProbePixelSize / cell)));
     qtFont.setPixelSize(pixelSize);
     if (font.averageWidth > 0) {
         const double natural = QFontMetricsF(qtFont).averageCharWidth();

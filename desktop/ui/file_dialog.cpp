@@ -9,10 +9,10 @@
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QLineEdit>
-#include <QTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 

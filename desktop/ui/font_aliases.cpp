@@ -25,8 +25,8 @@ void UseFontAliases() {
     // process is killed, and an unwritable temporary folder changes nothing.
     FcConfig* config = FcConfigGetCurrent();
     if (config == nullptr ||
-        !FcConfigParseAndLoadFromMemory(
-            config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue)) {
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
+                                        FcTrue)) {
         qWarning("UseFontAliases: fontconfig refused the font alias rules");
     }
 }

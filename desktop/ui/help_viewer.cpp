@@ -60,8 +60,8 @@ QString HelpDocumentPath() {
     const QString name = program.completeBaseName() + QStringLiteral(".html");
     const QDir folder = program.absoluteDir();
     const QString beside = folder.filePath(name);
-    const QString installed = QDir::cleanPath(
-        folder.filePath(QStringLiteral(TAPFORGE_HELP_FROM_PROGRAMS "/") + name));
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral(TAPFORGE_HELP_FROM_PROGRAMS "/") + name));
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 

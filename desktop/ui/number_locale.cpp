@@ -2,4 +2,6 @@
 
 #include <clocale>
 
-void KeepCNumberFormatting() { std::setlocale(LC_NUMERIC, "C"); }
+void KeepCNumberFormatting() {
+    std::setlocale(LC_NUMERIC, "C");
+}

@@ -58,6 +58,7 @@ int KeptWindowCount() {
     if (theKeeper == nullptr) {
         return 0;
     }
-    return static_cast<int>(std::count_if(theKeeper->windows.begin(), theKeeper->windows.end(),
-                                          [](const QPointer<QWidget>& kept) { return !kept.isNull(); }));
+    return static_cast<int>(
+        std::count_if(theKeeper->windows.begin(), theKeeper->windows.end(),
+                      [](const QPointer<QWidget>& kept) { return !kept.isNull(); }));
 }

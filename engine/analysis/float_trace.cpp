@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "quantization/tap_quantizer.h"
 #include "analysis/fft.h"
+#include "quantization/tap_quantizer.h"
 
 namespace {
 

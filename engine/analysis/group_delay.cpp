@@ -24,8 +24,8 @@ std::vector<double> GroupDelay(std::span<const double> taps, int bins) {
     const ComplexSeries ramped = TapSpectrum(rampedTaps, bins, 2 * bins);
     double largestPower = 0.0;
     for (int k = 0; k < bins; ++k) {
-        largestPower = std::max(largestPower, response.re[k] * response.re[k] +
-                                                  response.im[k] * response.im[k]);
+        largestPower = std::max(largestPower,
+                                response.re[k] * response.re[k] + response.im[k] * response.im[k]);
     }
     const double usablePower = largestPower * kUsableMagnitude * kUsableMagnitude;
     std::vector<double> delay(static_cast<std::size_t>(bins),

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <limits>
 
-#include "report/discarding_log.h"
 #include "analysis/fft.h"
+#include "report/discarding_log.h"
 
 ComplexSeries TapSpectrum(std::span<const double> values, int bins, int transformSize) {
     const auto size = static_cast<std::size_t>(transformSize);

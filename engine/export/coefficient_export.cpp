@@ -8,11 +8,11 @@
 
 #include "export/hdl_export.h"
 #include "export/hdl_structure.h"
-#include "report/coefficient_trailer.h"
 #include "files/file_extension.h"
 #include "files/replacing_file.h"
-#include "quantization/tap_quantizer.h"
 #include "files/utf8_path.h"
+#include "quantization/tap_quantizer.h"
+#include "report/coefficient_trailer.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ std::string CHeader(const ExportedDesign& design, const std::string& name) {
     }
     out << "\nstatic const " << type << " " << name << "[" << upper << "_LENGTH] = {\n";
     for (size_t i = 0; i < n; ++i) {
-        out << "    " << TrailerTapText(design.bitWidth, design.taps[i]) << (i + 1 < n ? ",\n" : "\n");
+        out << "    " << TrailerTapText(design.bitWidth, design.taps[i])
+            << (i + 1 < n ? ",\n" : "\n");
     }
     out << "};\n\n#endif\n";
     return out.str();
@@ -178,7 +179,8 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
     }
     for (size_t i = 0; i < design.taps.size(); ++i) {
         if (!std::isfinite(design.taps[i])) {
-            return {"", "tap " + std::to_string(i + 1) + " of " + std::to_string(design.taps.size()) +
+            return {"", "tap " + std::to_string(i + 1) + " of " +
+                            std::to_string(design.taps.size()) +
                             " is not a finite number; nothing exported"};
         }
     }
@@ -208,7 +210,8 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
 std::string ExportCoefficients(const std::string& path, const ExportedDesign& design) {
     const std::optional<CoefficientFormat> format = CoefficientFormatOf(path);
     if (!format) {
-        return "cannot export to " + path + ": the name must end in .h, .csv, .coe, .json, .v or .vhd";
+        return "cannot export to " + path +
+               ": the name must end in .h, .csv, .coe, .json, .v or .vhd";
     }
     const std::string stem = Utf8FromPath(PathFromUtf8(path).stem());
     const bool hdl = *format == CoefficientFormat::kVerilog || *format == CoefficientFormat::kVhdl;

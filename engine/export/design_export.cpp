@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "spec/window_spec_to_designer.h"
 #include "export/specification_json.h"
 #include "length/equiripple_minimum_length.h"
 #include "length/realised_response.h"
-#include "remez/fir_designer.h"
 #include "quantization/tap_quantizer.h"
+#include "remez/fir_designer.h"
+#include "spec/window_spec_to_designer.h"
 #include "window/window_types.h"
 
 namespace {
@@ -49,10 +49,9 @@ ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int b
     for (int i = 0; i < spec.bandCount && i < RemezSpec::kBandSlots; ++i) {
         const BandSpec& band = spec.bands[static_cast<size_t>(i)];
         if (band.weight > 0.0) {
-            design.deviations.push_back(
-                {i + 1, band.lowerEdge, band.upperEdge,
-                 response.LargestError(band.lowerEdge, band.upperEdge,
-                                       EquirippleBandDesire(type, band))});
+            design.deviations.push_back({i + 1, band.lowerEdge, band.upperEdge,
+                                         response.LargestError(band.lowerEdge, band.upperEdge,
+                                                               EquirippleBandDesire(type, band))});
         }
     }
     return design;
@@ -68,9 +67,9 @@ ExportedDesign WindowMethodExport(const WindowSpec& spec, const double* taps, in
     design.taps.assign(taps, taps + WindowTapCount(spec));
     const bool namedWindow =
         spec.windowType >= 0 && spec.windowType < static_cast<int>(std::size(kWindowTypeNames));
-    design.summary = Summary(design.taps.size(), bitWidth,
-                             std::string(filter) + ", " +
-                                 (namedWindow ? kWindowTypeNames[spec.windowType] : "unknown") +
-                                 " window");
+    design.summary =
+        Summary(design.taps.size(), bitWidth,
+                std::string(filter) + ", " +
+                    (namedWindow ? kWindowTypeNames[spec.windowType] : "unknown") + " window");
     return design;
 }

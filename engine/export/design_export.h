@@ -1,8 +1,8 @@
 #pragma once
 
+#include "export/coefficient_export.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
-#include "export/coefficient_export.h"
 
 // What a finished design exports (ExportedDesign), built the same way for the
 // command line and the desktop program.

@@ -14,10 +14,10 @@ std::string Number(double value) {
 }  // namespace
 
 std::string SpecificationJson(const RemezSpec& spec) {
-    std::string json = "{\"designer\": \"equiripple\", \"filterType\": " +
-                       std::to_string(spec.filterType + 1) +
-                       ", \"length\": " + std::to_string(spec.filterLength) +
-                       ", \"gridDensity\": " + std::to_string(spec.gridDensity) + ", \"bands\": [";
+    std::string json =
+        "{\"designer\": \"equiripple\", \"filterType\": " + std::to_string(spec.filterType + 1) +
+        ", \"length\": " + std::to_string(spec.filterLength) +
+        ", \"gridDensity\": " + std::to_string(spec.gridDensity) + ", \"bands\": [";
     const int bands = std::clamp(spec.bandCount, 0, RemezSpec::kBandSlots);
     for (int i = 0; i < bands; ++i) {
         const BandSpec& band = spec.bands[static_cast<size_t>(i)];

@@ -50,10 +50,10 @@ private:
     // Removes the named temporary file and closes the unnamed one, if any.
     void DiscardTemporary();
 
-    std::string path_;                   // as the caller gave it (UTF-8), for messages
-    std::filesystem::path file_;         // path_ as the system names it
-    int unnamed_ = -1;                   // descriptor of the unnamed temporary file, or -1
-    std::filesystem::path temporary_;    // the named temporary file, or empty
-    std::filesystem::path target_;       // path_ with symbolic links followed, when replacing
+    std::string path_;                 // as the caller gave it (UTF-8), for messages
+    std::filesystem::path file_;       // path_ as the system names it
+    int unnamed_ = -1;                 // descriptor of the unnamed temporary file, or -1
+    std::filesystem::path temporary_;  // the named temporary file, or empty
+    std::filesystem::path target_;     // path_ with symbolic links followed, when replacing
     std::ofstream stream_;
 };

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "length/length_estimate.h"
-#include "report/design_log.h"
 #include "remez/fir_designer.h"
 #include "remez/remez_designer.h"
+#include "report/design_log.h"
 #include "spec/spec_file_lines.h"
 #include "spec/target_deviation.h"
 
@@ -92,8 +92,9 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
                                                    std::stop_token stop) {
     EquirippleLengthResult result;
     const RemezParameters& parameters = request.parameters;
-    const bool anyTarget = std::any_of(request.targets.begin(), request.targets.end(),
-                                       [](const std::optional<double>& t) { return t.has_value(); });
+    const bool anyTarget =
+        std::any_of(request.targets.begin(), request.targets.end(),
+                    [](const std::optional<double>& t) { return t.has_value(); });
     if (!anyTarget) {
         result.error = "no band has a target";
         return result;
@@ -111,7 +112,8 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         if (request.targets[i]) {
             const BandSpec& band = result.bands[i];
             result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
-                                          EquirippleBandDesire(parameters.type, band), *request.targets[i]});
+                                          EquirippleBandDesire(parameters.type, band),
+                                          *request.targets[i]});
         }
     }
     const std::optional<int> estimate = EquirippleLengthEstimate(request);
@@ -167,7 +169,8 @@ std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec
 
 std::string NoEquirippleLengthMessage(const EquirippleLengthResult& result) {
     return "No length up to " + std::to_string(kLongest) + " taps meets the targets: " +
-           ClosestMissText(result.search, result.targetBands,
-                           [](const TargetBand& band) { return "band " + std::to_string(band.band); }) +
+           ClosestMissText(
+               result.search, result.targetBands,
+               [](const TargetBand& band) { return "band " + std::to_string(band.band); }) +
            ".";
 }

@@ -25,8 +25,7 @@ struct SearchCancelled {};
 
 class TrialCache {
 public:
-    TrialCache(const LengthTrialFunction& trial, LengthSearchOutcome& outcome,
-               std::stop_token stop)
+    TrialCache(const LengthTrialFunction& trial, LengthSearchOutcome& outcome, std::stop_token stop)
         : trial_(trial), outcome_(outcome), stop_(std::move(stop)) {}
 
     bool Meets(int length) {
@@ -104,8 +103,8 @@ int ClosestLength(const std::map<int, LengthTrial>& trials) {
     int best = trials.begin()->first;
     double bestRatio = INFINITY;
     for (const auto& [length, trial] : trials) {
-        const double ratio = trial.designed && !std::isnan(trial.worstRatio) ? trial.worstRatio
-                                                                              : INFINITY;
+        const double ratio =
+            trial.designed && !std::isnan(trial.worstRatio) ? trial.worstRatio : INFINITY;
         if (ratio < bestRatio) {
             best = length;
             bestRatio = ratio;
@@ -175,8 +174,7 @@ LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& r
                                             const LengthTrialFunction& trial,
                                             std::stop_token stop) {
     return RunSearch(trial, std::move(stop), [&](TrialCache& cache) -> std::optional<int> {
-        for (int length = std::max(lowerBound, range.shortest); length <= range.longest;
-             ++length) {
+        for (int length = std::max(lowerBound, range.shortest); length <= range.longest; ++length) {
             if (range.Allows(length) && cache.Meets(length)) {
                 return length;
             }

@@ -14,8 +14,8 @@
 using LengthTrialFunction = std::function<LengthTrial(int length)>;
 
 struct LengthRange {
-    int shortest = 3;   // smallest length the designer accepts
-    int longest = 512;  // largest length searched
+    int shortest = 3;           // smallest length the designer accepts
+    int longest = 512;          // largest length searched
     std::vector<int> parities;  // allowed parities: 1 odd, 0 even (see AllowedParities)
 
     // Whether a search may design `length`: inside the range, of an allowed parity.

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "length/requirement_check.h"
+#include "quantization/tap_quantizer.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
-#include "quantization/tap_quantizer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"

@@ -28,9 +28,9 @@
 // that it must move it away from the targets.)
 
 struct MinimumBitWidthResult {
-    std::string error;     // not empty: no search (the targets cannot be checked, none
-                           // is set, or the designer refuses the specification)
-    int lowerBound = 1;    // the first bit width checked; 33 when none can meet
+    std::string error;            // not empty: no search (the targets cannot be checked, none
+                                  // is set, or the designer refuses the specification)
+    int lowerBound = 1;           // the first bit width checked; 33 when none can meet
     std::optional<int> bitWidth;  // the fewest bits; none when no b up to 32 meets
     bool cancelled = false;       // `stop` ended the search before an answer
 };

@@ -43,8 +43,7 @@ double RealisedResponse::At(double f) const {
     return sum;
 }
 
-BandError RealisedResponse::WorstError(double lower, double upper,
-                                       const BandDesire& desire) const {
+BandError RealisedResponse::WorstError(double lower, double upper, const BandDesire& desire) const {
     BandError worst{0.0, lower};
     const auto consider = [&](double f, double a) {
         if ((desire.relativeSlope && f <= 0.0) || std::isnan(worst.error)) {

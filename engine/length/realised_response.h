@@ -50,6 +50,6 @@ public:
 private:
     std::vector<double> taps_;
     bool symmetric_;
-    int gridSize_;                 // P
-    std::vector<double> onGrid_;   // A(k / P), k = 0..P/2
+    int gridSize_;                // P
+    std::vector<double> onGrid_;  // A(k / P), k = 0..P/2
 };

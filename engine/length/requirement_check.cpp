@@ -12,8 +12,8 @@
 #include "length/equiripple_minimum_length.h"
 #include "length/realised_response.h"
 #include "length/window_target_bands.h"
-#include "remez/fir_designer.h"
 #include "quantization/tap_quantizer.h"
+#include "remez/fir_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 
@@ -90,10 +90,10 @@ RequirementResult WindowResult(const char* key, const char* name, TargetDeviatio
 
 // The result a verdict names: the closest to its limit, or the worst miss.
 size_t VerdictIndex(const std::vector<RequirementResult>& results) {
-    const auto named = std::max_element(
-        results.begin(), results.end(), [](const RequirementResult& a, const RequirementResult& b) {
-            return Closeness(a) < Closeness(b);
-        });
+    const auto named = std::max_element(results.begin(), results.end(),
+                                        [](const RequirementResult& a, const RequirementResult& b) {
+                                            return Closeness(a) < Closeness(b);
+                                        });
     return static_cast<size_t>(named - results.begin());
 }
 
@@ -122,8 +122,9 @@ bool RequirementCheck::AllMet() const {
 }
 
 const RequirementResult* RequirementCheck::Find(std::string_view key) const {
-    const auto found = std::find_if(results.begin(), results.end(),
-                                    [key](const RequirementResult& result) { return result.key == key; });
+    const auto found =
+        std::find_if(results.begin(), results.end(),
+                     [key](const RequirementResult& result) { return result.key == key; });
     return found == results.end() ? nullptr : &*found;
 }
 

@@ -18,8 +18,8 @@ struct TargetBand {
 // One design of a search, measured.
 struct LengthTrial {
     int length = 0;
-    bool designed = false;   // false: the designer refused this length
-    bool converged = false;  // the designer's iteration converged
+    bool designed = false;           // false: the designer refused this length
+    bool converged = false;          // the designer's iteration converged
     std::vector<double> deviations;  // per target band, in the order given
     double worstRatio = 0.0;         // largest deviation / target; +inf when not designed
 

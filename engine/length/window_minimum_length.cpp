@@ -147,7 +147,8 @@ WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_
     if (WindowOf(result.spec) == WindowType::kKaiser) {
         const double estimate =
             KaiserLength(result.spec.kaiserAttenuation, requirements->transitionWidth);
-        result.estimate = std::clamp(static_cast<int>(std::ceil(estimate)), kShortest, kLongest - 1);
+        result.estimate =
+            std::clamp(static_cast<int>(std::ceil(estimate)), kShortest, kLongest - 1);
     }
     result.lowerBound = WindowLengthLowerBound(result.spec, *requirements);
 
@@ -169,8 +170,7 @@ WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_
 
 std::string NoWindowLengthMessage(const WindowLengthResult& result) {
     const LengthSearchOutcome& search = result.search;
-    const std::vector<int> longest =
-        LongestTwo(WindowLengthRange(result.spec, result.targetBands));
+    const std::vector<int> longest = LongestTwo(WindowLengthRange(result.spec, result.targetBands));
     std::ostringstream message;
     message << "No length up to " << longest.front() << " taps meets the targets with the "
             << kWindowTypeNames[result.spec.windowType] << " window";

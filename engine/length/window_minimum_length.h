@@ -49,8 +49,8 @@ struct WindowLengthResult {
 WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_token stop = {});
 
 // A length below which no design of `spec`'s filter and window type can meet
-// the requirements: 3 when none is known, 513 when no length up to 512 can. From the slope of the amplitude
-// response A(f) = sum of h[n] cos(2 pi f (n - M)):
+// the requirements: 3 when none is known, 513 when no length up to 512 can. From the slope of the
+// amplitude response A(f) = sum of h[n] cos(2 pi f (n - M)):
 //   |A'(f)| <= 2 pi sum |h[n]| |n - M|.
 // Each tap is the ideal tap times the window: |ideal tap| |n - M| is at most
 // 1 / pi for a lowpass or highpass (sin(2 pi fc k) / (pi k)) and 2 / pi for a

@@ -56,7 +56,8 @@ std::vector<TargetBand> WindowTargetBands(const WindowSpec& spec,
         }
         const double deviation =
             value == 1.0 ? requirements.passDeviation : requirements.stopDeviation;
-        bands.push_back({static_cast<int>(i) + 1, lower, upper, BandDesire{value, false}, deviation});
+        bands.push_back(
+            {static_cast<int>(i) + 1, lower, upper, BandDesire{value, false}, deviation});
         if (i < edges.size()) {
             lower = edges[i] + half;
         }
@@ -67,7 +68,7 @@ std::vector<TargetBand> WindowTargetBands(const WindowSpec& spec,
 
 std::string WindowBandName(const TargetBand& band) {
     char text[80];
-    std::snprintf(text, sizeof text, "%s band %g to %g",
-                  band.desire.value == 1.0 ? "pass" : "stop", band.lower, band.upper);
+    std::snprintf(text, sizeof text, "%s band %g to %g", band.desire.value == 1.0 ? "pass" : "stop",
+                  band.lower, band.upper);
     return text;
 }

@@ -26,9 +26,9 @@ struct PlotTextSize {
 // it: each has a colour of its own.
 enum class PlotInk {
     kBlack,
-    kLimit,   // a targeted band's limits
-    kBreach,  // the response where it breaks a limit
-    kFloat,   // the floating-point design's magnitude beside the integer taps'
+    kLimit,      // a targeted band's limits
+    kBreach,     // the response where it breaks a limit
+    kFloat,      // the floating-point design's magnitude beside the integer taps'
     kReference,  // a design held for comparison, under the current one
     kGrid,       // a grid that traces are drawn over
 };
@@ -36,19 +36,19 @@ enum class PlotInk {
 // The colour of `ink` as 0xRRGGBB, the same on every canvas.
 constexpr std::uint32_t PlotInkRgb(PlotInk ink) {
     switch (ink) {
-    case PlotInk::kLimit:
-        return 0x0060C0;  // blue and red stay apart in red-green colour blindness
-    case PlotInk::kBreach:
-        return 0xE00000;
-    case PlotInk::kFloat:
-        return 0x009E73;  // a bluish green that colour-blind eyes still tell from both
-    case PlotInk::kReference:
-        return 0xE69F00;  // an orange, apart from the three above in every colour blindness
-    case PlotInk::kGrid:
-        return 0xB4B4B4;  // a light grey: a trace on a grid line stays in sight
-    case PlotInk::kBlack:
-    default:
-        return 0x000000;
+        case PlotInk::kLimit:
+            return 0x0060C0;  // blue and red stay apart in red-green colour blindness
+        case PlotInk::kBreach:
+            return 0xE00000;
+        case PlotInk::kFloat:
+            return 0x009E73;  // a bluish green that colour-blind eyes still tell from both
+        case PlotInk::kReference:
+            return 0xE69F00;  // an orange, apart from the three above in every colour blindness
+        case PlotInk::kGrid:
+            return 0xB4B4B4;  // a light grey: a trace on a grid line stays in sight
+        case PlotInk::kBlack:
+        default:
+            return 0x000000;
     }
 }
 

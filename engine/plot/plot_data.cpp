@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr double kDecibelFloor = 1e-12;    // keeps lg away from zero
-constexpr double kUnwrapThreshold = 5.0;   // radians between neighbours taken as a wrap
+constexpr double kDecibelFloor = 1e-12;   // keeps lg away from zero
+constexpr double kUnwrapThreshold = 5.0;  // radians between neighbours taken as a wrap
 constexpr double kUnwrapStep = 6.28318530718;
 
 // Fills b (one value per point, its size given) with what a channel of `kind`
@@ -16,59 +16,59 @@ void FillChannelValues(int kind, bool decibels, const double* re, const double* 
                        std::vector<double>& b) {
     const int n = static_cast<int>(b.size());
     switch (static_cast<DisplayKind>(kind)) {
-    case DisplayKind::kAbsolute:
-        for (int i = 0; i < n; ++i) {
-            const double magnitude = std::sqrt(re[i] * re[i] + im[i] * im[i]);
-            b[i] = decibels ? DisplayDecibels(magnitude) : magnitude;
-        }
-        break;
-    case DisplayKind::kReal:
-    case DisplayKind::kImaginary: {
-        const double* part = kind == static_cast<int>(DisplayKind::kReal) ? re : im;
-        for (int i = 0; i < n; ++i) {
-            b[i] = decibels ? DisplayDecibels(std::fabs(part[i])) : part[i];
-        }
-        break;
-    }
-    case DisplayKind::kPhase:
-    case DisplayKind::kCorrectedPhase: {
-        const bool corrected = kind == static_cast<int>(DisplayKind::kCorrectedPhase);
-        // A point on either axis shows phase 0 (1e-12 in decibels, which the
-        // plain Phase stores as it is), not the angle atan2 would give.
-        const double fallback = decibels ? kDecibelFloor : 0.0;
-        for (int i = 0; i < n; ++i) {
-            if (re[i] != 0.0 && im[i] != 0.0) {
-                const double phase = std::atan2(im[i], re[i]);
-                b[i] = decibels && !corrected ? DisplayDecibels(std::fabs(phase)) : phase;
-            } else {
-                b[i] = fallback;
+        case DisplayKind::kAbsolute:
+            for (int i = 0; i < n; ++i) {
+                const double magnitude = std::sqrt(re[i] * re[i] + im[i] * im[i]);
+                b[i] = decibels ? DisplayDecibels(magnitude) : magnitude;
             }
-        }
-        if (!corrected) {
+            break;
+        case DisplayKind::kReal:
+        case DisplayKind::kImaginary: {
+            const double* part = kind == static_cast<int>(DisplayKind::kReal) ? re : im;
+            for (int i = 0; i < n; ++i) {
+                b[i] = decibels ? DisplayDecibels(std::fabs(part[i])) : part[i];
+            }
             break;
         }
-        double offset = 0.0;  // the steps added so far to every later point
-        double previous = n > 0 ? b[0] : 0.0;
-        for (int i = 1; i < n; ++i) {
-            const double d = previous - (b[i] + offset);
-            if (d > kUnwrapThreshold) {
-                offset += kUnwrapStep;
-            } else if (d < -kUnwrapThreshold) {
-                offset -= kUnwrapStep;
+        case DisplayKind::kPhase:
+        case DisplayKind::kCorrectedPhase: {
+            const bool corrected = kind == static_cast<int>(DisplayKind::kCorrectedPhase);
+            // A point on either axis shows phase 0 (1e-12 in decibels, which the
+            // plain Phase stores as it is), not the angle atan2 would give.
+            const double fallback = decibels ? kDecibelFloor : 0.0;
+            for (int i = 0; i < n; ++i) {
+                if (re[i] != 0.0 && im[i] != 0.0) {
+                    const double phase = std::atan2(im[i], re[i]);
+                    b[i] = decibels && !corrected ? DisplayDecibels(std::fabs(phase)) : phase;
+                } else {
+                    b[i] = fallback;
+                }
             }
-            b[i] += offset;
-            previous = b[i];
-        }
-        if (decibels) {
-            for (double& value : b) {
-                value = DisplayDecibels(std::fabs(value));
+            if (!corrected) {
+                break;
             }
+            double offset = 0.0;  // the steps added so far to every later point
+            double previous = n > 0 ? b[0] : 0.0;
+            for (int i = 1; i < n; ++i) {
+                const double d = previous - (b[i] + offset);
+                if (d > kUnwrapThreshold) {
+                    offset += kUnwrapStep;
+                } else if (d < -kUnwrapThreshold) {
+                    offset -= kUnwrapStep;
+                }
+                b[i] += offset;
+                previous = b[i];
+            }
+            if (decibels) {
+                for (double& value : b) {
+                    value = DisplayDecibels(std::fabs(value));
+                }
+            }
+            break;
         }
-        break;
-    }
-    case DisplayKind::kNone:
-    default:
-        break;
+        case DisplayKind::kNone:
+        default:
+            break;
     }
 }
 
@@ -87,9 +87,9 @@ void PlotData::SetData(const double* re, const double* im, int n) {
     channel2_.buffer.assign(count, 0.0);
 }
 
-void PlotData::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog,
-                                          int y1Log, int y2Log, int xMin, int xMax, double y1Min,
-                                          double y1Max, double y2Min, double y2Max) {
+void PlotData::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
+                                  int y2Log, int xMin, int xMax, double y1Min, double y1Max,
+                                  double y2Min, double y2Max) {
     mode_ = mode;
     samplingFrequency_ = fs;
     channel1_.kind = kind1;

@@ -31,13 +31,13 @@ double DisplayDecibels(double magnitude);
 // extents ComputeDisplay found in it. The y limits are in the channel's units
 // (decibels on a logarithmic axis); yMin = yMax = 0 asks for automatic limits.
 struct DisplayChannel {
-    int kind = 0;         // a DisplayKind value, stored unchecked
-    int log = 0;          // 0 linear values, otherwise decibels
+    int kind = 0;  // a DisplayKind value, stored unchecked
+    int log = 0;   // 0 linear values, otherwise decibels
     double yMin = 0.0;
     double yMax = 0.0;
     double extentMin = 0.0;
     double extentMax = 0.0;
-    std::vector<double> buffer;  // N values shown by the channel
+    std::vector<double> buffer;           // N values shown by the channel
     std::vector<double> referenceBuffer;  // the reference's values, empty without one
 
     bool Shown() const { return kind != static_cast<int>(DisplayKind::kNone); }
@@ -76,8 +76,8 @@ public:
     // point indices; y limits in the channels' units. Neither recomputes nor
     // repaints.
     void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
-                            int y2Log, int xMin, int xMax, double y1Min, double y1Max,
-                            double y2Min, double y2Max);
+                            int y2Log, int xMin, int xMax, double y1Min, double y1Max, double y2Min,
+                            double y2Max);
 
     // Fills both buffers from the data by kind and scale (magnitude, parts,
     // phase, unwrapped phase; in decibels 20 lg(|value| + 1e-12)), and the
@@ -105,7 +105,9 @@ public:
     // value per point, in the integer taps' units (x 2^bitWidth), drawn over
     // the panels showing the magnitude (see PaintPlot); empty (as at first):
     // none. Kept until the next SetFloatMagnitude.
-    void SetFloatMagnitude(std::vector<double> magnitude) { floatMagnitude_ = std::move(magnitude); }
+    void SetFloatMagnitude(std::vector<double> magnitude) {
+        floatMagnitude_ = std::move(magnitude);
+    }
     const std::vector<double>& FloatMagnitude() const { return floatMagnitude_; }
 
     // The design held for comparison, drawn under the trace of each panel in

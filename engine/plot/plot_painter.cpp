@@ -43,9 +43,9 @@ struct Panel {
     int channel = 0;  // 1 or 2
     int top = 0;
     int bottom = 0;
-    int height = 0;       // hc
-    double scale = 0.0;   // sc, pixels per unit
-    int zero = 0;         // zc, the zero line
+    int height = 0;      // hc
+    double scale = 0.0;  // sc, pixels per unit
+    int zero = 0;        // zc, the zero line
     double yMin = 0.0;
     double yMax = 0.0;
 
@@ -56,7 +56,10 @@ struct Panel {
 class PlotPainter {
 public:
     PlotPainter(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry)
-        : data_(data), canvas_(canvas), pixels_(geometry), layout_(LayOutPlot(geometry)),
+        : data_(data),
+          canvas_(canvas),
+          pixels_(geometry),
+          layout_(LayOutPlot(geometry)),
           width_(geometry.outerWidth) {}
 
     void Paint();
@@ -90,7 +93,7 @@ private:
     PlotCanvas& canvas_;
     PixelRange pixels_;
     PlotLayout layout_;
-    int width_;   // W
+    int width_;  // W
     double xScale_ = 0.0;
     Panel panels_[2];
     int panelCount_ = 0;
@@ -229,8 +232,7 @@ bool PlotPainter::DrawAxes() {
 }
 
 void PlotPainter::ComputeHorizontalScale() {
-    const double span =
-        static_cast<double>(data_.XMax()) - static_cast<double>(data_.XMin());
+    const double span = static_cast<double>(data_.XMax()) - static_cast<double>(data_.XMin());
     if (data_.XLog() == 0) {
         xScale_ = span > 1.0 ? layout_.plotWidth / span : layout_.plotWidth;
     } else {
@@ -308,16 +310,16 @@ void PlotPainter::DrawReferenceTrace(const Panel& panel) {
 
 void PlotPainter::DrawTrace(const Panel& panel, const std::vector<double>& values) {
     switch (data_.Style()) {
-    case TraceStyle::kStems:
-        DrawStems(panel, values);
-        return;
-    case TraceStyle::kSteps:
-        DrawSteps(panel, values);
-        return;
-    case TraceStyle::kLine:
-    default:
-        DrawLineTrace(panel, values);
-        return;
+        case TraceStyle::kStems:
+            DrawStems(panel, values);
+            return;
+        case TraceStyle::kSteps:
+            DrawSteps(panel, values);
+            return;
+        case TraceStyle::kLine:
+        default:
+            DrawLineTrace(panel, values);
+            return;
     }
 }
 
@@ -326,8 +328,8 @@ void PlotPainter::DrawTrace(const Panel& panel, const std::vector<double>& value
 void PlotPainter::DrawStems(const Panel& panel, const std::vector<double>& values) {
     constexpr int kHead = 2;  // half the head's side, pixels
     const std::int64_t first = std::max(data_.XMin(), 0);
-    const std::int64_t last =
-        std::min(static_cast<std::int64_t>(data_.XMax()), static_cast<std::int64_t>(values.size()) - 1);
+    const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
+                                       static_cast<std::int64_t>(values.size()) - 1);
     for (std::int64_t i = first; i <= last; ++i) {
         const std::optional<Point> point = TracePoint(panel, values, i);
         if (!point) {
@@ -346,8 +348,8 @@ void PlotPainter::DrawStems(const Panel& panel, const std::vector<double>& value
 // the last value is held over one index step, within the plot's width.
 void PlotPainter::DrawSteps(const Panel& panel, const std::vector<double>& values) {
     const std::int64_t first = std::max(data_.XMin(), 0);
-    const std::int64_t last =
-        std::min(static_cast<std::int64_t>(data_.XMax()), static_cast<std::int64_t>(values.size()) - 1);
+    const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
+                                       static_cast<std::int64_t>(values.size()) - 1);
     std::optional<Point> previous;
     for (std::int64_t i = first; i <= last; ++i) {
         const std::optional<Point> point = TracePoint(panel, values, i);
@@ -452,10 +454,10 @@ void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
                                 const MaskLimit& limit) {
     const DisplayChannel& channel = data_.Channel(panel.channel);
     const double binsPerUnit = 2.0 * data_.PointCount();
-    const double first = std::max({segment.lowerEdge * binsPerUnit, 0.0,
-                                   static_cast<double>(data_.XMin())});
-    const double last = std::min({segment.upperEdge * binsPerUnit, binsPerUnit / 2.0,
-                                  static_cast<double>(data_.XMax())});
+    const double first =
+        std::max({segment.lowerEdge * binsPerUnit, 0.0, static_cast<double>(data_.XMin())});
+    const double last = std::min(
+        {segment.upperEdge * binsPerUnit, binsPerUnit / 2.0, static_cast<double>(data_.XMax())});
     if (!(first <= last)) {  // also when an edge is not a number
         return;
     }
@@ -527,12 +529,12 @@ double PlotPainter::IndexValueAt(int x) const {
 
 double PlotPainter::LabelValue(double indexValue) const {
     switch (static_cast<GlobalMode>(data_.Mode())) {
-    case GlobalMode::kFrequencyDomain:
-        return indexValue / data_.PointCount() * data_.SamplingFrequency();
-    case GlobalMode::kTimeDomain:
-        return indexValue / data_.SamplingFrequency();
-    default:
-        return indexValue;
+        case GlobalMode::kFrequencyDomain:
+            return indexValue / data_.PointCount() * data_.SamplingFrequency();
+        case GlobalMode::kTimeDomain:
+            return indexValue / data_.SamplingFrequency();
+        default:
+            return indexValue;
     }
 }
 

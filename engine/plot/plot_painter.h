@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plot/plot_data.h"
 #include "plot/plot_canvas.h"
+#include "plot/plot_data.h"
 
 // The face the label font asks for; the desktop maps it to Liberation Serif.
 inline constexpr const char* kPlotLabelFace = "Times New Roman";

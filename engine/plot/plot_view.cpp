@@ -2,17 +2,17 @@
 
 std::string_view PlotViewName(PlotView view) {
     switch (view) {
-    case PlotView::kImpulse:
-        return "impulse";
-    case PlotView::kStep:
-        return "step";
-    case PlotView::kZeros:
-        return "zeros";
-    case PlotView::kGroupDelay:
-        return "delay";
-    case PlotView::kResponse:
-    default:
-        return "response";
+        case PlotView::kImpulse:
+            return "impulse";
+        case PlotView::kStep:
+            return "step";
+        case PlotView::kZeros:
+            return "zeros";
+        case PlotView::kGroupDelay:
+            return "delay";
+        case PlotView::kResponse:
+        default:
+            return "response";
     }
 }
 

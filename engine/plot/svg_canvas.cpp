@@ -28,10 +28,17 @@ std::string Escaped(const std::string& text) {
     std::string escaped;
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
@@ -40,19 +47,19 @@ std::string Escaped(const std::string& text) {
 // The class of a line in `ink`, nullptr for black lines (no class).
 const char* InkClass(PlotInk ink) {
     switch (ink) {
-    case PlotInk::kLimit:
-        return "limit";
-    case PlotInk::kBreach:
-        return "breach";
-    case PlotInk::kFloat:
-        return "float";
-    case PlotInk::kReference:
-        return "reference";
-    case PlotInk::kGrid:
-        return "grid";
-    case PlotInk::kBlack:
-    default:
-        return nullptr;
+        case PlotInk::kLimit:
+            return "limit";
+        case PlotInk::kBreach:
+            return "breach";
+        case PlotInk::kFloat:
+            return "float";
+        case PlotInk::kReference:
+            return "reference";
+        case PlotInk::kGrid:
+            return "grid";
+        case PlotInk::kBlack:
+        default:
+            return nullptr;
     }
 }
 
@@ -87,13 +94,12 @@ void SvgCanvas::Line(int x1, int y1, int x2, int y2) {
 void SvgCanvas::Text(int x, int y, const std::string& text) {
     const PlotTextSize box = TextExtent(text);
     const SerifScale scale = ScaleOf(font_);
-    const double baseline =
-        y + scale.emPixels * SerifMetrics::kAscent / SerifMetrics::kUnitsPerEm;
+    const double baseline = y + scale.emPixels * SerifMetrics::kAscent / SerifMetrics::kUnitsPerEm;
     body_ += "<rect class=\"box\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
              "\" width=\"" + std::to_string(box.width) + "\" height=\"" +
              std::to_string(box.height) + "\"/>\n";
-    body_ += "<text xml:space=\"preserve\" transform=\"translate(" + std::to_string(x) + " " + Number(baseline) +
-             ") scale(" + Number(scale.stretch) + " 1)\" font-size=\"" +
+    body_ += "<text xml:space=\"preserve\" transform=\"translate(" + std::to_string(x) + " " +
+             Number(baseline) + ") scale(" + Number(scale.stretch) + " 1)\" font-size=\"" +
              Number(scale.emPixels) + "\">" + Escaped(text) + "</text>\n";
 }
 
@@ -112,19 +118,22 @@ std::string SvgCanvas::Document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
     std::string inkRules;
-    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat, PlotInk::kReference,
-                              PlotInk::kGrid}) {
+    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat,
+                              PlotInk::kReference, PlotInk::kGrid}) {
         if (inksUsed_.contains(ink)) {
             inkRules += std::string("line.") + InkClass(ink) + "{stroke:" + Colour(ink) + "}";
         }
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-           "\" viewBox=\"0 0 " + w + " " + h + "\">\n"
-           "<style>line{stroke:#000;stroke-width:1;stroke-linecap:square;shape-rendering:crispEdges}"
-           "rect.box{fill:#fff}" + inkRules +
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\">\n"
+           "<style>line{stroke:#000;stroke-width:1;stroke-linecap:square;shape-rendering:"
+           "crispEdges}"
+           "rect.box{fill:#fff}" +
+           inkRules +
            "text{fill:#000;font-family:'Liberation Serif','Times New Roman',serif;"
            "white-space:pre}</style>\n"
-           "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#fff\"/>\n" +
-           body_ + "</svg>\n";
+           "<rect width=\"" +
+           w + "\" height=\"" + h + "\" fill=\"#fff\"/>\n" + body_ + "</svg>\n";
 }

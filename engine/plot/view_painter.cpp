@@ -152,22 +152,22 @@ void PaintView(PlotView view, PlotData& response, ViewedDesign* current, ViewedD
         return;
     }
     switch (view) {
-    case PlotView::kImpulse:
-    case PlotView::kStep:
-        PaintChannelView(TapView(view, *current, reference), canvas, geometry);
-        return;
-    case PlotView::kGroupDelay:
-        PaintChannelView(DelayView(*current, reference), canvas, geometry);
-        return;
-    case PlotView::kZeros:
-        PaintZeros(current->Zeros(),
-                   reference != nullptr ? reference->Zeros() : std::vector<ZeroGroup>{},
-                   reference != nullptr ? ReferenceLegend(reference->Design()) : std::string(),
-                   canvas, geometry);
-        return;
-    case PlotView::kResponse:
-    default:
-        return;
+        case PlotView::kImpulse:
+        case PlotView::kStep:
+            PaintChannelView(TapView(view, *current, reference), canvas, geometry);
+            return;
+        case PlotView::kGroupDelay:
+            PaintChannelView(DelayView(*current, reference), canvas, geometry);
+            return;
+        case PlotView::kZeros:
+            PaintZeros(current->Zeros(),
+                       reference != nullptr ? reference->Zeros() : std::vector<ZeroGroup>{},
+                       reference != nullptr ? ReferenceLegend(reference->Design()) : std::string(),
+                       canvas, geometry);
+            return;
+        case PlotView::kResponse:
+        default:
+            return;
     }
 }
 

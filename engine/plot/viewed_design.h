@@ -9,9 +9,10 @@
 
 // A design as the plot's views take it: its taps and what names it.
 struct PlottedDesign {
-    std::vector<double> taps;  // as designed: whole numbers in units of 2^-bitWidth when bitWidth > 0
-    int bitWidth = 0;          // 0: floating-point taps; 1..32: integer taps
-    std::string summary;       // "35 taps, equiripple bandpass", for a legend
+    std::vector<double>
+        taps;             // as designed: whole numbers in units of 2^-bitWidth when bitWidth > 0
+    int bitWidth = 0;     // 0: floating-point taps; 1..32: integer taps
+    std::string summary;  // "35 taps, equiripple bandpass", for a legend
 };
 
 // The number of frequencies the views over frequency show: the display's 1024

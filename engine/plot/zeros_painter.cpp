@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kExtents[] = {1.5, 2.0, 3.0, 4.0};
 constexpr int kCircleSegments = 256;
-constexpr int kMarkerRadius = 4;     // pixels
+constexpr int kMarkerRadius = 4;  // pixels
 constexpr int kMarkerSegments = 16;
 
 double LargestFiniteMagnitude(std::span<const ZeroGroup> groups) {

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
+#include "analysis/zero_groups.h"
 #include "plot/plot_canvas.h"
 #include "plot/plot_painter.h"
-#include "analysis/zero_groups.h"
 
 // Paints the z-plane on `canvas`: a square plotting area (equal units on both
 // axes, centred in the plot's frame, see LayOutPlot) from -R to R on both

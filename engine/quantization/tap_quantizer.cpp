@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-TapQuantizer::TapQuantizer(int bitWidth) : bitWidth_(bitWidth), tapScale_(std::ldexp(1.0, bitWidth)) {}
+TapQuantizer::TapQuantizer(int bitWidth)
+    : bitWidth_(bitWidth), tapScale_(std::ldexp(1.0, bitWidth)) {}
 
 double TapQuantizer::QuantizeTap(double x) const {
     if (bitWidth_ <= 0) {

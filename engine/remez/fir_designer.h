@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "report/design_log.h"
 #include "quantization/tap_quantizer.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
+#include "report/design_log.h"
 
 // Filter type codes of an equiripple design. Every code other than kBandpass
 // has an antisymmetric impulse response.

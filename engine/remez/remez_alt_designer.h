@@ -3,9 +3,9 @@
 #include <array>
 
 #include "remez/band_spec.h"
-#include "report/design_notifier.h"
 #include "remez/fir_designer.h"
 #include "remez/remez_validation.h"
+#include "report/design_notifier.h"
 
 // The alternate equiripple designer: the same weighted Chebyshev problem as
 // CRemezDesigner, solved with working storage sized per request, a relative-spread

@@ -1,7 +1,7 @@
 #include "remez/remez_alt_report.h"
 
-#include "report/coefficient_trailer.h"
 #include "remez/fir_designer.h"
+#include "report/coefficient_trailer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "report/design_log.h"
 #include "remez/remez_grid.h"
+#include "report/design_log.h"
 
 // The exchange core of the classic designer: the published McClellan-Parks-Rabiner
 // Remez exchange, with its 1-based arrays, constants and search rules, finding the

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/coefficient_trailer.h"
 #include "remez/fir_designer.h"
+#include "report/coefficient_trailer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "remez/band_spec.h"
-#include "report/design_log.h"
 #include "remez/remez_validation.h"
+#include "report/design_log.h"
 
 // What the classic designer's report shows after the exchange lines.
 struct ClassicReport {

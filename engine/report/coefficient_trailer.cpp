@@ -15,7 +15,8 @@ std::string TrailerTapText(int bitWidth, double tap) {
     return std::string(text, FormatTrailerTap(bitWidth, tap, text));
 }
 
-void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count) {
+void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps,
+                     int count) {
     if (bitWidth == 0) {
         return;
     }

@@ -31,7 +31,8 @@ inline constexpr const char* kAlternateRemezSumLine =
 
 // Writes `format` with the bit width and the 64-bit sum of taps[0..count-1];
 // nothing when bitWidth is 0.
-void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps, int count);
+void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const double* taps,
+                     int count);
 
 // One tap as a coefficient line holds it, without the line end: "%lld" of the
 // integer when bitWidth is not 0, else "%.14E". Written to out[0..], which holds

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "report/number_format.h"
 #include "quantization/tap_quantizer.h"
+#include "report/number_format.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ std::string UnusableValueMessage(const double* values, int count, int bitWidth, 
         const int overflow = FirstTapOverflowingSum(values, count);
         if (overflow >= 0) {
             return std::string(what) + ' ' + std::to_string(overflow + 1) + " of " +
-                   std::to_string(count) + " takes the sum of the integer taps beyond the 64-bit range";
+                   std::to_string(count) +
+                   " takes the sum of the integer taps beyond the 64-bit range";
         }
     }
     return "";

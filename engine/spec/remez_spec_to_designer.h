@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spec/remez_spec.h"
 #include "remez/fir_designer.h"
+#include "spec/remez_spec.h"
 
 // Hands a specification to a freshly constructed equiripple designer the way the
 // design request does: SetParameters with the type code (list index + 1; a list

@@ -49,13 +49,14 @@ std::optional<TargetDeviation> ParseTargetDeviation(std::string_view text, doubl
 
 double DeviationInUnit(double deviation, TargetUnit unit) {
     switch (unit) {
-    case TargetUnit::kRippleDb:
-        return deviation >= 1.0 ? INFINITY : 20.0 * std::log10((1.0 + deviation) / (1.0 - deviation));
-    case TargetUnit::kAttenuationDb:
-        return -20.0 * std::log10(deviation);
-    case TargetUnit::kLinear:
-    default:
-        return deviation;
+        case TargetUnit::kRippleDb:
+            return deviation >= 1.0 ? INFINITY
+                                    : 20.0 * std::log10((1.0 + deviation) / (1.0 - deviation));
+        case TargetUnit::kAttenuationDb:
+            return -20.0 * std::log10(deviation);
+        case TargetUnit::kLinear:
+        default:
+            return deviation;
     }
 }
 

@@ -12,8 +12,8 @@ enum class TargetUnit { kLinear, kRippleDb, kAttenuationDb };
 // ("0.01"), a passband ripple in dB ("0.1dB") or, for a band whose desired value
 // is 0, an attenuation in dB ("60dB").
 struct TargetDeviation {
-    double deviation = 0.0;  // linear, > 0
-    std::string text;        // as given, for messages ("60dB")
+    double deviation = 0.0;                 // linear, > 0
+    std::string text;                       // as given, for messages ("60dB")
     TargetUnit unit = TargetUnit::kLinear;  // how `text` states it
 };
 

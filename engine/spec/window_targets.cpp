@@ -9,8 +9,8 @@ std::optional<double> ReadTransitionWidth(std::string_view value, std::string& e
     const std::optional<TargetDeviation> width =
         value.ends_with("dB") ? std::nullopt : ParseTargetDeviation(value, 1.0, ignored);
     if (!width) {
-        error = "transition target \"" + std::string(value) +
-                "\" must be a width above 0 (\"0.05\")";
+        error =
+            "transition target \"" + std::string(value) + "\" must be a width above 0 (\"0.05\")";
         return std::nullopt;
     }
     return width->deviation;
@@ -41,16 +41,18 @@ bool SetWindowTarget(WindowTargets& targets, std::string_view name, std::string_
             return true;
         }
     }
-    error = "a window design's targets are transition, stop and pass, not \"" +
-            std::string(name) + "\"";
+    error = "a window design's targets are transition, stop and pass, not \"" + std::string(name) +
+            "\"";
     return false;
 }
 
 bool SetWindowTargetFromText(WindowTargets& targets, std::string_view text, std::string& error) {
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        error = "--target takes NAME=VALUE for a .wfir file (NAME transition, stop or pass), "
-                "not \"" + std::string(text) + "\"";
+        error =
+            "--target takes NAME=VALUE for a .wfir file (NAME transition, stop or pass), "
+            "not \"" +
+            std::string(text) + "\"";
         return false;
     }
     return SetWindowTarget(targets, text.substr(0, equals), text.substr(equals + 1), error);

@@ -11,7 +11,8 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 
 int CountOccurrences(std::string_view text, std::string_view piece) {
     int count = 0;
-    for (size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) {
+    for (size_t at = text.find(piece); at != std::string_view::npos;
+         at = text.find(piece, at + 1)) {
         ++count;
     }
     return count;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "report/design_log.h"
 #include "quantization/tap_quantizer.h"
+#include "report/design_log.h"
 #include "window/chebyshev_window.h"
 #include "window/half_array.h"
 

@@ -6,10 +6,10 @@
 // ui/tests/dialog_builder_test.cpp; here it only maps rows to pixels.
 #include "app/dialog_templates.h"
 
+#include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
 #include "ui/dialog_units.h"
 #include "ui/template_dlg.h"
-#include "testing/widget_test_support.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -118,9 +118,9 @@ bool BuiltAsItsKind(const ControlTemplate& row, const QWidget* control) {
             if (slider == nullptr || slider->orientation() != Qt::Horizontal) {
                 return false;
             }
-            return (row.style & kTickEveryStep)
-                       ? slider->tickPosition() == QSlider::TicksBelow && slider->tickInterval() == 1
-                       : slider->tickPosition() == QSlider::NoTicks;
+            return (row.style & kTickEveryStep) ? slider->tickPosition() == QSlider::TicksBelow &&
+                                                      slider->tickInterval() == 1
+                                                : slider->tickPosition() == QSlider::NoTicks;
         }
         case ControlKind::kCheckBox:
             return qobject_cast<const QCheckBox*>(control) != nullptr;
@@ -226,11 +226,12 @@ void DialogTemplatesTest::everyControlStandsAsItsRowSays() {
     const QSize sharedBorder(HorizontalUnitsToPixels(1, base), VerticalUnitsToPixels(1, base));
     for (qsizetype i = 0; i < built.size(); ++i) {
         for (qsizetype j = i + 1; j < built.size(); ++j) {
-            const bool frames = dialogTemplate->controls[size_t(i)].kind == ControlKind::kGroupBox ||
-                                dialogTemplate->controls[size_t(j)].kind == ControlKind::kGroupBox;
+            const bool frames =
+                dialogTemplate->controls[size_t(i)].kind == ControlKind::kGroupBox ||
+                dialogTemplate->controls[size_t(j)].kind == ControlKind::kGroupBox;
             const QRect shared = built[i]->geometry().intersected(built[j]->geometry());
-            const bool hides = shared.width() > sharedBorder.width() &&
-                               shared.height() > sharedBorder.height();
+            const bool hides =
+                shared.width() > sharedBorder.width() && shared.height() > sharedBorder.height();
             QVERIFY2(frames || !hides,
                      qPrintable(QStringLiteral("rows %1 and %2 overlap").arg(i).arg(j)));
         }

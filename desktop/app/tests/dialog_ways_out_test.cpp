@@ -7,10 +7,10 @@
 #include "app/designer_app.h"
 #include "app/main_dlg.h"
 #include "app/settings_dlg.h"
-#include "settings/tests/temporary_settings.h"
 #include "dialogs/remez_dlg.h"
 #include "dialogs/window_dlg.h"
 #include "display/lumen_dlg.h"
+#include "settings/tests/temporary_settings.h"
 #include "testing/widget_test_support.h"
 
 #include <QtTest>
@@ -99,20 +99,16 @@ void DialogWaysOutTest::everyWayOutEndsTheRun_data() {
         << ModalDialog::About << WayOut::CloseBox << kIdCancel;
     QTest::newRow("Settings: Enter") << ModalDialog::Settings << WayOut::EnterKey << kAnyResult;
     QTest::newRow("Settings: Escape") << ModalDialog::Settings << WayOut::EscapeKey << kAnyResult;
-    QTest::newRow("Settings: close box")
-        << ModalDialog::Settings << WayOut::CloseBox << kAnyResult;
+    QTest::newRow("Settings: close box") << ModalDialog::Settings << WayOut::CloseBox << kAnyResult;
     QTest::newRow("Remez FIR: Cancel") << ModalDialog::Remez << WayOut::CancelButton << kIdCancel;
     QTest::newRow("Remez FIR: Escape") << ModalDialog::Remez << WayOut::EscapeKey << kIdCancel;
     QTest::newRow("Remez FIR: close box") << ModalDialog::Remez << WayOut::CloseBox << kIdCancel;
-    QTest::newRow("Window FIR: Cancel")
-        << ModalDialog::Window << WayOut::CancelButton << kIdCancel;
+    QTest::newRow("Window FIR: Cancel") << ModalDialog::Window << WayOut::CancelButton << kIdCancel;
     QTest::newRow("Window FIR: Escape") << ModalDialog::Window << WayOut::EscapeKey << kIdCancel;
-    QTest::newRow("Window FIR: close box")
-        << ModalDialog::Window << WayOut::CloseBox << kIdCancel;
+    QTest::newRow("Window FIR: close box") << ModalDialog::Window << WayOut::CloseBox << kIdCancel;
     QTest::newRow("display: OK") << ModalDialog::Display << WayOut::OkButton << kIdOk;
     QTest::newRow("display: Enter presses OK") << ModalDialog::Display << WayOut::EnterKey << kIdOk;
-    QTest::newRow("display: Cancel")
-        << ModalDialog::Display << WayOut::CancelButton << kIdCancel;
+    QTest::newRow("display: Cancel") << ModalDialog::Display << WayOut::CancelButton << kIdCancel;
     QTest::newRow("display: Escape cancels")
         << ModalDialog::Display << WayOut::EscapeKey << kIdCancel;
     QTest::newRow("display: close box cancels")

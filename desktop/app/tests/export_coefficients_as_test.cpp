@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "app/design_host.h"
+#include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
-#include "spec/spec_fields.h"
 #include "dialogs/tests/recording_host.h"
+#include "dialogs/window_dialog_template.h"
 #include "dialogs/window_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
-#include "dialogs/remez_dialog_template.h"
-#include "dialogs/window_dialog_template.h"
+#include "spec/spec_fields.h"
+#include "testing/widget_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 
@@ -153,13 +153,20 @@ void ExportCoefficientsAsTest::exportsTheLoggedTaps_data() {
     QTest::addColumn<QString>("begin");  // the line before the taps
     QTest::addColumn<QString>("end");    // the line after them
     QTest::newRow("C header, floating point, extension typed")
-        << 0 << "lowpass.h" << 0 << "lowpass.h" << "= {" << "};";
+        << 0 << "lowpass.h" << 0 << "lowpass.h"
+        << "= {"
+        << "};";
     QTest::newRow("CSV, floating point, extension from the filter")
-        << 0 << "lowpass" << 1 << "lowpass.csv" << "index,tap" << "\x01";
+        << 0 << "lowpass" << 1 << "lowpass.csv"
+        << "index,tap"
+        << "\x01";
     QTest::newRow("COE, 16-bit taps") << 16 << "lowpass.coe" << 0 << "lowpass.coe"
-                                      << "coefdata=" << "\x01";
+                                      << "coefdata="
+                                      << "\x01";
     QTest::newRow("JSON, 12-bit taps, extension from the filter")
-        << 12 << "lowpass" << 3 << "lowpass.json" << "\"taps\"" << "]";
+        << 12 << "lowpass" << 3 << "lowpass.json"
+        << "\"taps\""
+        << "]";
 }
 
 void ExportCoefficientsAsTest::exportsTheLoggedTaps() {
@@ -190,13 +197,16 @@ void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     QTest::newRow("COE without a bit width")
-        << "lowpass.coe" << "a COE file holds integer taps: design with a bit width of 1 to 32";
+        << "lowpass.coe"
+        << "a COE file holds integer taps: design with a bit width of 1 to 32";
     QTest::newRow("Verilog without a bit width")
-        << "lowpass.v" << "a Verilog filter computes with integer taps: design with a bit width of 1 to 32";
-    QTest::newRow("folder that does not exist")
-        << "missing/lowpass.csv" << "cannot open %1 for writing";
+        << "lowpass.v"
+        << "a Verilog filter computes with integer taps: design with a bit width of 1 to 32";
+    QTest::newRow("folder that does not exist") << "missing/lowpass.csv"
+                                                << "cannot open %1 for writing";
     QTest::newRow("no format's extension")
-        << "lowpass.txt" << "cannot export to %1: the name must end in .h, .csv, .coe, .json, .v or .vhd";
+        << "lowpass.txt"
+        << "cannot export to %1: the name must end in .h, .csv, .coe, .json, .v or .vhd";
 }
 
 void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten() {
@@ -230,8 +240,7 @@ void ExportCoefficientsAsTest::offeredForTapsOnly_data() {
     QTest::newRow("Remez design") << true << int{kIdOk} << "1" << 35;
     // At 32 bits, taps of about 1e12 go beyond the 64-bit integers the log
     // prints: no filter to hand on.
-    QTest::newRow("Remez design, taps beyond 64-bit integers")
-        << true << int{kIdOk} << "1e12" << 0;
+    QTest::newRow("Remez design, taps beyond 64-bit integers") << true << int{kIdOk} << "1e12" << 0;
     // The window designer makes an even lowpass one tap longer.
     QTest::newRow("Window design, length 34") << false << int{kIdOk} << "" << 35;
     QTest::newRow("Window request: window values, no filter")

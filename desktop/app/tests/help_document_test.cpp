@@ -1,5 +1,5 @@
-#include "ui/help_viewer.h"
 #include "testing/widget_test_support.h"
+#include "ui/help_viewer.h"
 
 #include <QFile>
 #include <QFileInfo>

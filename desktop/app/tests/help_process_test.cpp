@@ -1,6 +1,6 @@
+#include "testing/widget_test_support.h"
 #include "ui/help_viewer.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 #include <QFile>
 #include <QProcess>
@@ -42,9 +42,10 @@ void HelpProcessTest::initTestCase() {
     QVERIFY(QFile::exists(HelpViewerProgramPath()));
     QFile document(HelpDocumentPath());
     QVERIFY(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    document.write("<html><head><title>Help</title></head><body>"
-                   "<h2><a name=\"context-100\"></a>Launcher</h2><p>one</p>"
-                   "<h2><a name=\"context-3\"></a>Remez</h2><p>two</p></body></html>");
+    document.write(
+        "<html><head><title>Help</title></head><body>"
+        "<h2><a name=\"context-100\"></a>Launcher</h2><p>one</p>"
+        "<h2><a name=\"context-3\"></a>Remez</h2><p>two</p></body></html>");
 }
 
 void HelpProcessTest::cleanupTestCase() {

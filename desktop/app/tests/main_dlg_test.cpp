@@ -4,8 +4,8 @@
 #include "app/designer_app.h"
 #include "app/settings_dlg.h"
 #include "settings/tests/temporary_settings.h"
-#include "ui/help_viewer.h"
 #include "testing/widget_test_support.h"
+#include "ui/help_viewer.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -3,9 +3,9 @@
 #include "app/designer_app.h"
 #include "settings/settings_store.h"
 #include "settings/tests/temporary_settings.h"
+#include "testing/widget_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "dialogs/calc_progress_dlg.h"
 
 #include "dialogs/calc_progress_dialog_template.h"
-#include "ui/clip_player.h"
 #include "testing/widget_test_support.h"
+#include "ui/clip_player.h"
 
 #include <QApplication>
 #include <QtTest>

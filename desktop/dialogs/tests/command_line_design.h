@@ -34,7 +34,8 @@ struct CommandLineDesign {
 // tapforge-cli with `arguments` (SPECFILE last) and its log written to `logPath`.
 inline CommandLineDesign RunCommandLine(const QStringList& arguments, const QString& logPath) {
     QProcess cli;
-    cli.start(QStringLiteral(TAPFORGE_CLI_PATH), QStringList{QStringLiteral("--log"), logPath} + arguments);
+    cli.start(QStringLiteral(TAPFORGE_CLI_PATH),
+              QStringList{QStringLiteral("--log"), logPath} + arguments);
     CommandLineDesign run;
     if (cli.waitForFinished(60000)) {
         run.exitCode = cli.exitCode();

@@ -1,10 +1,10 @@
 #include "dialogs/design_worker.h"
 
-#include "dialogs/calc_progress_dlg.h"
 #include "dialogs/calc_progress_dialog_template.h"
+#include "dialogs/calc_progress_dlg.h"
+#include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
 #include "ui/template_dlg.h"
-#include "testing/widget_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>

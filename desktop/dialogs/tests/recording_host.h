@@ -7,8 +7,8 @@
 
 #include <complex>
 #include <numbers>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dialogs/design_dialog_host.h"
@@ -64,7 +64,8 @@ inline std::vector<double> LoggedTaps(const std::string& log) {
 inline std::complex<double> DirectDftBin(const std::vector<double>& taps, int k) {
     std::complex<double> sum;
     for (std::size_t n = 0; n < taps.size(); ++n) {
-        sum += taps[n] * std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(n) * k / 2048.0);
+        sum += taps[n] *
+               std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(n) * k / 2048.0);
     }
     return sum;
 }

@@ -17,19 +17,19 @@
 #include <cmath>
 #include <csignal>
 
-#include "dialogs/calc_progress_dlg.h"
-#include "spec/spec_fields.h"
-#include "dialogs/tests/command_line_design.h"
-#include "dialogs/tests/recording_host.h"
 #include "dialogs/calc_progress_dialog_template.h"
+#include "dialogs/calc_progress_dlg.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
+#include "dialogs/tests/command_line_design.h"
+#include "dialogs/tests/recording_host.h"
 #include "length/requirement_check.h"
+#include "spec/spec_fields.h"
+#include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
 #include "ui/file_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
     const char* rows[2][4] = {{"0", "0.2", "1", "1"}, {"0.3", "0.5", "0", "1"}};
     for (int band = 1; band <= 2; ++band) {
         for (int column = 0; column < 4; ++column) {
-            dialog.Edit(FieldId(band, column))->setText(QString::fromLatin1(rows[band - 1][column]));
+            dialog.Edit(FieldId(band, column))
+                ->setText(QString::fromLatin1(rows[band - 1][column]));
         }
     }
 }
@@ -291,7 +292,8 @@ void RemezDlgTest::logInMissingFolderStillDisplays() {
     Open(dialog);
     TypeLowpass(dialog, 35);
     dialog.Button(kIdOk)->click();
-    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
     QCOMPARE(host_.shown.size(), std::size_t{1});
     QVERIFY(!QDir(folder_.filePath(QStringLiteral("missing"))).exists());
     dialog.Finish(kIdCancel);
@@ -410,21 +412,25 @@ void RemezDlgTest::progressAnimatesWhileThePassLimitNoticeWaits() {
     dialog.Slider(kRemezFilterLengthSliderId)->setValue(5);
     dialog.Slider(kRemezGridDensitySliderId)->setValue(14);
     dialog.Slider(kRemezBandCountSliderId)->setValue(3);
-    const char* rows[3][4] = {
-        {"0.035", "0.148", "1", "2"}, {"0.364", "0.408", "0.5", "2"}, {"0.411", "0.434", "0.5", "1"}};
+    const char* rows[3][4] = {{"0.035", "0.148", "1", "2"},
+                              {"0.364", "0.408", "0.5", "2"},
+                              {"0.411", "0.434", "0.5", "1"}};
     for (int band = 1; band <= 3; ++band) {
         for (int column = 0; column < 4; ++column) {
-            dialog.Edit(FieldId(band, column))->setText(QString::fromLatin1(rows[band - 1][column]));
+            dialog.Edit(FieldId(band, column))
+                ->setText(QString::fromLatin1(rows[band - 1][column]));
         }
     }
     dialog.CheckBox(kRemezAlternateCheckId)->setChecked(true);
     dialog.Button(kIdOk)->click();
-    QCOMPARE(messages.Texts(),
-             QStringList{QStringLiteral("Reached maximum iteration count.\nResults may be bad.\n")});
+    QCOMPARE(
+        messages.Texts(),
+        QStringList{QStringLiteral("Reached maximum iteration count.\nResults may be bad.\n")});
     QVERIFY(progressShown);
     std::sort(framesWhileWaiting.begin(), framesWhileWaiting.end());
     QVERIFY(std::unique(framesWhileWaiting.begin(), framesWhileWaiting.end()) -
-                framesWhileWaiting.begin() >= 2);
+                framesWhileWaiting.begin() >=
+            2);
     QCOMPARE(host_.shown.size(), std::size_t{1});
     dialog.Finish(kIdCancel);
 }
@@ -478,13 +484,17 @@ void RemezDlgTest::loadRules_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("band1To");
     QTest::addColumn<QString>("band3From");
-    QTest::newRow("only L#100") << QByteArray("L#100\n") << 0 << 100 << "0.5" << "0";
-    QTest::newRow("T#5 leaves no selection") << QByteArray("T#5\n") << -1 << 35 << "0.5" << "0";
+    QTest::newRow("only L#100") << QByteArray("L#100\n") << 0 << 100 << "0.5"
+                                << "0";
+    QTest::newRow("T#5 leaves no selection") << QByteArray("T#5\n") << -1 << 35 << "0.5"
+                                             << "0";
     QTest::newRow("short band line ends the reading")
-        << QByteArray("Band  1#  0.1  0.2\nL#100\n") << 0 << 35 << "0.2" << "0";
+        << QByteArray("Band  1#  0.1  0.2\nL#100\n") << 0 << 35 << "0.2"
+        << "0";
     QTest::newRow("comment, and CR LF line ends")
         << QByteArray("# Band  3#  9 9 9 9\r\nBand  3#  0.1  0.2  1  1\r\nL#99\r\n") << 0 << 99
-        << "0.5" << "0.1";
+        << "0.5"
+        << "0.1";
 }
 
 void RemezDlgTest::loadRules() {
@@ -666,8 +676,11 @@ void RemezDlgTest::shortestWithoutAnAnswerChangesNothing_data() {
     QTest::addColumn<QString>("passTarget");
     QTest::addColumn<QString>("stopTarget");
     QTest::addColumn<QString>("messageStart");
-    QTest::newRow("no target") << "" << "" << "Shortest needs a target";
-    QTest::newRow("out of reach") << "1e-6" << "200dB"
+    QTest::newRow("no target") << ""
+                               << ""
+                               << "Shortest needs a target";
+    QTest::newRow("out of reach") << "1e-6"
+                                  << "200dB"
                                   << "No length up to 512 taps meets the targets: the closest, ";
 }
 
@@ -683,7 +696,8 @@ void RemezDlgTest::shortestWithoutAnAnswerChangesNothing() {
     dialog.Edit(RemezTargetFieldId(1))->setText(stopTarget);
     dialog.Button(kRemezShortestButtonId)->click();
     QCOMPARE(messages.Texts().size(), 1);
-    QVERIFY2(messages.Texts().front().startsWith(messageStart), qPrintable(messages.Texts().front()));
+    QVERIFY2(messages.Texts().front().startsWith(messageStart),
+             qPrintable(messages.Texts().front()));
     QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
     QCOMPARE(dialog.Edit(FieldId(1, 3))->text(), QStringLiteral("1"));
     QVERIFY(host_.shown.empty());
@@ -791,8 +805,7 @@ void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
     const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-bitwidth"), specPath},
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
-    QVERIFY(cli.err.startsWith(
-        QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
+    QVERIFY(cli.err.startsWith(QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
     QCOMPARE(ReadAll(host_.logPath), cli.log);
 }
 
@@ -800,7 +813,8 @@ void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing_data() {
     QTest::addColumn<QString>("stopTarget");
     QTest::addColumn<QString>("message");
     QTest::newRow("no target")
-        << "" << "Fewest bits needs a target: type one into the Target field of at least one band.";
+        << ""
+        << "Fewest bits needs a target: type one into the Target field of at least one band.";
     // 35 taps reach about 50 dB even with floating-point taps.
     QTest::newRow("out of reach") << "80dB"
                                   << "No bit width up to 32 meets the targets: the integer taps "

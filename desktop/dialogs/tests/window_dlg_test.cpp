@@ -11,15 +11,15 @@
 
 #include <cmath>
 
-#include "spec/spec_fields.h"
+#include "dialogs/target_field.h"
 #include "dialogs/tests/command_line_design.h"
 #include "dialogs/tests/recording_host.h"
-#include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
+#include "spec/spec_fields.h"
+#include "testing/widget_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 
@@ -212,9 +212,9 @@ void WindowDlgTest::notFiniteTapsAreReportedBeforeTheDisplay() {
     dialog.List(kWindowWindowTypeListId)->setCurrentIndex(3);
     dialog.Edit(kAlpha)->setText(QStringLiteral("1.7e308"));
     dialog.Button(kIdOk)->click();
-    QCOMPARE(messages.Texts(), QStringList{QStringLiteral(
-                                   "The design produced taps that are not finite numbers; see "
-                                   "the design log.")});
+    QCOMPARE(messages.Texts(),
+             QStringList{QStringLiteral("The design produced taps that are not finite numbers; see "
+                                        "the design log.")});
     QCOMPARE(host_.shown.size(), std::size_t{1});
     QVERIFY(QFile::exists(host_.logPath));
     dialog.Finish(kIdCancel);
@@ -250,7 +250,8 @@ void WindowDlgTest::saveRightAfterFirstOpening() {
     files.Choose(path);
     CWindowDlg dialog(host_);
     dialog.ShowModeless();
-    dialog.Slider(kWindowFilterLengthSliderId)->setValue(99);  // not read: Save writes the remembered
+    dialog.Slider(kWindowFilterLengthSliderId)
+        ->setValue(99);  // not read: Save writes the remembered
     dialog.Button(kWindowSaveButtonId)->click();
     QCOMPARE(ReadAll(path + QStringLiteral(".wfir")),
              QByteArray("T#1\nL#35\nW#1\nC#0.25      \nO#0.1       \nH#0.3       \n"
@@ -376,9 +377,10 @@ void WindowDlgTest::shortestNamesTheWindowsThatCan() {
     dialog.Button(kWindowShortestButtonId)->click();
     QCOMPARE(messages.Texts().size(), 1);
     const QString message = messages.Texts().front();
-    QVERIFY2(message.startsWith(QStringLiteral("No length up to 511 taps meets the targets with the "
-                                               "Hamming window")),
-             qPrintable(message));
+    QVERIFY2(
+        message.startsWith(QStringLiteral("No length up to 511 taps meets the targets with the "
+                                          "Hamming window")),
+        qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("Kaiser")), qPrintable(message));
     QCOMPARE(dialog.SliderPosition(kWindowFilterLengthSliderId), 35);
     QVERIFY(host_.shown.empty());
@@ -416,8 +418,7 @@ void WindowDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
     const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-bitwidth"), specPath},
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
-    QVERIFY(cli.err.startsWith(
-        QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
+    QVERIFY(cli.err.startsWith(QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
     QCOMPARE(ReadAll(host_.logPath), cli.log);
 }
 

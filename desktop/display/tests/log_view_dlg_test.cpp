@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "display/log_view_dlg.h"
 #include "display/log_view_dialog_template.h"
-#include "ui/message_box.h"
+#include "display/log_view_dlg.h"
 #include "testing/widget_test_support.h"
+#include "ui/message_box.h"
 
 class LogViewDlgTest : public QObject {
     Q_OBJECT
@@ -93,7 +93,8 @@ private slots:
         MessageBoxInterceptor messages;
         const QString path = name.isEmpty() ? name : folder_.filePath(name);
         QVERIFY(OpenLogViewer(path, nullptr) == nullptr);
-        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
+        QCOMPARE(messages.Texts(),
+                 QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
     }
 };
 

@@ -6,8 +6,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMenu>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -15,9 +15,9 @@
 
 #include "display/lumen_data_window.h"
 #include "display/painter_canvas.h"
+#include "testing/widget_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 
@@ -230,12 +230,12 @@ private slots:
     void unwritablePictureIsReportedAndTheOldFileKept_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder")
-            << "missing/plot.svg" << "Cannot write the picture to %1";
-        QTest::newRow("unknown extension")
-            << "plot.jpg" << "Pictures are saved as .png or .svg files, not as %1";
-        QTest::newRow("a directory in the way")
-            << "taken.png" << "Cannot write the picture to %1";
+        QTest::newRow("missing folder") << "missing/plot.svg"
+                                        << "Cannot write the picture to %1";
+        QTest::newRow("unknown extension") << "plot.jpg"
+                                           << "Pictures are saved as .png or .svg files, not as %1";
+        QTest::newRow("a directory in the way") << "taken.png"
+                                                << "Cannot write the picture to %1";
     }
     void unwritablePictureIsReportedAndTheOldFileKept() {
         QFETCH(QString, name);

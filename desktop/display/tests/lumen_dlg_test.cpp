@@ -12,11 +12,11 @@
 
 #include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
-#include "display/lumen_dlg.h"
 #include "display/lumen_dialog_template.h"
+#include "display/lumen_dlg.h"
+#include "testing/widget_test_support.h"
 #include "ui/help_viewer.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 #include "ui/window_keeper.h"
 
 namespace {
@@ -24,7 +24,8 @@ namespace {
 // N points whose magnitude is 1 everywhere except 10 at index 500, so that the
 // extents tell over which range the buffers were last computed.
 struct PeakData {
-    explicit PeakData(int n) : re(static_cast<std::size_t>(n), 1.0), im(static_cast<std::size_t>(n), 0.0) {
+    explicit PeakData(int n)
+        : re(static_cast<std::size_t>(n), 1.0), im(static_cast<std::size_t>(n), 0.0) {
         if (n > 500) {
             re[500] = 10.0;
         }
@@ -37,13 +38,20 @@ struct PeakData {
 double SavedValue(int id) {
     const LumenSettings& s = CLumenDlg::SavedSettings();
     switch (id) {
-        case kLumenSamplingFrequencyId: return s.samplingFrequency;
-        case kLumenXMinId: return s.xMin;
-        case kLumenXMaxId: return s.xMax;
-        case kLumenY1MinId: return s.y1Min;
-        case kLumenY1MaxId: return s.y1Max;
-        case kLumenY2MinId: return s.y2Min;
-        default: return s.y2Max;
+        case kLumenSamplingFrequencyId:
+            return s.samplingFrequency;
+        case kLumenXMinId:
+            return s.xMin;
+        case kLumenXMaxId:
+            return s.xMax;
+        case kLumenY1MinId:
+            return s.y1Min;
+        case kLumenY1MaxId:
+            return s.y1Max;
+        case kLumenY2MinId:
+            return s.y2Min;
+        default:
+            return s.y2Max;
     }
 }
 
@@ -176,8 +184,8 @@ private slots:
         QTest::addColumn<QList<double>>("seen");
         QTest::addColumn<QString>("finalText");
         QTest::newRow("X Max 2000 beyond the data becomes N - 1")
-            << 0 << QString() << kLumenXMaxId << "2000" << false
-            << QList<double>{2, 20, 200, 1023} << "1023";
+            << 0 << QString() << kLumenXMaxId << "2000" << false << QList<double>{2, 20, 200, 1023}
+            << "1023";
         QTest::newRow("X Min 700 above X Max 500 becomes 0")
             << kLumenXMaxId << "500" << kLumenXMinId << "700" << false << QList<double>{7, 70, 0}
             << "0";
@@ -196,20 +204,19 @@ private slots:
             << 0 << QString() << kLumenY1MinId << "-60" << false << QList<double>{0, -6, -60}
             << "-60";
         QTest::newRow("Y1 Min -0.5 waits through -0 and -0.")
-            << 0 << QString() << kLumenY1MinId << "-0.5" << false
-            << QList<double>{0, 0, 0, -0.5} << "-0.5";
+            << 0 << QString() << kLumenY1MinId << "-0.5" << false << QList<double>{0, 0, 0, -0.5}
+            << "-0.5";
         QTest::newRow("Y2 Max 1e-3 waits at the exponent")
-            << 0 << QString() << kLumenY2MaxId << "1e-3" << false
-            << QList<double>{1, 1, 1, 0.001} << "1e-3";
+            << 0 << QString() << kLumenY2MaxId << "1e-3" << false << QList<double>{1, 1, 1, 0.001}
+            << "1e-3";
         QTest::newRow("Y1 Max -20 above Y1 Min -80 is taken")
             << kLumenY1MinId << "-80" << kLumenY1MaxId << "-20" << false
             << QList<double>{0, -2, -20} << "-20";
         QTest::newRow("negative Samp.-Freq. becomes 0.5")
             << 0 << QString() << kLumenSamplingFrequencyId << "-1" << true << QList<double>{0.5}
             << "0.5";
-        QTest::newRow("Samp.-Freq. 0 is taken")
-            << 0 << QString() << kLumenSamplingFrequencyId << "0" << false << QList<double>{0}
-            << "0";
+        QTest::newRow("Samp.-Freq. 0 is taken") << 0 << QString() << kLumenSamplingFrequencyId
+                                                << "0" << false << QList<double>{0} << "0";
     }
     void typingIsReadAtEachKeystrokeAndCorrected() {
         QFETCH(int, presetId);
@@ -256,15 +263,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("remembered");
-        QTest::newRow("Y1 Max 1x") << kLumenY1MaxId << "1x" << "Please enter a number." << 1.0;
-        QTest::newRow("Y2 Min two minus signs")
-            << kLumenY2MinId << "--" << "Please enter a number." << 0.0;
-        QTest::newRow("Y1 Min exponent without mantissa")
-            << kLumenY1MinId << "e" << "Please enter a number." << 0.0;
-        QTest::newRow("X Min lone minus")
-            << kLumenXMinId << "-" << "Please enter an integer." << 0.0;
-        QTest::newRow("Samp.-Freq. lone minus")
-            << kLumenSamplingFrequencyId << "-" << "Please enter a number." << 0.5;
+        QTest::newRow("Y1 Max 1x") << kLumenY1MaxId << "1x"
+                                   << "Please enter a number." << 1.0;
+        QTest::newRow("Y2 Min two minus signs") << kLumenY2MinId << "--"
+                                                << "Please enter a number." << 0.0;
+        QTest::newRow("Y1 Min exponent without mantissa") << kLumenY1MinId << "e"
+                                                          << "Please enter a number." << 0.0;
+        QTest::newRow("X Min lone minus") << kLumenXMinId << "-"
+                                          << "Please enter an integer." << 0.0;
+        QTest::newRow("Samp.-Freq. lone minus") << kLumenSamplingFrequencyId << "-"
+                                                << "Please enter a number." << 0.5;
     }
     void unreadableEntryIsReportedAtOnce() {
         QFETCH(int, id);
@@ -364,7 +372,8 @@ private slots:
         QCOMPARE(KeptWindowCount(), keptBefore + 2);
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible());
-        QCOMPARE(first->ControlText(1066), QStringLiteral("; report\r\n1.0\r\n").replace("\r\n", "\n"));
+        QCOMPARE(first->ControlText(1066),
+                 QStringLiteral("; report\r\n1.0\r\n").replace("\r\n", "\n"));
         QCOMPARE(second->ControlText(1066), first->ControlText(1066));
         first->Finish(kIdCancel);
         second->Finish(kIdCancel);
@@ -377,7 +386,8 @@ private slots:
         dialog.SetLogFilePath(folder_.filePath(QStringLiteral("missing.txt")));
         MessageBoxInterceptor messages;
         QTest::mouseClick(dialog.Button(kLumenMoreId), Qt::LeftButton);
-        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
+        QCOMPARE(messages.Texts(),
+                 QStringList{QStringLiteral("Cannot open Logfile - Change Settings")});
         QVERIFY(dialog.LatestLogViewer() == nullptr);
     }
 };

@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include <set>
 
-#include "ui/clip_player.h"
 #include "testing/widget_test_support.h"
+#include "ui/clip_player.h"
 
 class ClipPlayerTest : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "testing/widget_test_support.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 

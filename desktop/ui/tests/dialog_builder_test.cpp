@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
 #include "ui/dialog_builder.h"
 #include "ui/tests/sample_dialogs.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "ui/file_dialog.h"
 #include "testing/widget_test_support.h"
+#include "ui/file_dialog.h"
 
 class FileDialogTest : public QObject {
     Q_OBJECT
@@ -121,11 +121,16 @@ void FileDialogTest::addsTheChosenFilterExtension_data() {
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("first entry") << ".h" << 0 << "taps" << "taps.h";
-    QTest::newRow("second entry") << ".h" << 1 << "taps" << "taps.csv";
-    QTest::newRow("typed extension wins") << ".h" << 1 << "taps.json" << "taps.json";
-    QTest::newRow("wildcard entry: the default") << ".h" << 2 << "taps" << "taps.h";
-    QTest::newRow("no default: nothing added") << "" << 1 << "taps" << "taps";
+    QTest::newRow("first entry") << ".h" << 0 << "taps"
+                                 << "taps.h";
+    QTest::newRow("second entry") << ".h" << 1 << "taps"
+                                  << "taps.csv";
+    QTest::newRow("typed extension wins") << ".h" << 1 << "taps.json"
+                                          << "taps.json";
+    QTest::newRow("wildcard entry: the default") << ".h" << 2 << "taps"
+                                                 << "taps.h";
+    QTest::newRow("no default: nothing added") << "" << 1 << "taps"
+                                               << "taps";
 }
 
 // A name typed without extension gets the one of the filter entry chosen.
@@ -265,9 +270,9 @@ void FileDialogTest::nameCompletionGoesWithTheDialog() {
         }
         QMetaObject::invokeMethod(dialog, "accept");  // as the Open button does
     });
-    const std::optional<QString> chosen = ChooseFile(
-        {FileDialogRequest::Mode::kOpen, QStringLiteral("Window FIR Filter (.wfir)|*.wfir|"),
-         QString(), QString()});
+    const std::optional<QString> chosen =
+        ChooseFile({FileDialogRequest::Mode::kOpen,
+                    QStringLiteral("Window FIR Filter (.wfir)|*.wfir|"), QString(), QString()});
     QCOMPARE(chosen, std::optional(QDir(folder).filePath(QStringLiteral("kaiser.wfir"))));
     QVERIFY(shown);
     QTest::qWait(200);

@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 #include <utility>
 
+#include "testing/widget_test_support.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ void HelpViewerTest::documentBesideWinsOverTheInstalledOne() {
     const QString beside =
         QCoreApplication::applicationDirPath() + QStringLiteral("/ui_help_viewer_test.html");
     const QString installed = InstalledDocumentPath();
-    for (const auto& [path, there] : {std::pair{beside, besideThere}, {installed, installedThere}}) {
+    for (const auto& [path, there] :
+         {std::pair{beside, besideThere}, {installed, installedThere}}) {
         if (there) {
             QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
             QFile document(path);

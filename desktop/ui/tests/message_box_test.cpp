@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/message_box.h"
 #include "testing/widget_test_support.h"
+#include "ui/message_box.h"
 
 class MessageBoxTest : public QObject {
     Q_OBJECT

@@ -8,11 +8,11 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
 #include "ui/help_viewer.h"
 #include "ui/template_dlg.h"
 #include "ui/tests/sample_dialogs.h"
-#include "testing/widget_test_support.h"
 
 namespace {
 

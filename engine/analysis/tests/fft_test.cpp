@@ -37,7 +37,8 @@ std::vector<Complex> DirectDft(const Spectrum& data, int sign) {
     for (int k = 0; k < n; ++k) {
         Complex sum = 0.0;
         for (int j = 0; j < n; ++j) {
-            const double angle = sign * 2.0 * std::numbers::pi * ((static_cast<long>(j) * k) % n) / n;
+            const double angle =
+                sign * 2.0 * std::numbers::pi * ((static_cast<long>(j) * k) % n) / n;
             sum += Complex(data.re[j], data.im[j]) * std::polar(1.0, angle);
         }
         result[static_cast<size_t>(k)] = sum;
@@ -48,7 +49,8 @@ std::vector<Complex> DirectDft(const Spectrum& data, int sign) {
 Spectrum RandomData(int n, unsigned seed) {
     std::mt19937 generator(seed);
     std::uniform_real_distribution<double> value(-1.0, 1.0);
-    Spectrum data{std::vector<double>(static_cast<size_t>(n)), std::vector<double>(static_cast<size_t>(n))};
+    Spectrum data{std::vector<double>(static_cast<size_t>(n)),
+                  std::vector<double>(static_cast<size_t>(n))};
     for (int i = 0; i < n; ++i) {
         data.re[i] = value(generator);
         data.im[i] = value(generator);
@@ -66,14 +68,17 @@ struct EdgeCase {
     std::function<Complex(int k, int size)> expected;
 };
 
-void PrintTo(const EdgeCase& edgeCase, std::ostream* out) { *out << edgeCase.name; }
+void PrintTo(const EdgeCase& edgeCase, std::ostream* out) {
+    *out << edgeCase.name;
+}
 
 class FftEdgeCaseTest : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(FftEdgeCaseTest, GivesTheExpectedBins) {
     const EdgeCase& c = GetParam();
     const int size = 1 << c.m;
-    Spectrum data{std::vector<double>(static_cast<size_t>(size)), std::vector<double>(static_cast<size_t>(size))};
+    Spectrum data{std::vector<double>(static_cast<size_t>(size)),
+                  std::vector<double>(static_cast<size_t>(size))};
     for (int n = 0; n < size; ++n) {
         data.re[n] = c.input(n, size).real();
         data.im[n] = c.input(n, size).imag();
@@ -88,9 +93,15 @@ TEST_P(FftEdgeCaseTest, GivesTheExpectedBins) {
     EXPECT_TRUE(notifier.messages.empty());
 }
 
-Complex Impulse(int n, int) { return n == 0 ? 1.0 : 0.0; }
-Complex One(int, int) { return 1.0; }
-Complex ShiftedImpulse(int n, int) { return n == 1 ? 1.0 : 0.0; }
+Complex Impulse(int n, int) {
+    return n == 0 ? 1.0 : 0.0;
+}
+Complex One(int, int) {
+    return 1.0;
+}
+Complex ShiftedImpulse(int n, int) {
+    return n == 1 ? 1.0 : 0.0;
+}
 Complex Rotating(int k, int size, int sign) {
     return std::polar(1.0, sign * 2.0 * std::numbers::pi * k / size);
 }
@@ -103,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int k, int size) { return k == 0 ? Complex(size) : Complex(0.0); }},
         EdgeCase{"shifted impulse turns with the negative exponent", 5, 0, ShiftedImpulse,
                  [](int k, int size) { return Rotating(k, size, -1); }},
-        EdgeCase{"inverse of a shifted impulse turns positive and is scaled", 5, 1,
-                 ShiftedImpulse,
+        EdgeCase{"inverse of a shifted impulse turns positive and is scaled", 5, 1, ShiftedImpulse,
                  [](int k, int size) { return Rotating(k, size, +1) / static_cast<double>(size); }},
         EdgeCase{"direction 2 is the inverse unscaled", 5, 2, ShiftedImpulse,
                  [](int k, int size) { return Rotating(k, size, +1); }},
-        EdgeCase{"a single point stays as it is", 0, 0, [](int, int) { return Complex(0.75, -2.5); },
+        EdgeCase{"a single point stays as it is", 0, 0,
+                 [](int, int) { return Complex(0.75, -2.5); },
                  [](int, int) { return Complex(0.75, -2.5); }}),
     [](const testing::TestParamInfo<EdgeCase>& info) {
         std::string name = info.param.name;
@@ -131,8 +142,10 @@ TEST(FftTest, AgreesWithADirectDftInBothDirections) {
         const std::vector<Complex> expectedInverse = DirectDft(data, +1);
         const double size = 1 << m;
         for (int k = 0; k < (1 << m); ++k) {
-            EXPECT_NEAR(forward.re[k], expectedForward[k].real(), 1e-11) << "N " << size << " bin " << k;
-            EXPECT_NEAR(forward.im[k], expectedForward[k].imag(), 1e-11) << "N " << size << " bin " << k;
+            EXPECT_NEAR(forward.re[k], expectedForward[k].real(), 1e-11)
+                << "N " << size << " bin " << k;
+            EXPECT_NEAR(forward.im[k], expectedForward[k].imag(), 1e-11)
+                << "N " << size << " bin " << k;
             EXPECT_NEAR(inverse.re[k], expectedInverse[k].real() / size, 1e-14) << "N " << size;
             EXPECT_NEAR(inverse.im[k], expectedInverse[k].imag() / size, 1e-14) << "N " << size;
         }
@@ -144,14 +157,10 @@ TEST(FftTest, AgreesWithNumpy) {
     // x=np.array([1,2,3,4,0,-1,0.5,-2])+1j*np.array([0,0.25,0,-1,2,0,0,1])
     // for v in np.fft.fft(x): print('{%.17g, %.17g},'%(v.real,v.imag))"   (numpy 1.24.2)
     const Complex numpy[] = {
-        {7.5, 2.25},
-        {-2.3587572106361008, -9.272970773009197},
-        {-2.25, 3},
-        {1.8838834764831849, -7.4549512883486599},
-        {1.5, 1.75},
-        {4.3587572106361012, 0.27297077300919703},
-        {-2.75, 1},
-        {0.11611652351681512, 8.4549512883486599},
+        {7.5, 2.25}, {-2.3587572106361008, -9.272970773009197},
+        {-2.25, 3},  {1.8838834764831849, -7.4549512883486599},
+        {1.5, 1.75}, {4.3587572106361012, 0.27297077300919703},
+        {-2.75, 1},  {0.11611652351681512, 8.4549512883486599},
     };
     Spectrum data{{1, 2, 3, 4, 0, -1, 0.5, -2}, {0, 0.25, 0, -1, 2, 0, 0, 1}};
     RecordingNotifier notifier;

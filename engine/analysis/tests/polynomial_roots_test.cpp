@@ -25,8 +25,8 @@ std::vector<double> WindowedSincLowpass(int length) {
     const double centre = (length - 1) / 2.0;
     for (int n = 0; n < length; ++n) {
         const double t = n - centre;
-        const double sinc = t == 0.0 ? 0.4 : std::sin(2.0 * std::numbers::pi * 0.2 * t) /
-                                                 (std::numbers::pi * t);
+        const double sinc =
+            t == 0.0 ? 0.4 : std::sin(2.0 * std::numbers::pi * 0.2 * t) / (std::numbers::pi * t);
         const double window = 0.54 - 0.46 * std::cos(2.0 * std::numbers::pi * n / (length - 1));
         taps[static_cast<size_t>(n)] = sinc * window;
     }
@@ -106,7 +106,7 @@ TEST(ZeroGroupsTest, ZerosWithin1e6AreOneMultipleZero) {
     // (1 + z^-1)^3 (1 - 0.5 z^-1): a triple zero at -1 (its computed zeros
     // spread by about the cube root of the rounding) and a single one at 0.5.
     const std::vector<Complex> zeros{-1.0, Complex(-1.0 + 4e-7, 3e-7), Complex(-1.0 + 4e-7, -3e-7),
-                                      0.5, 0.5 + 2e-6};
+                                     0.5, 0.5 + 2e-6};
     const std::vector<ZeroGroup> groups = GroupZeros(zeros);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].multiplicity, 3);

@@ -35,11 +35,13 @@ inline void ExpectReciprocalPairs(const std::vector<std::complex<double>>& zeros
 // there is exact to a few roundings per factor, where multiplying the factors
 // out in powers of z loses digits to cancellation by the dozen for a hundred
 // zeros near the circle, which would hide the zeros' own accuracy.
-inline std::vector<std::complex<double>> Rebuilt(double leading, const std::vector<std::complex<double>>& zeros) {
+inline std::vector<std::complex<double>> Rebuilt(double leading,
+                                                 const std::vector<std::complex<double>>& zeros) {
     const size_t n = zeros.size() + 1;
     std::vector<std::complex<double>> values(n);
     for (size_t k = 0; k < n; ++k) {
-        const std::complex<double> w = std::polar(1.0, 2.0 * std::numbers::pi * static_cast<double>(k) / n);
+        const std::complex<double> w =
+            std::polar(1.0, 2.0 * std::numbers::pi * static_cast<double>(k) / n);
         values[k] = leading;
         for (const std::complex<double>& zero : zeros) {
             values[k] *= w - zero;
@@ -50,8 +52,8 @@ inline std::vector<std::complex<double>> Rebuilt(double leading, const std::vect
     for (size_t j = 0; j < n; ++j) {
         std::complex<double> sum = 0.0;
         for (size_t k = 0; k < n; ++k) {
-            sum += values[k] * std::polar(1.0, -2.0 * std::numbers::pi *
-                                                   static_cast<double>((j * k) % n) / n);
+            sum += values[k] *
+                   std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>((j * k) % n) / n);
         }
         polynomial[n - 1 - j] = sum / static_cast<double>(n);
     }

@@ -6,22 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "export/specification_json.h"
+#include "remez/remez_designer.h"
+#include "report/design_log.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
-#include "export/specification_json.h"
-#include "report/design_log.h"
-#include "remez/remez_designer.h"
 #include "test_support/design_log_text.h"
 
 namespace {
@@ -83,8 +83,8 @@ std::vector<double> Numbers(const std::string& text) {
 class CoefficientExportTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("tapforge_export_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()));
+        folder_ = fs::temp_directory_path() / ("tapforge_export_" + std::to_string(::getpid()) +
+                                               "_" + std::to_string(GetParam()));
         fs::create_directories(folder_);
         design_ = LowpassDesign(GetParam());
     }
@@ -106,7 +106,8 @@ TEST_P(CoefficientExportTest, CsvReadByPythonEqualsTheLog) {
         "/usr/bin/python3 -c \"import csv, sys\nrows = list(csv.reader(open(sys.argv[1])))\n"
         "assert rows[0] == ['index', 'tap'], rows[0]\n"
         "assert [int(r[0]) for r in rows[1:]] == list(range(len(rows) - 1))\n"
-        "print(' '.join(repr(float(r[1])) for r in rows[1:]))\" " + path.string());
+        "print(' '.join(repr(float(r[1])) for r in rows[1:]))\" " +
+        path.string());
     EXPECT_EQ(Numbers(out), design_.logTaps);
 }
 
@@ -117,7 +118,8 @@ TEST_P(CoefficientExportTest, JsonReadByPythonEqualsTheLog) {
         "assert d['length'] == len(d['taps']) == 31\n"
         "assert d['specification']['bands'][1]['lower'] == 0.3\n"
         "assert [x['band'] for x in d['deviations']] == [1, 2]\n"
-        "print(d['bitWidth'], ' '.join(repr(float(t)) for t in d['taps']))\" " + path.string());
+        "print(d['bitWidth'], ' '.join(repr(float(t)) for t in d['taps']))\" " +
+        path.string());
     std::vector<double> values = Numbers(out);
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values.front(), GetParam());
@@ -176,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(BitWidths, CoefficientExportTest, testing::Values(0, 16
                          });
 
 TEST(CoefficientExportRefusalTest, NothingIsWrittenForABadRequest) {
-    const fs::path folder = fs::temp_directory_path() / ("tapforge_export_bad_" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("tapforge_export_bad_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     ExportedDesign design;
     design.taps = {0.5, NAN, 0.5};
@@ -192,8 +195,9 @@ TEST(CoefficientExportRefusalTest, NothingIsWrittenForABadRequest) {
         EXPECT_FALSE(fs::exists(folder / row.file));
     }
     design.taps = {0.5};
-    EXPECT_NE(ExportCoefficients((folder / "missing/taps.csv").string(), design).find("cannot open"),
-              std::string::npos);
+    EXPECT_NE(
+        ExportCoefficients((folder / "missing/taps.csv").string(), design).find("cannot open"),
+        std::string::npos);
     fs::remove_all(folder);
 }
 
@@ -204,19 +208,15 @@ TEST(CoefficientFormatOfTest, ExtensionInAnyCaseNamesTheFormat) {
         const char* path;
         std::optional<CoefficientFormat> format;
     };
-    for (const Row row : {Row{"taps.CSV", CoefficientFormat::kCsv},
-                          Row{"taps.Json", CoefficientFormat::kJson},
-                          Row{"taps.H", CoefficientFormat::kCHeader},
-                          Row{"taps.coe", CoefficientFormat::kCoe},
-                          Row{"/home/user/TAPS.COE", CoefficientFormat::kCoe},
-                          Row{"filter.V", CoefficientFormat::kVerilog},
-                          Row{"filter.vhd", CoefficientFormat::kVhdl},
-                          Row{"filter.vhdl", std::nullopt},
-                          Row{"taps.csv.txt", std::nullopt},
-                          Row{"taps", std::nullopt},
-                          Row{".csv", std::nullopt},  // a hidden file's name, no extension
-                          Row{"out.JSON/taps", std::nullopt},
-                          Row{"out.csv/", std::nullopt}}) {
+    for (const Row row :
+         {Row{"taps.CSV", CoefficientFormat::kCsv}, Row{"taps.Json", CoefficientFormat::kJson},
+          Row{"taps.H", CoefficientFormat::kCHeader}, Row{"taps.coe", CoefficientFormat::kCoe},
+          Row{"/home/user/TAPS.COE", CoefficientFormat::kCoe},
+          Row{"filter.V", CoefficientFormat::kVerilog}, Row{"filter.vhd", CoefficientFormat::kVhdl},
+          Row{"filter.vhdl", std::nullopt}, Row{"taps.csv.txt", std::nullopt},
+          Row{"taps", std::nullopt},
+          Row{".csv", std::nullopt},  // a hidden file's name, no extension
+          Row{"out.JSON/taps", std::nullopt}, Row{"out.csv/", std::nullopt}}) {
         EXPECT_EQ(CoefficientFormatOf(row.path), row.format) << row.path;
     }
 }

@@ -19,9 +19,9 @@
 
 #include "export/coefficient_export.h"
 #include "export/hdl_structure.h"
+#include "quantization/tap_quantizer.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
-#include "quantization/tap_quantizer.h"
 #include "spec/remez_spec.h"
 #include "spec/remez_spec_to_designer.h"
 

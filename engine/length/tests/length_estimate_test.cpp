@@ -42,10 +42,11 @@ TEST(HerrmannLengthTest, MatchesTheReferenceFormulaWithTheLargerDeviationFirst) 
 TEST(KaiserEstimateTest, MatchesTheReferenceFormula) {
     for (const double a : {15.0, 21.0, 30.0, 50.0, 60.0, 90.0}) {
         EXPECT_NEAR(KaiserLength(a, 0.05), (a - 7.95) / (14.36 * 0.05) + 1.0,
-                    3e-4 * KaiserLength(a, 0.05)) << a;
+                    3e-4 * KaiserLength(a, 0.05))
+            << a;
         const double beta = a > 50.0    ? 0.1102 * (a - 8.7)
-                             : a >= 21.0 ? 0.5842 * std::pow(a - 21.0, 0.4) + 0.07886 * (a - 21.0)
-                                         : 0.0;
+                            : a >= 21.0 ? 0.5842 * std::pow(a - 21.0, 0.4) + 0.07886 * (a - 21.0)
+                                        : 0.0;
         EXPECT_DOUBLE_EQ(KaiserEstimateBeta(a), beta) << a;
     }
 }

@@ -14,8 +14,8 @@
 
 #include "length/equiripple_minimum_length.h"
 #include "plain_response_check.h"
-#include "report/design_log.h"
 #include "remez/remez_designer.h"
+#include "report/design_log.h"
 #include "spec/target_deviation.h"
 
 namespace {
@@ -50,8 +50,8 @@ TEST_P(LengthSearchLogicTest, FindsTheVerifiedShortest) {
         // The claim the result makes was checked by designs, not assumed.
         for (const int fewer : {1, 2}) {
             const int length = *row.shortest - fewer;
-            const bool allowed = length >= 3 && std::count(row.parities.begin(), row.parities.end(),
-                                                           length % 2) > 0;
+            const bool allowed =
+                length >= 3 && std::count(row.parities.begin(), row.parities.end(), length % 2) > 0;
             if (allowed) {
                 ASSERT_TRUE(outcome.trials.count(length)) << length;
                 EXPECT_FALSE(outcome.trials.at(length).Meets()) << length;
@@ -67,20 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         FakeRow{"estimate_too_short", {0, 1}, 20, [](int n) { return n >= 57; }, 57},
         FakeRow{"estimate_too_long", {0, 1}, 300, [](int n) { return n >= 57; }, 57},
         FakeRow{"odd_only", {1}, 40, [](int n) { return n >= 56; }, 57},
-        FakeRow{"even_wins", {0, 1}, 40,
-                [](int n) { return n % 2 == 0 ? n >= 50 : n >= 55; }, 50},
+        FakeRow{"even_wins", {0, 1}, 40, [](int n) { return n % 2 == 0 ? n >= 50 : n >= 55; }, 50},
         // Bisection lands on each parity's upper island; the check of one tap
         // fewer finds the shorter even length.
-        FakeRow{"neighbour_of_other_parity_meets", {0, 1}, 47,
-                [](int n) { return n % 2 == 1 ? n >= 45 : (n >= 50 || n == 44); }, 44},
+        FakeRow{"neighbour_of_other_parity_meets",
+                {0, 1},
+                47,
+                [](int n) { return n % 2 == 1 ? n >= 45 : (n >= 50 || n == 44); },
+                44},
         FakeRow{"shortest_allowed_length_meets", {1}, 40, [](int) { return true; }, 3},
         FakeRow{"nothing_up_to_512", {0, 1}, 100, [](int) { return false; }, std::nullopt},
         FakeRow{"only_the_longest", {0}, 10, [](int n) { return n == 512; }, 512}),
     [](const testing::TestParamInfo<FakeRow>& info) { return std::string(info.param.name); });
 
 TEST(LengthSearchLogicTest, NothingMeetsReportsTheClosestDesign) {
-    const LengthSearchOutcome outcome = SearchShortestLength(
-        100, {3, 512, {1}}, FakeTrials([](int) { return false; }));
+    const LengthSearchOutcome outcome =
+        SearchShortestLength(100, {3, 512, {1}}, FakeTrials([](int) { return false; }));
     EXPECT_FALSE(outcome.shortest);
     EXPECT_EQ(outcome.best, 511);  // the fake's ratio falls with the length
     EXPECT_FALSE(outcome.Best().Meets());
@@ -97,7 +99,8 @@ TEST(LengthSearchUpwardTest, FindsTheFirstMeetingLengthWhereBisectionStopsAbove)
     const LengthSearchOutcome bisected = SearchShortestLength(60, oddOnly, FakeTrials(IslandBelow));
     EXPECT_EQ(bisected.shortest, 55);  // 53 and 51 miss, so it stops there
 
-    const LengthSearchOutcome upward = SearchEveryLengthUpward(11, oddOnly, FakeTrials(IslandBelow));
+    const LengthSearchOutcome upward =
+        SearchEveryLengthUpward(11, oddOnly, FakeTrials(IslandBelow));
     EXPECT_EQ(upward.shortest, 45);
     // Every odd length from the lower bound was designed, and nothing else.
     std::vector<int> designed;
@@ -112,8 +115,8 @@ TEST(LengthSearchUpwardTest, FindsTheFirstMeetingLengthWhereBisectionStopsAbove)
 }
 
 TEST(LengthSearchUpwardTest, BothParitiesAndNothingUpTo512) {
-    const LengthSearchOutcome both = SearchEveryLengthUpward(
-        1, {3, 512, {0, 1}}, FakeTrials([](int n) { return n == 40; }));
+    const LengthSearchOutcome both =
+        SearchEveryLengthUpward(1, {3, 512, {0, 1}}, FakeTrials([](int n) { return n == 40; }));
     EXPECT_EQ(both.shortest, 40);
     EXPECT_EQ(both.DesignCount(), 38);  // 3 to 40
 
@@ -121,7 +124,7 @@ TEST(LengthSearchUpwardTest, BothParitiesAndNothingUpTo512) {
         SearchEveryLengthUpward(500, {3, 512, {0}}, FakeTrials([](int) { return false; }));
     EXPECT_FALSE(none.shortest);
     EXPECT_FALSE(none.cancelled);
-    EXPECT_EQ(none.best, 512);  // the fake's ratio falls with the length
+    EXPECT_EQ(none.best, 512);         // the fake's ratio falls with the length
     EXPECT_EQ(none.DesignCount(), 7);  // 500, 502, ..., 512
 }
 
@@ -251,7 +254,8 @@ TEST_P(MinimumLengthTableTest, FoundLengthMeetsAndOneShorterOfEachParityDoesNot)
 INSTANTIATE_TEST_SUITE_P(
     Specifications, MinimumLengthTableTest,
     testing::Values(
-        SearchRow{"worked_example_lowpass", 1, {{0.0, 0.2, 1.0, "0.1dB"}, {0.25, 0.5, 0.0, "60dB"}}},
+        SearchRow{
+            "worked_example_lowpass", 1, {{0.0, 0.2, 1.0, "0.1dB"}, {0.25, 0.5, 0.0, "60dB"}}},
         SearchRow{"highpass_odd_only", 1, {{0.0, 0.15, 0.0, "50dB"}, {0.2, 0.5, 1.0, "0.5dB"}}},
         SearchRow{"three_band_bandpass",
                   1,

@@ -120,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       19, true},
         // At 1 bit every tap truncates to 0, a filter that meets a stop band
         // alone; at 2 bits the first nonzero taps break it.
-        FewestBitsRow{"the zero filter meets a stop band target", Lowpass(58, "", "60dB"), 1,
-                      true},
+        FewestBitsRow{"the zero filter meets a stop band target", Lowpass(58, "", "60dB"), 1, true},
         FewestBitsRow{"Hilbert transformer, odd antisymmetric", Hilbert(31, "0.01"), 9, false},
         FewestBitsRow{"Kaiser window lowpass", KaiserLowpass(85, "60dB"), 16, false},
         FewestBitsRow{"float design misses: no bit width meets", Lowpass(40, "0.1dB", "60dB"),
@@ -148,8 +147,8 @@ TEST(MinimumBitWidthLowerBound, IsTheFirstBitWidthWithANonzeroTap) {
 TEST(FindMinimumBitWidth, StopsWhenAsked) {
     std::stop_source stop;
     stop.request_stop();
-    const MinimumBitWidthResult result = FindMinimumBitWidth(Lowpass(58, "0.1dB", "60dB"),
-                                                             stop.get_token());
+    const MinimumBitWidthResult result =
+        FindMinimumBitWidth(Lowpass(58, "0.1dB", "60dB"), stop.get_token());
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.bitWidth, std::nullopt);
 }

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "report/design_log.h"
 #include "remez/remez_designer.h"
+#include "report/design_log.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ TEST(RealisedResponseTest, FineGridAgreesWithTheDirectSum) {
 
 // The designers' desired values hold under the response's sign convention.
 TEST(RealisedResponseTest, DesignedFiltersHaveTheirDesiredValues) {
-    const RealisedResponse lowpass(
-        ClassicTaps(1, 35, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}), true);
+    const RealisedResponse lowpass(ClassicTaps(1, 35, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}),
+                                   true);
     EXPECT_NEAR(lowpass.At(0.1), 1.0, 0.05);
     EXPECT_NEAR(lowpass.At(0.4), 0.0, 0.05);
     for (const int length : {30, 31}) {

@@ -15,10 +15,10 @@
 
 #include "length/requirement_mask.h"
 #include "length/tests/specification_design.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
 #include "plot/plot_data.h"
 #include "plot/plot_mask.h"
+#include "remez/remez_designer.h"
+#include "report/design_log.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"

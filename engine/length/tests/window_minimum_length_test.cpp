@@ -118,13 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                  25},
         FoundRow{"triangle", Spec(kLowpass, kTriangle, 0.25, 0, {"0.05", "20dB", ""}), 43},
         FoundRow{"hamming", Spec(kLowpass, kHamming, 0.25, 0, {"0.05", "40dB", ""}), 61},
-        FoundRow{"hamming_highpass",
-                 Spec(kHighpass, kHamming, 0.2, 0, {"0.04", "50dB", "0.05dB"}), 85},
+        FoundRow{"hamming_highpass", Spec(kHighpass, kHamming, 0.2, 0, {"0.04", "50dB", "0.05dB"}),
+                 85},
         FoundRow{"generalized_hamming",
                  Spec(kLowpass, kGeneralizedHamming, 0.25, 0, {"0.05", "30dB", ""}, 0.6), 49},
         FoundRow{"hanning", Spec(kLowpass, kHanning, 0.25, 0, {"0.05", "40dB", ""}), 61},
-        FoundRow{"hanning_bandstop", Spec(kBandstop, kHanning, 0.1, 0.3, {"0.08", "40dB", ""}),
-                 37},
+        FoundRow{"hanning_bandstop", Spec(kBandstop, kHanning, 0.1, 0.3, {"0.08", "40dB", ""}), 37},
         // The target's transition width is the window's: its main lobe is twice as
         // wide, so the length must bring the side lobes far below the target.
         FoundRow{"chebyshev", Spec(kLowpass, kChebyshev, 0.25, 0, {"0.05", "60dB", ""}), 223}),

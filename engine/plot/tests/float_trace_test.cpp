@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "report/discarding_log.h"
 #include "plot/plot_data.h"
 #include "plot/plot_painter.h"
 #include "plot/recording_canvas.h"
+#include "report/discarding_log.h"
 
 namespace {
 

@@ -22,8 +22,8 @@ std::vector<double> Computed(const std::vector<double>& re, const std::vector<do
                              int log) {
     PlotData data;
     data.SetData(re.data(), im.data(), static_cast<int>(re.size()));
-    data.SetDisplaySettings(0, 0.5, kind, kNone, 0, log, 0, 0, static_cast<int>(re.size()) - 1, 0, 0,
-                            0, 0);
+    data.SetDisplaySettings(0, 0.5, kind, kNone, 0, log, 0, 0, static_cast<int>(re.size()) - 1, 0,
+                            0, 0, 0);
     data.ComputeDisplay();
     return data.Channel(1).buffer;
 }
@@ -37,7 +37,9 @@ struct PointCase {
     double expected;
 };
 
-void PrintTo(const PointCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PointCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DisplayPointTest : public testing::TestWithParam<PointCase> {};
 
@@ -53,21 +55,22 @@ const double kAtan43 = std::atan2(4.0, 3.0);
 
 INSTANTIATE_TEST_SUITE_P(
     SinglePoint, DisplayPointTest,
-    testing::Values(
-        PointCase{"absolute of 3+4i is 5", 3, 4, kAbsolute, 0, 5.0},
-        PointCase{"absolute of 3+4i in dB", 3, 4, kAbsolute, 1, kDb5},
-        PointCase{"real part as it is", -3, 4, kReal, 0, -3.0},
-        PointCase{"real part in dB of its magnitude", -3, 4, kReal, 1, 20.0 * std::log10(3.0 + 1e-12)},
-        PointCase{"imaginary part as it is", 3, -4, kImaginary, 0, -4.0},
-        PointCase{"imaginary part in dB", 3, -4, kImaginary, 1, 20.0 * std::log10(4.0 + 1e-12)},
-        PointCase{"phase of 3+4i", 3, 4, kPhase, 0, kAtan43},
-        PointCase{"phase in dB of its magnitude", -3, -4, kPhase, 1,
-                  20.0 * std::log10(std::fabs(std::atan2(-4.0, -3.0)) + 1e-12)},
-        PointCase{"phase of -1 falls back to 0, not pi", -1, 0, kPhase, 0, 0.0},
-        PointCase{"phase of -1 in dB stores 1e-12 itself", -1, 0, kPhase, 1, 1e-12},
-        PointCase{"corrected phase of -1 in dB converts the fallback", -1, 0, kCorrectedPhase, 1,
-                  20.0 * std::log10(2e-12)},
-        PointCase{"absolute of zero in dB is -240", 0, 0, kAbsolute, 1, -240.0}),
+    testing::Values(PointCase{"absolute of 3+4i is 5", 3, 4, kAbsolute, 0, 5.0},
+                    PointCase{"absolute of 3+4i in dB", 3, 4, kAbsolute, 1, kDb5},
+                    PointCase{"real part as it is", -3, 4, kReal, 0, -3.0},
+                    PointCase{"real part in dB of its magnitude", -3, 4, kReal, 1,
+                              20.0 * std::log10(3.0 + 1e-12)},
+                    PointCase{"imaginary part as it is", 3, -4, kImaginary, 0, -4.0},
+                    PointCase{"imaginary part in dB", 3, -4, kImaginary, 1,
+                              20.0 * std::log10(4.0 + 1e-12)},
+                    PointCase{"phase of 3+4i", 3, 4, kPhase, 0, kAtan43},
+                    PointCase{"phase in dB of its magnitude", -3, -4, kPhase, 1,
+                              20.0 * std::log10(std::fabs(std::atan2(-4.0, -3.0)) + 1e-12)},
+                    PointCase{"phase of -1 falls back to 0, not pi", -1, 0, kPhase, 0, 0.0},
+                    PointCase{"phase of -1 in dB stores 1e-12 itself", -1, 0, kPhase, 1, 1e-12},
+                    PointCase{"corrected phase of -1 in dB converts the fallback", -1, 0,
+                              kCorrectedPhase, 1, 20.0 * std::log10(2e-12)},
+                    PointCase{"absolute of zero in dB is -240", 0, 0, kAbsolute, 1, -240.0}),
     [](const testing::TestParamInfo<PointCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) {
@@ -114,7 +117,8 @@ TEST(ComputeDisplayTest, NoneLeavesItsBufferAsItWas) {
     EXPECT_EQ(data.Channel(1).buffer, std::vector<double>({0.0, 0.0}));
     data.SetDisplaySettings(0, 0.5, kReal, kNone, 0, 0, 0, 0, 1, 0, 0, 0, 0);
     data.ComputeDisplay();
-    EXPECT_EQ(data.Channel(2).buffer, std::vector<double>({std::hypot(1.0, 0.5), std::hypot(2.0, 0.5)}));
+    EXPECT_EQ(data.Channel(2).buffer,
+              std::vector<double>({std::hypot(1.0, 0.5), std::hypot(2.0, 0.5)}));
 }
 
 // Real values 100 + i, except b[0] = 1000 and b[20] = 5000.

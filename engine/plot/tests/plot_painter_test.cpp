@@ -46,8 +46,8 @@ struct Painted {
     Painted(std::vector<double> values, const Settings& s, int width, int height)
         : re(std::move(values)), im(re.size(), 0.0) {
         data.SetData(re.data(), im.data(), static_cast<int>(re.size()));
-        data.SetDisplaySettings(s.mode, s.fs, s.kind1, s.kind2, s.xLog, 0, 0, s.xMin, s.xMax, s.y1Min,
-                                s.y1Max, s.y2Min, s.y2Max);
+        data.SetDisplaySettings(s.mode, s.fs, s.kind1, s.kind2, s.xLog, 0, 0, s.xMin, s.xMax,
+                                s.y1Min, s.y1Max, s.y2Min, s.y2Max);
         data.ComputeDisplay();
         PaintPlot(data, canvas, {width, height, width, height});
     }
@@ -178,7 +178,9 @@ struct DegenerateCase {
     Settings settings;
 };
 
-void PrintTo(const DegenerateCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DegenerateCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DegeneratePlotTest : public testing::TestWithParam<DegenerateCase> {};
 
@@ -202,21 +204,30 @@ std::vector<double> WithNaN() {
 INSTANTIATE_TEST_SUITE_P(
     Edges, DegeneratePlotTest,
     testing::Values(
-        DegenerateCase{"equal huge limits give an infinite scale", Ramp(64, -1, 1),
-                       {.xMax = 63, .y1Min = 1e300, .y1Max = 1e300, .y2Min = -1e300, .y2Max = -1e300}},
-        DegenerateCase{"limits beyond the largest double", Ramp(64, -1, 1),
-                       {.xMax = 63, .y1Min = -kInf, .y1Max = kInf, .y2Min = -1e308, .y2Max = 1e308}},
+        DegenerateCase{
+            "equal huge limits give an infinite scale",
+            Ramp(64, -1, 1),
+            {.xMax = 63, .y1Min = 1e300, .y1Max = 1e300, .y2Min = -1e300, .y2Max = -1e300}},
+        DegenerateCase{
+            "limits beyond the largest double",
+            Ramp(64, -1, 1),
+            {.xMax = 63, .y1Min = -kInf, .y1Max = kInf, .y2Min = -1e308, .y2Max = 1e308}},
         DegenerateCase{"NaN limits", Ramp(64, -1, 1), {.xMax = 63, .y1Min = kNaN, .y1Max = kNaN}},
-        DegenerateCase{"logarithmic axis over one index", Ramp(64, -1, 1), {.xLog = 1, .xMin = 3, .xMax = 4}},
-        DegenerateCase{"logarithmic axis crossed", Ramp(64, -1, 1), {.xLog = 1, .xMin = 9, .xMax = 2}},
+        DegenerateCase{
+            "logarithmic axis over one index", Ramp(64, -1, 1), {.xLog = 1, .xMin = 3, .xMax = 4}},
+        DegenerateCase{
+            "logarithmic axis crossed", Ramp(64, -1, 1), {.xLog = 1, .xMin = 9, .xMax = 2}},
         DegenerateCase{"NaN points, first one included", WithNaN(), {.xMax = 63}},
         DegenerateCase{"NaN points on a logarithmic axis", WithNaN(), {.xLog = 1, .xMax = 63}},
         DegenerateCase{"infinite points", {kInf, -kInf, 1.0, kInf}, {.xMax = 3}},
-        DegenerateCase{"index range of the whole integer line", Ramp(64, -1, 1),
+        DegenerateCase{"index range of the whole integer line",
+                       Ramp(64, -1, 1),
                        {.mode = kFrequency, .xMin = INT_MIN, .xMax = INT_MAX}},
-        DegenerateCase{"index range of the whole line on a log axis", Ramp(64, -1, 1),
+        DegenerateCase{"index range of the whole line on a log axis",
+                       Ramp(64, -1, 1),
                        {.xLog = 1, .xMin = INT_MIN, .xMax = INT_MAX}},
-        DegenerateCase{"time labels with zero sampling frequency", Ramp(64, -1, 1),
+        DegenerateCase{"time labels with zero sampling frequency",
+                       Ramp(64, -1, 1),
                        {.mode = kTime, .fs = 0.0, .xMax = 63}}),
     [](const testing::TestParamInfo<DegenerateCase>& info) {
         std::string name = info.param.name;

@@ -14,8 +14,8 @@
 
 #include "analysis/group_delay.h"
 #include "analysis/polynomial_roots.h"
-#include "plot/viewed_design.h"
 #include "analysis/tests/zero_checks.h"
+#include "plot/viewed_design.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ struct ViewGolden {
 };
 
 ViewGolden ReadGolden(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TAPFORGE_SOURCE_DIR) / "engine" / "plot" /
-                     "tests" / "golden" / "views" / (name + ".txt"));
+    std::ifstream in(std::filesystem::path(TAPFORGE_SOURCE_DIR) / "engine" / "plot" / "tests" /
+                     "golden" / "views" / (name + ".txt"));
     ViewGolden golden;
     std::string word;
     size_t count = 0;
@@ -74,8 +74,8 @@ TEST_P(ViewGoldenTest, ZerosAgreeWithNumpyPairUpAndRebuildTheTaps) {
     for (const std::complex<double>& expected : golden.zeros) {
         size_t nearest = 0;
         for (size_t i = 1; i < zeros.size(); ++i) {
-            if (!used[i] && (used[nearest] || std::abs(zeros[i] - expected) <
-                                                   std::abs(zeros[nearest] - expected))) {
+            if (!used[i] && (used[nearest] ||
+                             std::abs(zeros[i] - expected) < std::abs(zeros[nearest] - expected))) {
                 nearest = i;
             }
         }
@@ -109,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, ViewGoldenTest,
                          // hilbert_128's end taps are 6e-9 of the largest, which a
                          // loosely balanced companion matrix gets wrong.
                          testing::Values(DesignRow{"lowpass"}, DesignRow{"hilbert"},
-                                         DesignRow{"hilbert_128"},
-                                         DesignRow{"differentiator"},
+                                         DesignRow{"hilbert_128"}, DesignRow{"differentiator"},
                                          DesignRow{"lowpass_12_bits"},
                                          DesignRow{"kaiser_bandpass"}),
                          [](const testing::TestParamInfo<DesignRow>& info) {

@@ -140,7 +140,8 @@ TEST(ViewPainterTest, ResponseViewIsThePlotAndGainsOnlyTheReferenceTrace) {
         PaintPlot(data, plain, kGeometry);
     }
     EXPECT_EQ(paint({}).Lines(), plain.Lines());
-    const RecordingCanvas held = paint({{0.5, 0.5, 0.5, 0.5}, {0.0, 0.0, 0.0, 0.0}, "Reference: x"});
+    const RecordingCanvas held =
+        paint({{0.5, 0.5, 0.5, 0.5}, {0.0, 0.0, 0.0, 0.0}, "Reference: x"});
     EXPECT_FALSE(LinesIn(held, PlotInk::kReference).empty());
     EXPECT_TRUE(HasText(held, "Reference: x"));
 }

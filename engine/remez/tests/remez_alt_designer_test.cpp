@@ -284,15 +284,15 @@ TEST_P(RemezAltEnding, IsNotifiedOnceAndTheDesignCompletes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exchanges, RemezAltEnding,
-    testing::Values(
-        EndingCase{"converged", &kLowpass31, nullptr, true},
-        EndingCase{"pass_limit", &kPassLimitReached, CRemezAltDesigner::kPassLimitMessage, true},
-        EndingCase{"extremal_set_lost", &kExtremalSetLost, CRemezAltDesigner::kExtremaLostMessage,
-                   true},
-        EndingCase{"error_not_finite", &kErrorNotFinite, CRemezAltDesigner::kNotFiniteMessage,
-                   false},
-        EndingCase{"taps_miss_the_deviation", &kDeviationMissed,
-                   CRemezAltDesigner::kDeviationMissedMessage, true}),
+    testing::Values(EndingCase{"converged", &kLowpass31, nullptr, true},
+                    EndingCase{"pass_limit", &kPassLimitReached,
+                               CRemezAltDesigner::kPassLimitMessage, true},
+                    EndingCase{"extremal_set_lost", &kExtremalSetLost,
+                               CRemezAltDesigner::kExtremaLostMessage, true},
+                    EndingCase{"error_not_finite", &kErrorNotFinite,
+                               CRemezAltDesigner::kNotFiniteMessage, false},
+                    EndingCase{"taps_miss_the_deviation", &kDeviationMissed,
+                               CRemezAltDesigner::kDeviationMissedMessage, true}),
     [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 // Largest |amplitude - value| over 2001 frequencies spread across the band.

@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // scipy stops this one with an error, so only the pass count is checked against it.
 TEST(ClassicReportFile, DeviationFailureMatchesGoldenFile) {
-    const std::string expected = ReadFileBytes(kGoldenDir + "classic_differentiator146_failure.log");
+    const std::string expected =
+        ReadFileBytes(kGoldenDir + "classic_differentiator146_failure.log");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(DesignClassic(Reference("differentiator146_failure").spec, 0).log, expected);
 }
@@ -245,8 +246,8 @@ TEST_P(ClassicAgainstPublishedFigures, SameTaps) {
     const Result result = DesignClassic(published.spec, 0);
     const int n = published.spec.length;
     for (size_t i = 0; i < published.firstHalf.size(); ++i) {
-        EXPECT_NEAR(result.taps[i], published.firstHalf[i], published.tolerance) << "h(" << i + 1
-                                                                                   << ")";
+        EXPECT_NEAR(result.taps[i], published.firstHalf[i], published.tolerance)
+            << "h(" << i + 1 << ")";
         EXPECT_EQ(result.taps[static_cast<size_t>(n) - 1 - i], result.taps[i]);
     }
 }
@@ -268,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
              0.66233643E-01, -0.10497223E-01, 0.85136133E-01, -0.12024993E+00, -0.29678577E+00,
              0.30410917E+00},
             1e-8}),
-    [](const testing::TestParamInfo<PublishedDesign>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PublishedDesign>& info) {
+        return std::string(info.param.name);
+    });
 
 struct PropertyCase {
     const char* name;

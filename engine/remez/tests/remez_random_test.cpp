@@ -168,8 +168,8 @@ std::span<const double> DesignedTaps(const RandomSpecification& s, const Outcome
 std::string Describe(const RandomSpecification& s, int index) {
     std::ostringstream text;
     text << "specification " << index << ": type " << s.spec.parameters.type << ", length "
-         << s.spec.parameters.length << ", density " << s.spec.parameters.gridDensity << ", bit width "
-         << s.bitWidth << ", bands";
+         << s.spec.parameters.length << ", density " << s.spec.parameters.gridDensity
+         << ", bit width " << s.bitWidth << ", bands";
     for (int b = 0; b < s.spec.parameters.bandCount; ++b) {
         const BandSpec& band = s.spec.bands[static_cast<size_t>(b)];
         text << " [" << band.lowerEdge << ", " << band.upperEdge << "] " << band.value << " w "

@@ -70,9 +70,9 @@ class UnusableValues : public testing::TestWithParam<UnusableCase> {};
 
 TEST_P(UnusableValues, NameTheFirstValueThatCannotBeUsed) {
     const UnusableCase& c = GetParam();
-    EXPECT_EQ(UnusableValueMessage(c.values.data(), static_cast<int>(c.values.size()), c.bitWidth,
-                                   "Tap"),
-              c.message);
+    EXPECT_EQ(
+        UnusableValueMessage(c.values.data(), static_cast<int>(c.values.size()), c.bitWidth, "Tap"),
+        c.message);
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -80,23 +80,32 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableValues,
-    testing::Values(
-        UnusableCase{"finite_floating_point_taps", {0.5, -1e300, 0.0}, 0, ""},
-        UnusableCase{"nan_floating_point_tap", {0.5, kNaN, kInfinity}, 0,
-                     "Tap 2 of 3 is not a finite number (nan)"},
-        UnusableCase{"infinite_integer_tap", {1.0, -kInfinity}, 16,
-                     "Tap 2 of 2 is not a finite number (-inf)"},
-        // An integer of 1e300 would print as the 64-bit limit.
-        UnusableCase{"integer_tap_beyond_64_bits", {3.0, 1e300}, 16,
-                     "Tap 2 of 2 does not fit a 64-bit integer (1e+300)"},
-        UnusableCase{"integer_tap_of_exactly_2_to_the_63", {9223372036854775808.0}, 32,
-                     "Tap 1 of 1 does not fit a 64-bit integer (9.22337e+18)"},
-        UnusableCase{"lowest_64_bit_integer_fits", {-9223372036854775808.0}, 32, ""},
-        // Floating-point taps print in full whatever their size.
-        UnusableCase{"large_floating_point_tap", {1e300}, 0, ""},
-        UnusableCase{"integer_taps_whose_sum_overflows",
-                     {6917529027641081856.0, 6917529027641081856.0}, 32,
-                     "Tap 2 of 2 takes the sum of the integer taps beyond the 64-bit range"}),
+    testing::Values(UnusableCase{"finite_floating_point_taps", {0.5, -1e300, 0.0}, 0, ""},
+                    UnusableCase{"nan_floating_point_tap",
+                                 {0.5, kNaN, kInfinity},
+                                 0,
+                                 "Tap 2 of 3 is not a finite number (nan)"},
+                    UnusableCase{"infinite_integer_tap",
+                                 {1.0, -kInfinity},
+                                 16,
+                                 "Tap 2 of 2 is not a finite number (-inf)"},
+                    // An integer of 1e300 would print as the 64-bit limit.
+                    UnusableCase{"integer_tap_beyond_64_bits",
+                                 {3.0, 1e300},
+                                 16,
+                                 "Tap 2 of 2 does not fit a 64-bit integer (1e+300)"},
+                    UnusableCase{"integer_tap_of_exactly_2_to_the_63",
+                                 {9223372036854775808.0},
+                                 32,
+                                 "Tap 1 of 1 does not fit a 64-bit integer (9.22337e+18)"},
+                    UnusableCase{"lowest_64_bit_integer_fits", {-9223372036854775808.0}, 32, ""},
+                    // Floating-point taps print in full whatever their size.
+                    UnusableCase{"large_floating_point_tap", {1e300}, 0, ""},
+                    UnusableCase{
+                        "integer_taps_whose_sum_overflows",
+                        {6917529027641081856.0, 6917529027641081856.0},
+                        32,
+                        "Tap 2 of 2 takes the sum of the integer taps beyond the 64-bit range"}),
     [](const testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.name); });
 
 TEST(CoefficientTrailer, FloatingPointTapsWithoutSumLine) {

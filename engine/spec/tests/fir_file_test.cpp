@@ -234,12 +234,12 @@ TEST(FirFile, TargetLinesAreReadWhereverTheyStandAndBadOnesAreSkipped) {
     const RemezSpec spec = ReadOnProgramStart(
         "#Target 2 40dB\n"  // before the band it names; the later line for band 2 wins
         + values +
-        "Band  3#  0.1\n"   // a band line used up: the reading of values ends here
+        "Band  3#  0.1\n"  // a band line used up: the reading of values ends here
         "#Target 2 60dB\n"
         "#Target 1 0.1dB\n"
-        "#Target 11 1\n"    // no such band
+        "#Target 11 1\n"  // no such band
         "#Target 01 1\n"
-        "#Target 3 -1\n"    // no target
+        "#Target 3 -1\n"  // no target
         "#Target 4 abc\n"
         "#Target 5 0dB\n"
         "#Target 6 1 2\n"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "quantization/tap_quantizer.h"
 #include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
-#include "quantization/tap_quantizer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
@@ -70,8 +70,8 @@ TwinCase RemezCase(std::string name, RemezSpec spec, bool alternate) {
         PassSpecToDesigner(spec, *designer);
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };
-    return {std::move(name), [spec, alternate] { return DesignFloatTwin(spec, alternate); },
-            direct, spec.filterLength, spec.filterLength};
+    return {std::move(name), [spec, alternate] { return DesignFloatTwin(spec, alternate); }, direct,
+            spec.filterLength, spec.filterLength};
 }
 
 TwinCase WindowCase(std::string name, WindowSpec spec) {

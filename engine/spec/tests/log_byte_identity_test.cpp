@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "spec/remez_spec_to_designer.h"
-#include "spec/window_spec_to_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
+#include "spec/remez_spec_to_designer.h"
+#include "spec/window_spec_to_designer.h"
 #include "test_support/printf_design_log.h"
 #include "window/window_designer.h"
 

@@ -241,9 +241,8 @@ TEST(ReadSpecFileLines, APieceOfALongerLineIsNoTarget) {
     const std::string nul(1, '\0');
     std::istringstream in("#Target 1 " + longValue + "\n#Target 2 0.5" + nul + "x\n#Target 3 0.1",
                           std::ios::binary);
-    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [](const KeyedLine&) {
-        return true;
-    });
+    const std::vector<TargetLine> targets =
+        ReadSpecFileLines(in, [](const KeyedLine&) { return true; });
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0].name, "3");
 }

@@ -172,8 +172,8 @@ TEST(WfirFile, OnlyTargetsOfKnownNamesAndFittingValuesAreRead) {
     spec.targets.pass = "0.2dB";  // a file without a pass target leaves none
     std::istringstream in(
         "#Target stop 40dB\n"
-        "#Target stop 0.001\n"          // the later wins
-        "#Target transition 0.05dB\n"   // a width is no dB figure
+        "#Target stop 0.001\n"         // the later wins
+        "#Target transition 0.05dB\n"  // a width is no dB figure
         "#Target pass -1\n"
         "#Target ripple 0.1dB\n"
         "L#51\n",

@@ -8,8 +8,8 @@ namespace {
 
 struct SetRow {
     const char* name;
-    const char* text;    // as the command line gives it
-    const char* error;   // nullptr: accepted; else a piece of the reason
+    const char* text;     // as the command line gives it
+    const char* error;    // nullptr: accepted; else a piece of the reason
     WindowTargets after;  // the targets once set, starting from kBefore
 };
 
@@ -32,20 +32,20 @@ TEST_P(WindowTargetTextTest, SetsTheNamedTargetOrLeavesAllAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WindowTargetTextTest,
-    testing::Values(
-        SetRow{"transition_width", "transition=0.05", nullptr, {"0.05", "40dB", ""}},
-        SetRow{"stop_attenuation", "stop=60dB", nullptr, {"0.1", "60dB", ""}},
-        SetRow{"pass_ripple", "pass=0.1dB", nullptr, {"0.1", "40dB", "0.1dB"}},
-        SetRow{"pass_plain_deviation", "pass=0.01", nullptr, {"0.1", "40dB", "0.01"}},
-        // Each refusal names what was wrong and changes nothing.
-        SetRow{"width_in_dB", "transition=0.05dB", "\"0.05dB\" must be a width", kBefore},
-        SetRow{"width_zero", "transition=0", "must be a width above 0", kBefore},
-        SetRow{"stop_not_a_number", "stop=lots", "\"lots\" is not a number", kBefore},
-        SetRow{"empty_value", "pass=", "is not a number", kBefore},
-        SetRow{"band_number_of_a_fir_file", "2=60dB", "transition, stop and pass, not \"2\"",
-               kBefore},
-        SetRow{"no_equals_sign", "stop", "NAME=VALUE", kBefore},
-        SetRow{"name_in_upper_case", "STOP=60dB", "not \"STOP\"", kBefore}),
+    testing::Values(SetRow{"transition_width", "transition=0.05", nullptr, {"0.05", "40dB", ""}},
+                    SetRow{"stop_attenuation", "stop=60dB", nullptr, {"0.1", "60dB", ""}},
+                    SetRow{"pass_ripple", "pass=0.1dB", nullptr, {"0.1", "40dB", "0.1dB"}},
+                    SetRow{"pass_plain_deviation", "pass=0.01", nullptr, {"0.1", "40dB", "0.01"}},
+                    // Each refusal names what was wrong and changes nothing.
+                    SetRow{"width_in_dB", "transition=0.05dB", "\"0.05dB\" must be a width",
+                           kBefore},
+                    SetRow{"width_zero", "transition=0", "must be a width above 0", kBefore},
+                    SetRow{"stop_not_a_number", "stop=lots", "\"lots\" is not a number", kBefore},
+                    SetRow{"empty_value", "pass=", "is not a number", kBefore},
+                    SetRow{"band_number_of_a_fir_file", "2=60dB",
+                           "transition, stop and pass, not \"2\"", kBefore},
+                    SetRow{"no_equals_sign", "stop", "NAME=VALUE", kBefore},
+                    SetRow{"name_in_upper_case", "STOP=60dB", "not \"STOP\"", kBefore}),
     [](const testing::TestParamInfo<SetRow>& info) { return std::string(info.param.name); });
 
 TEST(WindowTargetValuesTest, ReadsStopAsAnAttenuationAndPassAsARipple) {
@@ -63,9 +63,9 @@ TEST(WindowTargetValuesTest, ReadsStopAsAnAttenuationAndPassAsARipple) {
     EXPECT_FALSE(none->transitionWidth || none->stop || none->pass);
 
     // Texts that did not come through SetWindowTarget are checked all the same.
-    for (const WindowTargets& bad : {WindowTargets{"0.05dB", "60dB", ""},
-                                     WindowTargets{"0.05", "-1", ""},
-                                     WindowTargets{"0.05", "60dB", "0dB"}}) {
+    for (const WindowTargets& bad :
+         {WindowTargets{"0.05dB", "60dB", ""}, WindowTargets{"0.05", "-1", ""},
+          WindowTargets{"0.05", "60dB", "0dB"}}) {
         error.clear();
         EXPECT_FALSE(ReadWindowTargets(bad, error));
         EXPECT_FALSE(error.empty());

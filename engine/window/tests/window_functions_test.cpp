@@ -88,7 +88,8 @@ TEST_P(BesselI0Values, AgreeWithTheStandardLibrary) {
     EXPECT_NEAR(BesselI0(x), expected, expected * 1e-8) << "x = " << x;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BesselI0Values, testing::Values(0.0, 0.5, 1.0, 5.0, 10.0, 20.0));
+INSTANTIATE_TEST_SUITE_P(Arguments, BesselI0Values,
+                         testing::Values(0.0, 0.5, 1.0, 5.0, 10.0, 20.0));
 
 // Past x / 2 = 25 the 25 terms no longer reach the sum: the result falls short.
 TEST(BesselI0, StopsAfterTwentyFiveTerms) {
