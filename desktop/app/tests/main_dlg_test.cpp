@@ -52,7 +52,7 @@ private:
 // Layout, texts, tab order and the ways out come from the template
 // (dialog_templates_test, dialog_ways_out_test); what the launcher adds is its icon.
 void MainDlgTest::showsTheApplicationIcon() {
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
     QVERIFY(!dialog.windowIcon().isNull());
     dialog.Finish(1);
@@ -72,7 +72,7 @@ void MainDlgTest::hiddenWhileADialogRuns() {
     QFETCH(int, buttonId);
     QFETCH(QString, caption);
     QFETCH(int, closingButtonId);
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
     const QPoint place = dialog.pos();
 
@@ -100,7 +100,7 @@ void MainDlgTest::hiddenWhileADialogRuns() {
 }
 
 void MainDlgTest::helpButtonAndF1OpenContext100() {
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     HelpRequestRecorder recorder;
@@ -110,7 +110,7 @@ void MainDlgTest::helpButtonAndF1OpenContext100() {
 }
 
 void MainDlgTest::contextMenuOpensAbout() {
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
 
     QStringList entries;
