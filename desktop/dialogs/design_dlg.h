@@ -44,14 +44,14 @@ struct DesignDialogParts {
 // The common part of the two design dialogs (CRemezDlg, CWindowDlg), which hold
 // a specification of type Spec and run designers on it.
 //
-// The specification outlives the dialog: one remembered Spec is copied into
-// every new dialog and refreshed from it at each completed exchange of values
-// (opening, a request, Load). Opening sets the sliders' ranges, writes the
-// values into the controls and runs UpdateValueLabels; moving a slider rewrites
-// its label. The Help, Load and Save buttons open the dialog's help section and
-// read or write its file through spec_file_commands; after a Load the dialog
-// takes the remembered specification, writes it into the controls and runs
-// UpdateValueLabels.
+// The specification outlives the dialog: the session's remembered Spec is
+// copied into every new dialog and refreshed from it at each completed
+// exchange of values (opening, a request, Load). Opening sets the sliders'
+// ranges, writes the values into the controls and runs UpdateValueLabels;
+// moving a slider rewrites its label. The Help, Load and Save buttons open the
+// dialog's help section and read or write its file through spec_file_commands;
+// after a Load the dialog takes the remembered specification, writes it into
+// the controls and runs UpdateValueLabels.
 //
 // With the "Live" box checked (the host remembers the choice; unchecked until
 // the user checks it) the plot stands beside the dialog (CLiveDesign): every
