@@ -59,7 +59,9 @@ void TypeLowpass(CRemezDlg& dialog, const char* stopEdge = "0.3") {
 std::vector<double> ShownMagnitude(const double* re, const double* im, int count) {
     PlotData data;
     data.SetData(re, im, count);
-    data.SetDisplaySettings(0, 0.5, 0, 3, 0, 1, 0, 0, count - 1, 0.0, 0.0, 0.0, 0.0);
+    data.SetDisplaySettings({.display1 = DisplayKind::kAbsolute,
+                             .y1Scale = AxisScale::kLogarithmic,
+                             .xMax = count - 1});
     data.ComputeDisplay();
     return data.Channel(1).buffer;
 }
