@@ -14,10 +14,10 @@ class CTemplateDlg;
 
 // What the display dialog is asked to show after a request: `count` points of two
 // parallel arrays (real and imaginary parts), with the display kinds, y scales
-// and x-axis mode to show them as, the design's taps for the
-// display to export (nullptr: nothing to export), the targets' mask with its
-// verdict for the magnitude panel (nullptr: the design has no targets), and the
-// float design's magnitude over the `count` points in the integer taps' units
+// and x-axis mode to show them as, the design's taps for the display to export
+// (nullptr: nothing to export), the targets' mask with its verdict for the
+// magnitude panel (nullptr: the design has no targets), and the float design's
+// magnitude over the `count` points in the integer taps' units
 // (nullptr: the taps are no integers), and the taps' zeros when they were
 // computed with the design (nullptr: the plot computes them if it shows them).
 struct DesignResult {

@@ -48,6 +48,27 @@ struct DisplaySettings {
     friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };
 
+// The thirteen settings from their numbers in the order and with the values of
+// the display settings dialog's fields (mode and kinds as item positions, the
+// scales 0 linear and otherwise logarithmic), kept as given.
+constexpr DisplaySettings DisplaySettingsOf(int mode, double fs, int kind1, int kind2, int xLog,
+                                            int y1Log, int y2Log, int xMin, int xMax, double y1Min,
+                                            double y1Max, double y2Min, double y2Max) {
+    return {.globalMode = static_cast<GlobalMode>(mode),
+            .samplingFrequency = fs,
+            .display1 = static_cast<DisplayKind>(kind1),
+            .display2 = static_cast<DisplayKind>(kind2),
+            .xScale = static_cast<AxisScale>(xLog),
+            .y1Scale = static_cast<AxisScale>(y1Log),
+            .y2Scale = static_cast<AxisScale>(y2Log),
+            .xMin = xMin,
+            .xMax = xMax,
+            .y1Min = y1Min,
+            .y1Max = y1Max,
+            .y2Min = y2Min,
+            .y2Max = y2Max};
+}
+
 // What a series asks the display to show it as: each channel's kind and y scale
 // and the x axis's mode. The other settings carry over from the last display.
 struct DisplayLook {

@@ -90,10 +90,8 @@ void PlotData::SetData(const double* re, const double* im, int n) {
 void PlotData::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
                                   int y2Log, int xMin, int xMax, double y1Min, double y1Max,
                                   double y2Min, double y2Max) {
-    SetDisplaySettings({static_cast<GlobalMode>(mode), fs, static_cast<DisplayKind>(kind1),
-                        static_cast<DisplayKind>(kind2), static_cast<AxisScale>(xLog),
-                        static_cast<AxisScale>(y1Log), static_cast<AxisScale>(y2Log), xMin, xMax,
-                        y1Min, y1Max, y2Min, y2Max});
+    SetDisplaySettings(DisplaySettingsOf(mode, fs, kind1, kind2, xLog, y1Log, y2Log, xMin, xMax,
+                                         y1Min, y1Max, y2Min, y2Max));
 }
 
 void PlotData::SetDisplaySettings(const DisplaySettings& s) {
