@@ -116,7 +116,7 @@ bool RenderDisplay(const QDir& folder, DesignSession& session) {
         DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
     CLumenDlg display(session);
     display.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
-    display.SetLogFilePath(logPath);
+    session.logFilePath = logPath;
     display.SetDisplay1(0, 1);
     display.SetDisplay2(3, 0);
     display.SetGlobalMode(0);

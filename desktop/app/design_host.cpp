@@ -21,7 +21,6 @@ void CAppDesignHost::StoreLiveChosen(bool live) {
 
 void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& result) {
     display.SetData(result.re, result.im, result.count);
-    display.SetLogFilePath(LogFilePath());
     const DisplayLook& look = result.look;
     display.SetDisplay1(static_cast<int>(look.display1), static_cast<int>(look.y1Scale));
     display.SetDisplay2(static_cast<int>(look.display2), static_cast<int>(look.y2Scale));

@@ -23,7 +23,7 @@ public:
     // Runs a CLumenDlg on the result with `caller` hidden meanwhile.
     void ShowResult(CTemplateDlg& caller, const DesignResult& result) override;
 
-    // Hands `result` and the log file path to a display dialog not yet shown.
+    // Hands `result` to a display dialog not yet shown.
     void PrepareDisplay(CLumenDlg& display, const DesignResult& result);
 
 private:

@@ -40,10 +40,6 @@ void CLumenDlg::SetData(const double* re, const double* im, int count) {
     count_ = count;
 }
 
-void CLumenDlg::SetLogFilePath(const QString& path) {
-    logFilePath_ = path;
-}
-
 void CLumenDlg::SetCoefficientExport(const ExportedDesign& design,
                                      const std::vector<ZeroGroup>* zeros) {
     coefficients_ = design;
@@ -206,7 +202,7 @@ void CLumenDlg::OnClicked(int id) {
     if (id == kLumenHelpId) {
         OnHelp();
     } else if (id == kLumenMoreId) {
-        if (CLogViewDlg* viewer = OpenLogViewer(logFilePath_, this)) {
+        if (CLogViewDlg* viewer = OpenLogViewer(session_.logFilePath, this)) {
             logViewer_ = viewer;
         }
     } else {

@@ -19,15 +19,14 @@ class CLumenDataWindow;
 // dialogs after a design. It creates the plot window "Lumen Data" beside
 // itself, hands it the data and applies every change of a control to the
 // plot at once, except that a value limit (Y1/Y2 Min/Max) typed as far as "-"
-// or "1e" waits for the rest of its number; "More..." shows the design log
-// file in a new log viewer that outlives this dialog. The display settings
-// and the plot window's choices are the session's: every display dialog starts
-// from them and every complete exchange of its values writes them back. Use,
-// on a dialog made on the caller's stack:
+// or "1e" waits for the rest of its number; "More..." shows the session's
+// design log file in a new log viewer that outlives this dialog. The display
+// settings and the plot window's choices are the session's too: every display
+// dialog starts from them and every complete exchange of its values writes
+// them back. Use, on a dialog made on the caller's stack:
 //
 //   CLumenDlg display(session, this);
 //   display.SetData(re, im, 1024);
-//   display.SetLogFilePath(logPath);
 //   display.SetDisplay1(0, 1);   // magnitude in dB
 //   display.SetDisplay2(3, 0);   // phase, linear
 //   display.SetGlobalMode(0);    // frequency
@@ -48,9 +47,6 @@ public:
     // real and imaginary parts, not copied; they must stay valid until DoModal
     // returns.
     void SetData(const double* re, const double* im, int count);
-    // The design log file that "More..." shows (the application's current log
-    // file path; relative paths against the working directory).
-    void SetLogFilePath(const QString& path);
     // The design's coefficients (copied), which the plot window then offers to
     // export, with their zeros when computed already (copied; nullptr: the
     // plot computes them if it shows them). Without them the plot window has
@@ -104,7 +100,6 @@ private:
     const double* re_ = nullptr;
     const double* im_ = nullptr;
     int count_ = 0;
-    QString logFilePath_;
     std::optional<ExportedDesign> coefficients_;
     std::optional<std::vector<ZeroGroup>> zeros_;
     PlotMask mask_;

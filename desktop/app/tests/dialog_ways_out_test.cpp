@@ -44,7 +44,6 @@ std::unique_ptr<CTemplateDlg> Make(ModalDialog which, CDesignerApp& app, CAppDes
         case ModalDialog::Display: {
             auto display = std::make_unique<CLumenDlg>(app.Session());
             display->SetData(kDisplayedRe.data(), kDisplayedIm.data(), int(kDisplayedRe.size()));
-            display->SetLogFilePath(QStringLiteral("FIRDesignLog.txt"));
             return display;
         }
     }

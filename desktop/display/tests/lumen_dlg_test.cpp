@@ -90,7 +90,7 @@ private:
     // A dialog as a design dialog sets one up after a design, shown.
     void Open(CLumenDlg& dialog, const PeakData& data) {
         dialog.SetData(data.re.data(), data.im.data(), static_cast<int>(data.re.size()));
-        dialog.SetLogFilePath(folder_.filePath(QStringLiteral("log.txt")));
+        session_.logFilePath = folder_.filePath(QStringLiteral("log.txt"));
         dialog.SetDisplay1(0, 1);
         dialog.SetDisplay2(3, 0);
         dialog.SetGlobalMode(0);
@@ -386,7 +386,7 @@ private slots:
     void moreWithoutALogSaysSo() {
         CLumenDlg dialog(session_);
         Open(dialog, data_);
-        dialog.SetLogFilePath(folder_.filePath(QStringLiteral("missing.txt")));
+        session_.logFilePath = folder_.filePath(QStringLiteral("missing.txt"));
         MessageBoxInterceptor messages;
         QTest::mouseClick(dialog.Button(kLumenMoreId), Qt::LeftButton);
         QCOMPARE(messages.Texts(),
