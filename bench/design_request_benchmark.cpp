@@ -44,12 +44,12 @@ namespace {
 // Stops the clock when the plot window has painted for the first time.
 class FirstPaintClock : public CAppDesignHost {
 public:
-    explicit FirstPaintClock(QElapsedTimer& clock)
-        : CAppDesignHost(kRemezFilterFileSetting), clock_(clock) {}
+    FirstPaintClock(DesignSession& session, QElapsedTimer& clock)
+        : CAppDesignHost(session, kRemezFilterFileSetting), clock_(clock) {}
     qint64 nanoseconds = 0;
 
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
-        CLumenDlg display;
+        CLumenDlg display(Session());
         PrepareDisplay(display, result);
         display.ShowModeless();
         PaintWatcher watcher;
@@ -102,17 +102,18 @@ struct PressResult {
 // `buttonId` pressed in a new Remez dialog that shows `spec`, to the first
 // painted plot. The remembered specification is set afresh first, since
 // Shortest replaces its length and weights.
-PressResult Press(const RemezSpec& spec, int buttonId) {
-    CRemezDlg::RememberedSpec() = spec;
+PressResult Press(DesignSession& session, const RemezSpec& spec, int buttonId) {
+    session.RememberedSpec<RemezSpec>() = spec;
     QElapsedTimer clock;
-    FirstPaintClock host(clock);
+    FirstPaintClock host(session, clock);
     CRemezDlg dialog(host);
     dialog.ShowModeless();
     QApplication::processEvents();
     clock.start();
     dialog.Button(buttonId)->click();
     dialog.Finish(kIdCancel);
-    return {static_cast<double>(host.nanoseconds) / 1e6, CRemezDlg::RememberedSpec().filterLength};
+    return {static_cast<double>(host.nanoseconds) / 1e6,
+            session.RememberedSpec<RemezSpec>().filterLength};
 }
 
 struct Case {
@@ -124,11 +125,11 @@ struct Case {
     int repeats;
 };
 
-void Report(const Case& c) {
+void Report(const Case& c, DesignSession& session) {
     std::vector<double> press, engine;
     int taps = 0;
     for (int i = 0; i < c.repeats; ++i) {
-        const PressResult pressed = Press(c.spec, c.buttonId);
+        const PressResult pressed = Press(session, c.spec, c.buttonId);
         press.push_back(pressed.milliseconds);
         taps = pressed.filterLength;
         engine.push_back(c.engineMilliseconds());
@@ -186,7 +187,7 @@ int main(int argc, char* argv[]) {
          [request = RequestOf(targetedTenBands)] { return SearchMilliseconds(request); }, repeats},
     };
     for (const Case& c : cases) {
-        Report(c);
+        Report(c, designerApp.Session());
     }
     return 0;
 }

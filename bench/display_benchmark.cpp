@@ -28,7 +28,10 @@ constexpr int kHeight = 700;
 // One recomputation and repaint, as the dialog's handler for a change of
 // display kind runs it (the window's backing store is reused, so is the image).
 void RecomputeAndPaint(PlotData& data, QImage& image) {
-    data.SetDisplaySettings(0, 0.5, 0, 4, 0, 1, 0, 0, 1023, 0.0, 0.0, 0.0, 0.0);
+    data.SetDisplaySettings({.display1 = DisplayKind::kAbsolute,
+                             .display2 = DisplayKind::kCorrectedPhase,
+                             .y1Scale = AxisScale::kLogarithmic,
+                             .xMax = 1023});
     data.ComputeDisplay();
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -62,12 +62,16 @@ void Report(const char* name, const RemezSpec& spec, int fieldId, const QString 
 // A host whose dialogs open with Live checked; Design is never pressed.
 class LiveHost : public DesignDialogHost {
 public:
-    QString LogFilePath() const override { return QStringLiteral("FIRDesignLog.txt"); }
+    LiveHost() { session_.logFilePath = QStringLiteral("FIRDesignLog.txt"); }
+    DesignSession& Session() override { return session_; }
     QString LoadDefaultFileName() const override { return {}; }
     bool StoreDefaultFileName(const QString&) override { return true; }
     bool LiveChosen() const override { return true; }
     void StoreLiveChosen(bool) override {}
     void ShowResult(CTemplateDlg&, const DesignResult&) override {}
+
+private:
+    DesignSession session_;
 };
 
 // Notices the plot window's first paint after `clock` was started.
@@ -105,8 +109,8 @@ DesignJob JobOf(const RemezSpec& spec) {
 
 void Report(const char* name, const RemezSpec& spec, int fieldId, const QString (&values)[2],
             int edits) {
-    CRemezDlg::RememberedSpec() = spec;
     LiveHost host;
+    host.Session().RememberedSpec<RemezSpec>() = spec;
     CRemezDlg dialog(host);
     dialog.ShowModeless();
     CLumenDataWindow* plot = nullptr;
@@ -158,10 +162,10 @@ void Report(const char* name, const RemezSpec& spec, int fieldId, const QString 
             computed = ComputeDesign(prepared, log, notifier);
         }));
         const DesignResult result = DesignResultOf(computed);
-        LumenSettings settings = CLumenDlg::SavedSettings();
+        const DisplaySettings settings = host.Session().displaySettings;
         paint.push_back(Milliseconds([&] {
             plot->SetData(result.re, result.im, result.count);
-            ApplyDisplaySettings(*plot, WholeSeriesSettings(settings, result.count));
+            plot->SetDisplaySettings(WholeSeriesSettings(settings, result.count));
             plot->Refresh();
         }));
     }

@@ -72,15 +72,16 @@ const char* const kFourBandFile =
 // instead of running them modally.
 class RenderingHost : public CAppDesignHost {
 public:
-    RenderingHost(const SettingLocation& filterFile, const QDir& folder, bool& ok)
-        : CAppDesignHost(filterFile), folder_(folder), ok_(ok) {}
+    RenderingHost(DesignSession& session, const SettingLocation& filterFile, const QDir& folder,
+                  bool& ok)
+        : CAppDesignHost(session, filterFile), folder_(folder), ok_(ok) {}
 
     // The name of the next plot picture, without the display dialog and menu
     // that the first design is rendered with.
     void NamePlotOnly(const QString& name) { plotOnly_ = name; }
 
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
-        CLumenDlg display;
+        CLumenDlg display(Session());
         PrepareDisplay(display, result);
         display.ShowModeless();
         QApplication::processEvents();
@@ -109,13 +110,13 @@ private:
 
 // The display dialog after a design of a lowpass, its plot window (at the
 // size of the command line's pictures) and the log viewer on that design's log.
-bool RenderDisplay(const QDir& folder) {
+bool RenderDisplay(const QDir& folder, DesignSession& session) {
     const QString logPath = folder.filePath(QStringLiteral("lowpass-log.txt"));
     const LowpassResponse response =
         DesignLowpassResponse(QFile::encodeName(logPath).toStdString());
-    CLumenDlg display;
+    CLumenDlg display(session);
     display.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
-    display.SetLogFilePath(logPath);
+    session.logFilePath = logPath;
     display.SetDisplay1(0, 1);
     display.SetDisplay2(3, 0);
     display.SetGlobalMode(0);
@@ -139,11 +140,11 @@ bool RenderDisplay(const QDir& folder) {
 // and at the size of the command line's pictures, to `look`.
 class PlotLookingHost : public CAppDesignHost {
 public:
-    explicit PlotLookingHost(std::function<void(CLumenDataWindow&)> look)
-        : CAppDesignHost(kRemezFilterFileSetting), look_(std::move(look)) {}
+    PlotLookingHost(DesignSession& session, std::function<void(CLumenDataWindow&)> look)
+        : CAppDesignHost(session, kRemezFilterFileSetting), look_(std::move(look)) {}
 
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
-        CLumenDlg display;
+        CLumenDlg display(Session());
         PrepareDisplay(display, result);
         display.ShowModeless();
         QApplication::processEvents();
@@ -169,7 +170,8 @@ QAction* PlotMenuEntry(const CLumenDataWindow& plot, const QString& text) {
 // submenu (rendered open too), its taps also as 12-bit integers; then that
 // design held as the reference under the same lowpass at 51 taps, in four views.
 bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
-    const RemezSpec remembered = CRemezDlg::RememberedSpec();
+    DesignSession& session = designerApp.Session();
+    const RemezSpec remembered = session.RememberedSpec<RemezSpec>();
     const QTemporaryDir logFolder;
     designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
     bool ok = true;
@@ -177,9 +179,9 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
                             const std::function<void(CLumenDataWindow&)>& look) {
         std::istringstream file("T#1\nL#" + std::to_string(length) +
                                 "\nG#16\nB#2\nBand  1#  0  0.2  1  1\nBand  2#  0.3  0.5  0  1\n");
-        ReadFirFile(file, CRemezDlg::RememberedSpec());
-        CRemezDlg::RememberedSpec().bitWidth = bitWidth;
-        PlotLookingHost host(look);
+        ReadFirFile(file, session.RememberedSpec<RemezSpec>());
+        session.RememberedSpec<RemezSpec>().bitWidth = bitWidth;
+        PlotLookingHost host(session, look);
         CRemezDlg remez(host);
         remez.ShowModeless();
         remez.Button(kIdOk)->click();
@@ -226,9 +228,8 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
         menu.popup(plot.mapToGlobal(QPoint(200, 200)));
         ok &= Save(menu, folder.filePath(QStringLiteral("131-plot-menu-holding.png")));
     });
-    CLumenDataWindow::ReleaseHeldReference();
-    CLumenDataWindow::RestoreInitialViewChoice();
-    CRemezDlg::RememberedSpec() = remembered;
+    session.plotChoices = PlotChoices{};
+    session.RememberedSpec<RemezSpec>() = remembered;
     return ok;
 }
 
@@ -236,6 +237,7 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
 // Shortest's answer, in the Remez dialog and on the plot; the Window dialog after
 // Shortest found its Kaiser lowpass; both dialogs after Fewest bits on those.
 bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
+    DesignSession& session = designerApp.Session();
     const QTemporaryDir logFolder;
     designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
     bool ok = true;
@@ -243,8 +245,8 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
         std::istringstream file(
             std::string(kFourBandFile) +
             "#Target 1 70dB\n#Target 2 0.5dB\n#Target 3 60dB\n#Target 4 0.5dB\n");
-        ReadFirFile(file, CRemezDlg::RememberedSpec());
-        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        ReadFirFile(file, session.RememberedSpec<RemezSpec>());
+        RenderingHost host(session, kRemezFilterFileSetting, folder, ok);
         CRemezDlg remez(host);
         remez.ShowModeless();
         host.NamePlotOnly(QStringLiteral("mask-missed"));
@@ -261,8 +263,8 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
     {
         std::istringstream file(
             "T#1\nL#35\nW#6\nC#0.25\nK#30\n#Target transition 0.05\n#Target stop 60dB\n");
-        ReadWfirFile(file, CWindowDlg::RememberedSpec());
-        RenderingHost host(kWindowFilterFileSetting, folder, ok);
+        ReadWfirFile(file, session.RememberedSpec<WindowSpec>());
+        RenderingHost host(session, kWindowFilterFileSetting, folder, ok);
         CWindowDlg window(host);
         window.ShowModeless();
         host.NamePlotOnly(QStringLiteral("mask-window-met"));
@@ -280,14 +282,15 @@ bool RenderRequirements(const QDir& folder, CDesignerApp& designerApp) {
 // beside them (the gap is what the truncation cost), and the dialog whose
 // Achieved cells carry the float design's figures as tooltips.
 bool RenderFloatDesign(const QDir& folder, CDesignerApp& designerApp) {
+    DesignSession& session = designerApp.Session();
     const QTemporaryDir logFolder;
     designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
     std::istringstream file(std::string(kFourBandFile) +
                             "#Target 1 60dB\n#Target 2 0.5dB\n#Target 3 50dB\n#Target 4 0.5dB\n");
-    ReadFirFile(file, CRemezDlg::RememberedSpec());
-    CRemezDlg::RememberedSpec().bitWidth = 10;
+    ReadFirFile(file, session.RememberedSpec<RemezSpec>());
+    session.RememberedSpec<RemezSpec>().bitWidth = 10;
     bool ok = true;
-    RenderingHost host(kRemezFilterFileSetting, folder, ok);
+    RenderingHost host(session, kRemezFilterFileSetting, folder, ok);
     CRemezDlg remez(host);
     remez.ShowModeless();
     host.NamePlotOnly(QStringLiteral("float-design"));
@@ -323,12 +326,12 @@ CLumenDataWindow* LivePlotOf(const QWidget& dialog) {
 // Both design dialogs with Live checked, and the Remez dialog with its live
 // plot beside it as they stand on a 1280 x 1024 screen (the offscreen screen
 // is smaller): the dialog at the top left, the plot where PlaceBeside puts it.
-bool RenderLive(const QDir& folder) {
+bool RenderLive(const QDir& folder, DesignSession& session) {
     bool ok = true;
     {
         std::istringstream file(kFourBandFile);
-        ReadFirFile(file, CRemezDlg::RememberedSpec());
-        LiveHost host(kRemezFilterFileSetting);
+        ReadFirFile(file, session.RememberedSpec<RemezSpec>());
+        LiveHost host(session, kRemezFilterFileSetting);
         CRemezDlg remez(host);
         remez.ShowModeless();
         CLumenDataWindow* plot = LivePlotOf(remez);
@@ -354,7 +357,7 @@ bool RenderLive(const QDir& folder) {
         remez.Finish(kIdCancel);
     }
     {
-        LiveHost host(kWindowFilterFileSetting);
+        LiveHost host(session, kWindowFilterFileSetting);
         CWindowDlg window(host);
         window.ShowModeless();
         ok &= LivePlotOf(window) != nullptr;
@@ -380,10 +383,11 @@ int main(int argc, char* argv[]) {
     }
     CDesignerApp designerApp;
     designerApp.SetLogFilePath(QStringLiteral("FIRDesignLog.txt"));
+    DesignSession& session = designerApp.Session();
 
     bool ok = true;
     {
-        CMainDlg launcher;
+        CMainDlg launcher(designerApp);
         ok &= Render(launcher, folder, QStringLiteral("launcher"));
     }
     {
@@ -391,7 +395,7 @@ int main(int argc, char* argv[]) {
         ok &= Render(about, folder, QStringLiteral("about"));
     }
     {
-        CSettingsDlg settings;
+        CSettingsDlg settings(session);
         ok &= Render(settings, folder, QStringLiteral("settings"));
     }
     {
@@ -421,20 +425,20 @@ int main(int argc, char* argv[]) {
         ok &= saved;
     }
     {
-        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        RenderingHost host(session, kRemezFilterFileSetting, folder, ok);
         CRemezDlg remez(host);
         ok &= Render(remez, folder, QStringLiteral("remez-first-opening"));
         std::istringstream file(kFourBandFile);
-        ReadFirFile(file, CRemezDlg::RememberedSpec());
+        ReadFirFile(file, session.RememberedSpec<RemezSpec>());
         CRemezDlg fourBands(host);
         ok &= Render(fourBands, folder, QStringLiteral("remez-four-bands"));
     }
     {
-        RenderingHost host(kWindowFilterFileSetting, folder, ok);
+        RenderingHost host(session, kWindowFilterFileSetting, folder, ok);
         CWindowDlg window(host);
         ok &= Render(window, folder, QStringLiteral("window-first-opening"));
         std::istringstream file("T#3\nL#61\nW#6\nO#0.15\nH#0.3\nK#60\n");
-        ReadWfirFile(file, CWindowDlg::RememberedSpec());
+        ReadWfirFile(file, session.RememberedSpec<WindowSpec>());
         CWindowDlg kaiser(host);
         ok &= Render(kaiser, folder, QStringLiteral("window-kaiser-bandpass"));
     }
@@ -442,7 +446,7 @@ int main(int argc, char* argv[]) {
         // The response of the four-band design, as the display shows it.
         const QTemporaryDir logFolder;
         designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
-        RenderingHost host(kRemezFilterFileSetting, folder, ok);
+        RenderingHost host(session, kRemezFilterFileSetting, folder, ok);
         CRemezDlg remez(host);
         remez.ShowModeless();
         remez.Button(kIdOk)->click();
@@ -451,7 +455,7 @@ int main(int argc, char* argv[]) {
     ok &= RenderRequirements(folder, designerApp);
     ok &= RenderFloatDesign(folder, designerApp);
     ok &= RenderPlotViews(folder, designerApp);
-    ok &= RenderDisplay(folder);
-    ok &= RenderLive(folder);
+    ok &= RenderDisplay(folder, session);
+    ok &= RenderLive(folder, session);
     return ok ? 0 : 1;
 }

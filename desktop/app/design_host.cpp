@@ -1,11 +1,6 @@
 #include "app/design_host.h"
 
-#include "app/designer_app.h"
 #include "display/lumen_dlg.h"
-
-QString CAppDesignHost::LogFilePath() const {
-    return CDesignerApp::Instance().LogFilePath();
-}
 
 QString CAppDesignHost::LoadDefaultFileName() const {
     return ReadSetting(filterFile_);
@@ -24,12 +19,12 @@ void CAppDesignHost::StoreLiveChosen(bool live) {
     WriteSetting(kLiveDesignSetting, live ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& result) const {
+void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& result) {
     display.SetData(result.re, result.im, result.count);
-    display.SetLogFilePath(LogFilePath());
-    display.SetDisplay1(result.display1, result.y1Log);
-    display.SetDisplay2(result.display2, result.y2Log);
-    display.SetGlobalMode(result.globalMode);
+    const DisplayLook& look = result.look;
+    display.SetDisplay1(static_cast<int>(look.display1), static_cast<int>(look.y1Scale));
+    display.SetDisplay2(static_cast<int>(look.display2), static_cast<int>(look.y2Scale));
+    display.SetGlobalMode(static_cast<int>(look.globalMode));
     if (result.coefficients != nullptr) {
         display.SetCoefficientExport(*result.coefficients, result.zeros);
     }
@@ -42,7 +37,7 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
 }
 
 void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {
-    CLumenDlg display;
+    CLumenDlg display(session_);
     PrepareDisplay(display, result);
     caller.RunChildModal(display);
 }

@@ -5,15 +5,17 @@
 
 class CLumenDlg;
 
-// What the application gives a design dialog: the log file path it holds, the
+// What the application gives a design dialog: the session of the run, the
 // dialog's last specification file and the Live choice in the settings store,
 // and the display dialog for its results.
 class CAppDesignHost : public DesignDialogHost {
 public:
-    // `filterFile`: kRemezFilterFileSetting or kWindowFilterFileSetting.
-    explicit CAppDesignHost(const SettingLocation& filterFile) : filterFile_(filterFile) {}
+    // `session` must outlive the host. `filterFile`: kRemezFilterFileSetting or
+    // kWindowFilterFileSetting.
+    CAppDesignHost(DesignSession& session, const SettingLocation& filterFile)
+        : session_(session), filterFile_(filterFile) {}
 
-    QString LogFilePath() const override;
+    DesignSession& Session() override { return session_; }
     QString LoadDefaultFileName() const override;
     bool StoreDefaultFileName(const QString& path) override;
     bool LiveChosen() const override;
@@ -21,9 +23,10 @@ public:
     // Runs a CLumenDlg on the result with `caller` hidden meanwhile.
     void ShowResult(CTemplateDlg& caller, const DesignResult& result) override;
 
-    // Hands `result` and the log file path to a display dialog not yet shown.
-    void PrepareDisplay(CLumenDlg& display, const DesignResult& result) const;
+    // Hands `result` to a display dialog not yet shown.
+    void PrepareDisplay(CLumenDlg& display, const DesignResult& result);
 
 private:
+    DesignSession& session_;
     const SettingLocation& filterFile_;
 };

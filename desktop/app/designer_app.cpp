@@ -7,29 +7,9 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-
-CDesignerApp* theApp = nullptr;
-
-}  // namespace
-
-CDesignerApp::CDesignerApp() {
-    Q_ASSERT_X(theApp == nullptr, "CDesignerApp", "only one application object may exist");
-    theApp = this;
-}
-
-CDesignerApp::~CDesignerApp() {
-    theApp = nullptr;
-}
-
-CDesignerApp& CDesignerApp::Instance() {
-    Q_ASSERT_X(theApp != nullptr, "CDesignerApp::Instance", "no application object");
-    return *theApp;
-}
-
 bool CDesignerApp::InitInstance() {
-    logFilePath_ = ReadSetting(kLogFileNameSetting);
-    CMainDlg mainDialog;
+    SetLogFilePath(ReadSetting(kLogFileNameSetting));
+    CMainDlg mainDialog(*this);
     mainDialog.DoModal();
     return false;
 }

@@ -2,19 +2,17 @@
 
 #include <QString>
 
-// The application: exactly one exists while the program runs, created in main
-// after the QApplication. It holds the one setting that several dialogs read
-// while the program runs, the design log file's path.
+#include "session/design_session.h"
+
+// The application, created in main after the QApplication. It owns the session
+// of the run (what outlives a request: the design log file's path, the display
+// settings, the plot windows' choices, the dialogs' remembered specifications),
+// which it hands to the dialogs it opens.
 class CDesignerApp {
 public:
-    // Registers the object as the program's application; only one may exist.
-    CDesignerApp();
-    ~CDesignerApp();
+    CDesignerApp() = default;
     CDesignerApp(const CDesignerApp&) = delete;
     CDesignerApp& operator=(const CDesignerApp&) = delete;
-
-    // The application object; valid while one exists.
-    static CDesignerApp& Instance();
 
     // Start-up: reads the log file path from the settings store (its default
     // when missing or unreadable), runs the launcher until it closes, and
@@ -26,9 +24,12 @@ public:
 
     // Path of the design log file; relative paths are resolved against the
     // working directory when the file is opened. Empty until InitInstance.
-    const QString& LogFilePath() const { return logFilePath_; }
-    void SetLogFilePath(const QString& path) { logFilePath_ = path; }
+    const QString& LogFilePath() const { return session_.logFilePath; }
+    void SetLogFilePath(const QString& path) { session_.logFilePath = path; }
+
+    // The session of this run, for the dialogs the application opens.
+    DesignSession& Session() { return session_; }
 
 private:
-    QString logFilePath_;
+    DesignSession session_;
 };

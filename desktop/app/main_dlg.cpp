@@ -14,7 +14,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-CMainDlg::CMainDlg() : CTemplateDlg(kMainDialogTemplate) {
+CMainDlg::CMainDlg(CDesignerApp& app) : CTemplateDlg(kMainDialogTemplate), app_(app) {
     setWindowIcon(ApplicationIcon());
 }
 
@@ -25,22 +25,22 @@ CMainDlg::~CMainDlg() {
 void CMainDlg::OnClicked(int id) {
     switch (id) {
         case kMainHelpButtonId:
-            CDesignerApp::Instance().WinHelp();
+            app_.WinHelp();
             break;
         case kMainRemezButtonId: {
-            CAppDesignHost host(kRemezFilterFileSetting);
+            CAppDesignHost host(app_.Session(), kRemezFilterFileSetting);
             CRemezDlg remez(host);
             RunChildModal(remez);
             break;
         }
         case kMainWindowButtonId: {
-            CAppDesignHost host(kWindowFilterFileSetting);
+            CAppDesignHost host(app_.Session(), kWindowFilterFileSetting);
             CWindowDlg window(host);
             RunChildModal(window);
             break;
         }
         case kMainSettingsButtonId: {
-            CSettingsDlg settings;
+            CSettingsDlg settings(app_.Session());
             RunChildModal(settings);
             break;
         }

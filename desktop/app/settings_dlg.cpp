@@ -1,17 +1,18 @@
 #include "app/settings_dlg.h"
 
-#include "app/designer_app.h"
 #include "app/settings_dialog_template.h"
+#include "session/design_session.h"
 #include "settings/settings_store.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
 #include <QDir>
 
-CSettingsDlg::CSettingsDlg() : CTemplateDlg(kSettingsDialogTemplate) {}
+CSettingsDlg::CSettingsDlg(DesignSession& session)
+    : CTemplateDlg(kSettingsDialogTemplate), session_(session) {}
 
 bool CSettingsDlg::OnInitDialog() {
-    SetControlText(kSettingsLogPathTextId, CDesignerApp::Instance().LogFilePath());
+    SetControlText(kSettingsLogPathTextId, session_.logFilePath);
     return CTemplateDlg::OnInitDialog();
 }
 
@@ -24,11 +25,10 @@ void CSettingsDlg::OnClicked(int id) {
 }
 
 void CSettingsDlg::OnLogPath() {
-    CDesignerApp& app = CDesignerApp::Instance();
     const QString workingDirectory = QDir::currentPath();
     const std::optional<QString> chosen = ChooseFile(
         {FileDialogRequest::Mode::kSave, QStringLiteral("FIR Design Logfile (.txt)|*.txt|"),
-         QStringLiteral(".txt"), app.LogFilePath()},
+         QStringLiteral(".txt"), session_.logFilePath},
         this);
     QDir::setCurrent(workingDirectory);
     if (!chosen) {
@@ -46,5 +46,5 @@ void CSettingsDlg::OnLogPath() {
             break;
     }
     SetControlText(kSettingsLogPathTextId, *chosen);
-    app.SetLogFilePath(*chosen);
+    session_.logFilePath = *chosen;
 }

@@ -6,41 +6,44 @@
 
 #include "analysis/zero_groups.h"
 #include "export/coefficient_export.h"
+#include "plot/display_settings.h"
 #include "plot/plot_mask.h"
+#include "session/design_session.h"
 
 class CTemplateDlg;
 
 // What the display dialog is asked to show after a request: `count` points of two
 // parallel arrays (real and imaginary parts), with the display kinds, y scales
-// and x-axis mode of the display dialog's setters, the design's taps for the
-// display to export (nullptr: nothing to export), the targets' mask with its
-// verdict for the magnitude panel (nullptr: the design has no targets), and the
-// float design's magnitude over the `count` points in the integer taps' units
+// and x-axis mode to show them as, the design's taps for the display to export
+// (nullptr: nothing to export), the targets' mask with its verdict for the
+// magnitude panel (nullptr: the design has no targets), and the float design's
+// magnitude over the `count` points in the integer taps' units
 // (nullptr: the taps are no integers), and the taps' zeros when they were
 // computed with the design (nullptr: the plot computes them if it shows them).
 struct DesignResult {
     const double* re;
     const double* im;
     int count;
-    int display1, y1Log;  // DisplayKind of channel 1, 1 = decibels
-    int display2, y2Log;
-    int globalMode;  // 0 frequency, 2 undefined (a plain sequence)
+    DisplayLook look;
     const ExportedDesign* coefficients = nullptr;
     const PlotMask* mask = nullptr;
     const std::vector<double>* floatMagnitude = nullptr;
     const std::vector<ZeroGroup>* zeros = nullptr;
 };
 
-// What a design dialog needs from the program above it: the settings it reads
-// and writes, and the display of a result. The application provides the real
-// ones; tests provide their own.
+// What a design dialog needs from the program above it: the session of the run,
+// the settings it reads and writes, and the display of a result. The
+// application provides the real ones; tests provide their own.
 class DesignDialogHost {
 public:
     virtual ~DesignDialogHost() = default;
 
-    // The design log file's path as the application holds it now; relative
-    // paths are resolved against the working directory.
-    virtual QString LogFilePath() const = 0;
+    // What outlives a request for the run of the program; it outlives the host.
+    virtual DesignSession& Session() = 0;
+
+    // The design log file's path as the session holds it now; relative paths
+    // are resolved against the working directory.
+    QString LogFilePath() { return Session().logFilePath; }
 
     // The dialog's last chosen specification file; empty when none is stored
     // or it cannot be read.

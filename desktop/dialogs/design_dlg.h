@@ -44,14 +44,14 @@ struct DesignDialogParts {
 // The common part of the two design dialogs (CRemezDlg, CWindowDlg), which hold
 // a specification of type Spec and run designers on it.
 //
-// The specification outlives the dialog: one remembered Spec is copied into
-// every new dialog and refreshed from it at each completed exchange of values
-// (opening, a request, Load). Opening sets the sliders' ranges, writes the
-// values into the controls and runs UpdateValueLabels; moving a slider rewrites
-// its label. The Help, Load and Save buttons open the dialog's help section and
-// read or write its file through spec_file_commands; after a Load the dialog
-// takes the remembered specification, writes it into the controls and runs
-// UpdateValueLabels.
+// The specification outlives the dialog: the session's remembered Spec is
+// copied into every new dialog and refreshed from it at each completed
+// exchange of values (opening, a request, Load). Opening sets the sliders'
+// ranges, writes the values into the controls and runs UpdateValueLabels;
+// moving a slider rewrites its label. The Help, Load and Save buttons open the
+// dialog's help section and read or write its file through spec_file_commands;
+// after a Load the dialog takes the remembered specification, writes it into
+// the controls and runs UpdateValueLabels.
 //
 // With the "Live" box checked (the host remembers the choice; unchecked until
 // the user checks it) the plot stands beside the dialog (CLiveDesign): every
@@ -62,20 +62,14 @@ struct DesignDialogParts {
 // remembered specification changes only as it does without Live.
 template <class Spec>
 class CDesignDlg : public CTemplateDlg {
-public:
-    // The remembered specification of this run of the program.
-    static Spec& RememberedSpec() {
-        static Spec remembered;
-        return remembered;
-    }
-
 protected:
-    // `parts` must outlive the dialog. `host` gives the log file path, keeps the
-    // last chosen specification file and shows results; it must outlive the
-    // dialog too.
+    // `parts` must outlive the dialog. `host` gives the session (the log file
+    // path, the remembered specification, the plot's choices), keeps the last
+    // chosen specification file and shows results; it must outlive the dialog
+    // too.
     CDesignDlg(const DesignDialogParts<Spec>& parts, DesignDialogHost& host, QWidget* parent)
         : CTemplateDlg(*parts.dialogTemplate, parent),
-          spec_(RememberedSpec()),
+          spec_(host.Session().template RememberedSpec<Spec>()),
           parts_(parts),
           host_(host) {
         SetHelpContext(parts.helpContext);
@@ -236,8 +230,8 @@ protected:
     // show the Zeros view, and at a bit width above 0 the float twin beside
     // it. Empty, with the designer's message in `error`, when the designer
     // refuses the specification.
-    static std::optional<DesignJob> DesignJobFor(const RequestParts& parts, const Spec& spec,
-                                                 DesignNotifier& notifier, std::string& error) {
+    std::optional<DesignJob> DesignJobFor(const RequestParts& parts, const Spec& spec,
+                                          DesignNotifier& notifier, std::string& error) const {
         PreparedDesigner prepared = parts.prepare(spec, notifier);
         if (!prepared.design) {
             error = prepared.error;
@@ -254,7 +248,7 @@ protected:
             job.checkOf = [spec](const double* taps) {
                 return CheckRequirements(spec, taps, spec.bitWidth);
             };
-            job.withZeros = CLumenDataWindow::ChosenView() == PlotView::kZeros;
+            job.withZeros = host_.Session().plotChoices.chosenView == PlotView::kZeros;
         }
         if (parts.floatTwin && spec.bitWidth > 0) {
             job.floatTwinOf = {
@@ -356,7 +350,7 @@ private:
     void Load() {
         const auto read = parts_.readFile;
         if (LoadSpecFile(*this, host_, parts_.fileKind,
-                         [read](std::istream& in) { read(in, RememberedSpec()); })) {
+                         [this, read](std::istream& in) { read(in, RememberedSpec()); })) {
             spec_ = RememberedSpec();
             WriteControls();
             UpdateValueLabels();
@@ -372,11 +366,13 @@ private:
             return;
         }
         if (!live_) {
-            live_ = std::make_unique<CLiveDesign>(*this, [this](const ComputedDesign& shown) {
-                if (shown.check) {
-                    ShowAchieved(&*shown.check, shown.floatCheck ? &*shown.floatCheck : nullptr);
-                }
-            });
+            live_ = std::make_unique<CLiveDesign>(
+                *this, host_.Session(), [this](const ComputedDesign& shown) {
+                    if (shown.check) {
+                        ShowAchieved(&*shown.check,
+                                     shown.floatCheck ? &*shown.floatCheck : nullptr);
+                    }
+                });
         }
         DesignLive();
     }
@@ -409,8 +405,11 @@ private:
     void Save() {
         const auto write = parts_.writeFile;
         SaveSpecFile(*this, host_, parts_.fileKind,
-                     [write](std::ostream& out) { write(out, RememberedSpec()); });
+                     [this, write](std::ostream& out) { write(out, RememberedSpec()); });
     }
+
+    // The session's remembered specification of this dialog's kind.
+    Spec& RememberedSpec() const { return host_.Session().template RememberedSpec<Spec>(); }
 
     const DesignDialogParts<Spec>& parts_;
     DesignDialogHost& host_;

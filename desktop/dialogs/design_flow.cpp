@@ -27,14 +27,13 @@ constexpr int kTransformPoints = 2048;
 constexpr int kTransformOrder = 11;
 constexpr int kShownBins = kTransformPoints / 2;
 
-// The display dialog's codes: DisplayKind, y scale, GlobalMode.
-constexpr int kAbsolute = 0;
-constexpr int kPhase = 3;
-constexpr int kNone = 5;
-constexpr int kLinear = 0;
-constexpr int kDecibels = 1;
-constexpr int kFrequencyDomain = 0;
-constexpr int kUndefined = 2;
+// A response: its magnitude in decibels and its phase over the frequency.
+constexpr DisplayLook kResponseLook{DisplayKind::kAbsolute, AxisScale::kLogarithmic,
+                                    DisplayKind::kPhase, AxisScale::kLinear,
+                                    GlobalMode::kFrequencyDomain};
+// A plain sequence (the window's values): one linear channel over the index.
+constexpr DisplayLook kSequenceLook{DisplayKind::kAbsolute, AxisScale::kLinear, DisplayKind::kNone,
+                                    AxisScale::kLinear, GlobalMode::kUndefined};
 
 }  // namespace
 
@@ -94,27 +93,15 @@ DesignResult DesignResultOf(const ComputedDesign& computed) {
         computed.floatMagnitude.empty() ? nullptr : &computed.floatMagnitude;
     const std::vector<ZeroGroup>* zeros = computed.zeros ? &*computed.zeros : nullptr;
     if (computed.kind == DesignResultKind::kResponse) {
-        return {computed.re.data(),
-                computed.im.data(),
-                kShownBins,
-                kAbsolute,
-                kDecibels,
-                kPhase,
-                kLinear,
-                kFrequencyDomain,
-                exported,
-                mask,
-                floatMagnitude,
-                zeros};
+        return {computed.re.data(), computed.im.data(),
+                kShownBins,         kResponseLook,
+                exported,           mask,
+                floatMagnitude,     zeros};
     }
     return {computed.re.data(),
             computed.im.data(),
             computed.length,
-            kAbsolute,
-            kLinear,
-            kNone,
-            kLinear,
-            kUndefined,
+            kSequenceLook,
             exported,
             mask,
             nullptr,

@@ -9,7 +9,6 @@
 
 #include "dialogs/design_worker.h"
 #include "display/lumen_data_window.h"
-#include "display/lumen_dlg.h"
 #include "report/discarding_log.h"
 
 namespace {
@@ -20,8 +19,9 @@ constexpr int kNarrowestPlot = 300;
 
 }  // namespace
 
-CLiveDesign::CLiveDesign(QWidget& dialog, std::function<void(const ComputedDesign&)> shown)
-    : dialog_(dialog), shown_(std::move(shown)) {}
+CLiveDesign::CLiveDesign(QWidget& dialog, DesignSession& session,
+                         std::function<void(const ComputedDesign&)> shown)
+    : dialog_(dialog), shown_(std::move(shown)), session_(session) {}
 
 CLiveDesign::~CLiveDesign() {
     // The worker never waits for this thread (its notifier is silent), so the
@@ -111,14 +111,9 @@ void CLiveDesign::Display(ComputedDesign computed, int request) {
     if (result.floatMagnitude != nullptr) {
         window.OfferFloatDesign(*result.floatMagnitude);
     }
-    LumenSettings settings = CLumenDlg::SavedSettings();
-    settings.display1 = result.display1;
-    settings.y1Log = result.y1Log;
-    settings.display2 = result.display2;
-    settings.y2Log = result.y2Log;
-    settings.globalMode = result.globalMode;
     window.SetData(result.re, result.im, result.count);
-    ApplyDisplaySettings(window, WholeSeriesSettings(settings, result.count));
+    window.SetDisplaySettings(
+        WholeSeriesSettings(WithLook(session_.displaySettings, result.look), result.count));
     UpdateTitle();
     if (!window.isVisible()) {
         window.show();
@@ -138,7 +133,7 @@ CLumenDataWindow& CLiveDesign::WindowFor(const ComputedDesign& computed) {
         delete window_.data();
     }
     if (window_ == nullptr) {
-        window_ = new CLumenDataWindow(&dialog_);
+        window_ = new CLumenDataWindow(session_.plotChoices, &dialog_);
         // The user goes on typing in the dialog.
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setGeometry(place.value_or(PlaceBeside(

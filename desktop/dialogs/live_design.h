@@ -13,6 +13,7 @@
 
 class CLumenDataWindow;
 class DesignNotifier;
+class DesignSession;
 class QWidget;
 
 // The plot of a design dialog whose "Live" box is checked: every edit that
@@ -34,9 +35,11 @@ class CLiveDesign final : public QObject {
 
 public:
     // `dialog`: the window the plot stands beside; it owns the plot window and
-    // must outlive this object. `shown` is called with each design the plot
+    // must outlive this object, as must `session`, whose display settings and
+    // plot choices the plot takes. `shown` is called with each design the plot
     // takes up, right after it is on the screen.
-    CLiveDesign(QWidget& dialog, std::function<void(const ComputedDesign&)> shown);
+    CLiveDesign(QWidget& dialog, DesignSession& session,
+                std::function<void(const ComputedDesign&)> shown);
     ~CLiveDesign() override;
     CLiveDesign(const CLiveDesign&) = delete;
     CLiveDesign& operator=(const CLiveDesign&) = delete;
@@ -79,6 +82,7 @@ private:
 
     QWidget& dialog_;
     std::function<void(const ComputedDesign&)> shown_;
+    DesignSession& session_;
     QPointer<CLumenDataWindow> window_;
     // What the window's menu was offered (it keeps an entry once offered).
     bool windowOffersExport_ = false;

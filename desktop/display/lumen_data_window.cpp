@@ -17,16 +17,6 @@
 
 namespace {
 
-// The user's last choice in any plot window's "Float design", for the run of
-// the program, as the display dialog keeps its settings.
-bool floatDesignShown = true;
-
-// The view last chosen and the design held as the reference, likewise. Every
-// window shares the held design's views, so its zeros are found once, not for
-// each later design.
-PlotView chosenView = PlotView::kResponse;
-std::shared_ptr<ViewedDesign> heldDesign;
-
 struct ViewItem {
     PlotView view;
     const char* text;
@@ -39,8 +29,9 @@ constexpr ViewItem kViewItems[] = {{PlotView::kResponse, "Response"},
 
 }  // namespace
 
-CLumenDataWindow::CLumenDataWindow(QWidget* owner)
+CLumenDataWindow::CLumenDataWindow(PlotChoices& choices, QWidget* owner)
     : CFrameWindow(QStringLiteral("Lumen Data"), owner),
+      choices_(choices),
       savePictureAction_(new QAction(QStringLiteral("Save Picture As..."), this)) {
     setContextMenuPolicy(Qt::ActionsContextMenu);
     savePictureAction_->setShortcut(QKeySequence::Save);
@@ -56,8 +47,12 @@ void CLumenDataWindow::SetData(const double* re, const double* im, int n) {
 void CLumenDataWindow::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog,
                                           int y1Log, int y2Log, int xMin, int xMax, double y1Min,
                                           double y1Max, double y2Min, double y2Max) {
-    display_.SetDisplaySettings(mode, fs, kind1, kind2, xLog, y1Log, y2Log, xMin, xMax, y1Min,
-                                y1Max, y2Min, y2Max);
+    SetDisplaySettings(DisplaySettingsOf(mode, fs, kind1, kind2, xLog, y1Log, y2Log, xMin, xMax,
+                                         y1Min, y1Max, y2Min, y2Max));
+}
+
+void CLumenDataWindow::SetDisplaySettings(const DisplaySettings& settings) {
+    display_.SetDisplaySettings(settings);
 }
 
 void CLumenDataWindow::ComputeDisplay() {
@@ -135,26 +130,18 @@ void CLumenDataWindow::OfferFloatDesign(std::vector<double> magnitude) {
         floatDesignAction_ = new QAction(QStringLiteral("Float design"), this);
         floatDesignAction_->setCheckable(true);
         connect(floatDesignAction_, &QAction::toggled, this, [this](bool checked) {
-            floatDesignShown = checked;
+            choices_.floatDesignShown = checked;
             ShowFloatDesign(checked);
         });
         addAction(floatDesignAction_);
     }
-    floatDesignAction_->setChecked(floatDesignShown);
-    ShowFloatDesign(floatDesignShown);
+    floatDesignAction_->setChecked(choices_.floatDesignShown);
+    ShowFloatDesign(choices_.floatDesignShown);
 }
 
 void CLumenDataWindow::ShowFloatDesign(bool shown) {
     display_.SetFloatMagnitude(shown ? floatMagnitude_ : std::vector<double>{});
     update();
-}
-
-bool CLumenDataWindow::FloatDesignShown() {
-    return floatDesignShown;
-}
-
-void CLumenDataWindow::RestoreInitialFloatDesignChoice() {
-    floatDesignShown = true;
 }
 
 void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design,
@@ -181,7 +168,7 @@ void CLumenDataWindow::AddViewEntries() {
         choice->setData(static_cast<int>(item.view));
         viewChoices_->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, view = item.view] {
-            chosenView = view;
+            choices_.chosenView = view;
             ShowView(view);
         });
     }
@@ -189,7 +176,7 @@ void CLumenDataWindow::AddViewEntries() {
     holdAction_ = new QAction(this);
     connect(holdAction_, &QAction::triggered, this, &CLumenDataWindow::ToggleHold);
     addAction(holdAction_);
-    ShowView(chosenView);
+    ShowView(choices_.chosenView);
 }
 
 void CLumenDataWindow::ShowView(PlotView view) {
@@ -201,10 +188,11 @@ void CLumenDataWindow::ShowView(PlotView view) {
 }
 
 void CLumenDataWindow::ToggleHold() {
-    if (heldDesign) {
-        heldDesign.reset();
+    std::shared_ptr<ViewedDesign>& held = choices_.heldDesign;
+    if (held) {
+        held.reset();
     } else if (design_) {
-        heldDesign = std::make_shared<ViewedDesign>(*design_);
+        held = std::make_shared<ViewedDesign>(*design_);
     }
     UseHeldReference();
     display_.ComputeDisplay();
@@ -212,8 +200,9 @@ void CLumenDataWindow::ToggleHold() {
 }
 
 void CLumenDataWindow::UseHeldReference() {
-    if (heldDesign && design_) {
-        reference_ = heldDesign;
+    const std::shared_ptr<ViewedDesign>& held = choices_.heldDesign;
+    if (held && design_) {
+        reference_ = held;
         display_.SetReference(
             ResponseReference(*reference_, design_->Design().bitWidth, kViewBins));
     } else {
@@ -221,27 +210,10 @@ void CLumenDataWindow::UseHeldReference() {
         display_.SetReference({});
     }
     if (holdAction_ != nullptr) {
-        holdAction_->setText(heldDesign
-                                 ? QStringLiteral("Release Reference (%1)")
-                                       .arg(QString::fromStdString(heldDesign->Design().summary))
-                                 : QStringLiteral("Hold as Reference"));
+        holdAction_->setText(held ? QStringLiteral("Release Reference (%1)")
+                                        .arg(QString::fromStdString(held->Design().summary))
+                                  : QStringLiteral("Hold as Reference"));
     }
-}
-
-PlotView CLumenDataWindow::ChosenView() {
-    return chosenView;
-}
-
-void CLumenDataWindow::RestoreInitialViewChoice() {
-    chosenView = PlotView::kResponse;
-}
-
-const ViewedDesign* CLumenDataWindow::HeldReference() {
-    return heldDesign.get();
-}
-
-void CLumenDataWindow::ReleaseHeldReference() {
-    heldDesign.reset();
 }
 
 void CLumenDataWindow::ExportCoefficientsAs() {

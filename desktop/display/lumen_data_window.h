@@ -9,6 +9,7 @@
 #include "plot/plot_painter.h"
 #include "plot/plot_view.h"
 #include "plot/viewed_design.h"
+#include "session/design_session.h"
 #include "ui/frame_window.h"
 
 class QAction;
@@ -27,9 +28,11 @@ class CLumenDataWindow : public CFrameWindow {
     Q_OBJECT
 
 public:
-    // `owner`: the dialog that drives the window (it is deleted with it at the
-    // latest, and stays usable while the dialog runs modally).
-    explicit CLumenDataWindow(QWidget* owner = nullptr);
+    // `choices`: the run's choices the window starts from and writes back
+    // (view, held reference, float design), which must outlive it. `owner`: the
+    // dialog that drives the window (it is deleted with it at the latest, and
+    // stays usable while the dialog runs modally).
+    explicit CLumenDataWindow(PlotChoices& choices, QWidget* owner = nullptr);
 
     // re, im: n doubles each (n >= 1), owned by the caller, not copied, read
     // until the window is destroyed or given other data. Both display buffers
@@ -39,6 +42,8 @@ public:
     void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
                             int y2Log, int xMin, int xMax, double y1Min, double y1Max, double y2Min,
                             double y2Max);
+    // The same thirteen settings as one value.
+    void SetDisplaySettings(const DisplaySettings& settings);
     // Fills the display buffers and finds their extents; does not repaint.
     void ComputeDisplay();
     // ComputeDisplay, then paints the window at once.
@@ -64,15 +69,10 @@ public:
     // magnitude over the window's points, in the integer taps' units (see
     // PlotData::SetFloatMagnitude). Checked, the magnitude panel draws it and
     // so does Save Picture As; unchecked, the picture is the one without it.
-    // The check is the program's choice for every later window (FloatDesignShown).
-    // Without an offer the menu has no such entry: the design's taps are the
-    // float design itself then.
+    // The check starts as the choices' floatDesignShown and is kept there for
+    // every later window. Without an offer the menu has no such entry: the
+    // design's taps are the float design itself then.
     void OfferFloatDesign(std::vector<double> magnitude);
-    // Whether the plot windows of this run of the program draw an offered float
-    // design: true at program start, then as the user last checked it.
-    static bool FloatDesignShown();
-    // Puts that choice back to its value at program start (tests).
-    static void RestoreInitialFloatDesignChoice();
 
     // Adds "Export Coefficients As..." to the menu (once; a later offer
     // replaces the design it exports) for a copy of `design`. Without an
@@ -85,24 +85,15 @@ public:
     // (Response, Impulse, Step, Zeros, Group delay; each item's data() is its
     // PlotView as an int), which exists once a
     // design is offered (OfferCoefficientExport); a window without a design
-    // shows the response. A new design's window starts with ChosenView.
+    // shows the response. A new design's window starts with the choices'
+    // chosenView, and a view chosen in it is kept there.
+    //
+    // "Hold as Reference" holds the offered design in the choices'
+    // heldDesign, and every plot window with a design from then on draws it
+    // under its own in every view, in PlotInk::kReference with its legend,
+    // until "Release Reference (35 taps, ...)" (the same item, renamed after
+    // the held design while there is one) lets it go.
     PlotView View() const { return view_; }
-    // The view last chosen in any plot window of this run of the program:
-    // kResponse at program start, as the display dialog keeps its settings.
-    static PlotView ChosenView();
-    // Puts that choice back to its value at program start (tests).
-    static void RestoreInitialViewChoice();
-
-    // The design held as the reference: "Hold as Reference" holds the offered
-    // design for the run of the program, and every plot window with a design
-    // from then on draws it under its own in every view, in
-    // PlotInk::kReference with its legend, until "Release Reference (35 taps,
-    // ...)" (the same item, renamed after the held design while there is one)
-    // lets it go.
-    // nullptr while none is held.
-    static const ViewedDesign* HeldReference();
-    // Releases any held design (tests).
-    static void ReleaseHeldReference();
 
     // Asks for a file name and writes the offered coefficients there in the
     // format of the filter chosen or the name's extension (.h, .csv, .coe,
@@ -121,6 +112,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    PlotChoices& choices_;
     PlotData display_;
     QAction* savePictureAction_;
     QAction* exportCoefficientsAction_ = nullptr;

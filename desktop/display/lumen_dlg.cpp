@@ -9,8 +9,6 @@ namespace {
 // Help context of the display dialog.
 constexpr int kLumenHelpContext = 5;
 
-LumenSettings savedSettings;
-
 // Puts a pair of value limits that crossed back in order by moving the one
 // just typed (the lower one when `typedMinimum`) onto the other. True when a
 // limit was moved.
@@ -28,20 +26,8 @@ bool UncrossLimits(bool typedMinimum, double& minimum, double& maximum) {
 
 }  // namespace
 
-LumenSettings WholeSeriesSettings(LumenSettings settings, int count) {
-    settings.xMax = count - 1;
-    if (settings.xMin > settings.xMax) {
-        settings.xMin = 0;
-    }
-    return settings;
-}
-
-void ApplyDisplaySettings(CLumenDataWindow& window, const LumenSettings& s) {
-    window.SetDisplaySettings(s.globalMode, s.samplingFrequency, s.display1, s.display2, s.xLog,
-                              s.y1Log, s.y2Log, s.xMin, s.xMax, s.y1Min, s.y1Max, s.y2Min, s.y2Max);
-}
-
-CLumenDlg::CLumenDlg(QWidget* parent) : CTemplateDlg(kLumenDialogTemplate, parent) {
+CLumenDlg::CLumenDlg(DesignSession& session, QWidget* parent)
+    : CTemplateDlg(kLumenDialogTemplate, parent), session_(session) {
     SetHelpContext(kLumenHelpContext);
     LoadSettings();
 }
@@ -52,10 +38,6 @@ void CLumenDlg::SetData(const double* re, const double* im, int count) {
     re_ = re;
     im_ = im;
     count_ = count;
-}
-
-void CLumenDlg::SetLogFilePath(const QString& path) {
-    logFilePath_ = path;
 }
 
 void CLumenDlg::SetCoefficientExport(const ExportedDesign& design,
@@ -73,28 +55,20 @@ void CLumenDlg::SetFloatDesign(std::vector<double> magnitude) {
 }
 
 void CLumenDlg::SetDisplay1(int kind, int y1Log) {
-    savedSettings.display1 = kind;
-    savedSettings.y1Log = y1Log;
+    session_.displaySettings.display1 = static_cast<DisplayKind>(kind);
+    session_.displaySettings.y1Scale = static_cast<AxisScale>(y1Log);
     LoadSettings();
 }
 
 void CLumenDlg::SetDisplay2(int kind, int y2Log) {
-    savedSettings.display2 = kind;
-    savedSettings.y2Log = y2Log;
+    session_.displaySettings.display2 = static_cast<DisplayKind>(kind);
+    session_.displaySettings.y2Scale = static_cast<AxisScale>(y2Log);
     LoadSettings();
 }
 
 void CLumenDlg::SetGlobalMode(int mode) {
-    savedSettings.globalMode = mode;
+    session_.displaySettings.globalMode = static_cast<GlobalMode>(mode);
     LoadSettings();
-}
-
-const LumenSettings& CLumenDlg::SavedSettings() {
-    return savedSettings;
-}
-
-void CLumenDlg::RestoreInitialSettings() {
-    savedSettings = LumenSettings{};
 }
 
 CLumenDataWindow* CLumenDlg::PlotWindow() const {
@@ -106,11 +80,11 @@ CLogViewDlg* CLumenDlg::LatestLogViewer() const {
 }
 
 void CLumenDlg::LoadSettings() {
-    settings_ = savedSettings;
+    settings_ = session_.displaySettings;
 }
 
 void CLumenDlg::StoreSettings() {
-    savedSettings = settings_;
+    session_.displaySettings = settings_;
 }
 
 void CLumenDlg::DoDataExchange(DataExchange& exchange) {
@@ -118,9 +92,9 @@ void CLumenDlg::DoDataExchange(DataExchange& exchange) {
     exchange.Number(kLumenSamplingFrequencyId, settings_.samplingFrequency);
     exchange.ListIndex(kLumenDisplay1Id, settings_.display1);
     exchange.ListIndex(kLumenDisplay2Id, settings_.display2);
-    exchange.ListIndex(kLumenXAxisId, settings_.xLog);
-    exchange.ListIndex(kLumenY1AxisId, settings_.y1Log);
-    exchange.ListIndex(kLumenY2AxisId, settings_.y2Log);
+    exchange.ListIndex(kLumenXAxisId, settings_.xScale);
+    exchange.ListIndex(kLumenY1AxisId, settings_.y1Scale);
+    exchange.ListIndex(kLumenY2AxisId, settings_.y2Scale);
     exchange.Integer(kLumenXMinId, settings_.xMin);
     exchange.Integer(kLumenXMaxId, settings_.xMax);
     // Value limits in decibels are mostly negative and typed sign first: while
@@ -142,7 +116,7 @@ bool CLumenDlg::OnInitDialog() {
     CTemplateDlg::OnInitDialog();
     settings_ = WholeSeriesSettings(settings_, count_);
     WriteControls();
-    plotWindow_ = new CLumenDataWindow(this);
+    plotWindow_ = new CLumenDataWindow(session_.plotChoices, this);
     if (coefficients_) {
         plotWindow_->OfferCoefficientExport(*coefficients_, zeros_);
     }
@@ -163,7 +137,7 @@ void CLumenDlg::ApplyToPlot() {
 
 void CLumenDlg::PushSettings() {
     if (plotWindow_ != nullptr) {
-        ApplyDisplaySettings(*plotWindow_, settings_);
+        plotWindow_->SetDisplaySettings(settings_);
     }
 }
 
@@ -185,7 +159,7 @@ void CLumenDlg::OnSelectionChanged(int id) {
 
 void CLumenDlg::OnTextChanged(int id) {
     ReadControlsAsTyped();
-    LumenSettings& s = settings_;
+    DisplaySettings& s = settings_;
     bool corrected = false;
     switch (id) {
         case kLumenSamplingFrequencyId:
@@ -228,7 +202,7 @@ void CLumenDlg::OnClicked(int id) {
     if (id == kLumenHelpId) {
         OnHelp();
     } else if (id == kLumenMoreId) {
-        if (CLogViewDlg* viewer = OpenLogViewer(logFilePath_, this)) {
+        if (CLogViewDlg* viewer = OpenLogViewer(session_.logFilePath, this)) {
             logViewer_ = viewer;
         }
     } else {

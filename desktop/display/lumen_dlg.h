@@ -7,52 +7,26 @@
 
 #include "analysis/zero_groups.h"
 #include "export/coefficient_export.h"
+#include "plot/display_settings.h"
 #include "plot/plot_mask.h"
+#include "session/design_session.h"
 #include "ui/template_dlg.h"
 
 class CLogViewDlg;
 class CLumenDataWindow;
 
-// The thirteen display settings: what the plot shows and over which ranges.
-// One saved copy lives for the run of the program (never on disk); every
-// display dialog starts from it and every data exchange writes it back.
-struct LumenSettings {
-    int globalMode = 0;              // GlobalMode: 0 frequency, 1 time, 2 plain index
-    double samplingFrequency = 0.5;  // for the x labels only; >= 0
-    int display1 = 0;                // DisplayKind of channel 1: 0 Absolute ... 5 None
-    int display2 = 3;                // DisplayKind of channel 2
-    int xLog = 0;                    // 0 linear, 1 logarithmic index axis
-    int y1Log = 1;                   // 0 linear, 1 decibels
-    int y2Log = 0;
-    int xMin = 0;        // first point index shown
-    int xMax = 1023;     // last point index shown
-    double y1Min = 0.0;  // value limits in the channel's units;
-    double y1Max = 0.0;  // both 0: automatic range
-    double y2Min = 0.0;
-    double y2Max = 0.0;
-
-    friend bool operator==(const LumenSettings&, const LumenSettings&) = default;
-};
-
-// The display settings for a new series of `count` points: `settings` with the
-// index range opened to the whole series, as every display starts.
-LumenSettings WholeSeriesSettings(LumenSettings settings, int count);
-
-// Hands all thirteen settings to a plot window (SetDisplaySettings); the
-// window computes and paints with them from its next Refresh.
-void ApplyDisplaySettings(CLumenDataWindow& window, const LumenSettings& settings);
-
 // The display dialog "Lumen" (template 131), opened modally by the design
 // dialogs after a design. It creates the plot window "Lumen Data" beside
 // itself, hands it the data and applies every change of a control to the
 // plot at once, except that a value limit (Y1/Y2 Min/Max) typed as far as "-"
-// or "1e" waits for the rest of its number; "More..." shows the design log
-// file in a new log viewer that outlives this dialog. Use, on a dialog made on
-// the caller's stack:
+// or "1e" waits for the rest of its number; "More..." shows the session's
+// design log file in a new log viewer that outlives this dialog. The display
+// settings and the plot window's choices are the session's too: every display
+// dialog starts from them and every complete exchange of its values writes
+// them back. Use, on a dialog made on the caller's stack:
 //
-//   CLumenDlg display(this);
+//   CLumenDlg display(session, this);
 //   display.SetData(re, im, 1024);
-//   display.SetLogFilePath(logPath);
 //   display.SetDisplay1(0, 1);   // magnitude in dB
 //   display.SetDisplay2(3, 0);   // phase, linear
 //   display.SetGlobalMode(0);    // frequency
@@ -64,17 +38,15 @@ class CLumenDlg : public CTemplateDlg {
     Q_OBJECT
 
 public:
-    // Starts from the saved settings (LoadSettings); no data yet.
-    explicit CLumenDlg(QWidget* parent = nullptr);
+    // Starts from the session's display settings (LoadSettings); no data yet.
+    // `session` must outlive the dialog.
+    explicit CLumenDlg(DesignSession& session, QWidget* parent = nullptr);
     ~CLumenDlg() override;
 
     // The data to show: `count` points (at least 1) of two parallel arrays of
     // real and imaginary parts, not copied; they must stay valid until DoModal
     // returns.
     void SetData(const double* re, const double* im, int count);
-    // The design log file that "More..." shows (the application's current log
-    // file path; relative paths against the working directory).
-    void SetLogFilePath(const QString& path);
     // The design's coefficients (copied), which the plot window then offers to
     // export, with their zeros when computed already (copied; nullptr: the
     // plot computes them if it shows them). Without them the plot window has
@@ -89,7 +61,7 @@ public:
     // them ("Float design"). Without it the plot window has no such entry.
     void SetFloatDesign(std::vector<double> magnitude);
 
-    // Change the saved settings, then reload them into this dialog:
+    // Change the session's display settings, then reload them into this dialog:
     // DisplayKind `kind` (0 "Absolute", 1 "Real", 2 "Imaginary", 3 "Phase",
     // 4 "Corrected Phase", 5 "None") and y scale (0 linear, 1 decibels) of a
     // channel, and the GlobalMode (0 "Frequency-Domain", 1 "Time-Domain",
@@ -97,11 +69,6 @@ public:
     void SetDisplay1(int kind, int y1Log);
     void SetDisplay2(int kind, int y2Log);
     void SetGlobalMode(int mode);
-
-    // The saved settings of this run of the program.
-    static const LumenSettings& SavedSettings();
-    // Puts the saved settings back to their values at program start (tests).
-    static void RestoreInitialSettings();
 
     // The plot window while the dialog runs, else nullptr.
     CLumenDataWindow* PlotWindow() const;
@@ -128,11 +95,11 @@ private:
     void RepaintPlot();
     void DestroyPlotWindow();
 
-    LumenSettings settings_;
+    DesignSession& session_;
+    DisplaySettings settings_;
     const double* re_ = nullptr;
     const double* im_ = nullptr;
     int count_ = 0;
-    QString logFilePath_;
     std::optional<ExportedDesign> coefficients_;
     std::optional<std::vector<ZeroGroup>> zeros_;
     PlotMask mask_;

@@ -104,7 +104,9 @@ bool OnlyMarkOrCommentsUnparsed(const QString& fileName) {
 
 // The store's state. Qt parses a file only when it has changed since this
 // process last read it, so a malformed file is reported once; its version is
-// kept here so that it stays malformed until it changes on disk.
+// kept here so that it stays malformed until it changes on disk. It is a
+// static because it mirrors Qt's own cache of parsed files, which lives for the
+// process and not for an application object.
 std::uint32_t StoreError(const QSettings* opened) {
     if (opened == nullptr) {
         return registry_error::kAccessDenied;

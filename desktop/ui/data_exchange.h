@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 class CTemplateDlg;
 
 // One exchange of values between a dialog's members and its controls, in one
@@ -49,6 +51,14 @@ public:
     // Index of the selected list item, -1 for none; writing an index outside
     // the list leaves the list without a selection.
     void ListIndex(int id, int& index);
+    // The same for a value of an enumeration whose values are the item positions.
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void ListIndex(int id, Enum& value) {
+        int index = static_cast<int>(value);
+        ListIndex(id, index);
+        value = static_cast<Enum>(index);
+    }
     // Check box state.
     void Check(int id, bool& checked);
 

@@ -16,9 +16,7 @@
 
 #include <memory>
 
-namespace {
-FileDialogScript* activeScript = nullptr;
-}
+#include "ui/application_owned.h"
 
 QString QtFileFilter(const QString& barSeparatedFilter) {
     const QStringList parts = barSeparatedFilter.split(QLatin1Char('|'));
@@ -87,28 +85,43 @@ private:
 // One dialog per kind (open, save) serves every request: a dialog makes its
 // tool button, side bar and file icons once, and whatever Qt's global state keeps
 // of them (icon images, pixmap cache keys) stays that size instead of growing
-// with every dialog shown. The dialogs go before the application object does.
-QPointer<QFileDialog> sharedDialogs[2];
-bool releaseRegistered = false;
+// with every dialog shown. The application object holds them, and they go
+// before it does.
+class SharedFileDialogs : public QObject {
+    Q_OBJECT
+
+public:
+    SharedFileDialogs() : QObject(QCoreApplication::instance()) {}
+    ~SharedFileDialogs() override {
+        for (QPointer<QFileDialog>& dialog : dialogs) {
+            delete dialog;
+        }
+    }
+
+    QPointer<QFileDialog> dialogs[2];  // open, save
+};
 
 void ReleaseSharedDialogs() {
-    for (QPointer<QFileDialog>& dialog : sharedDialogs) {
-        delete dialog;
+    delete NewestApplicationChild<SharedFileDialogs>();
+}
+
+// The application's shared dialogs, made on first use.
+SharedFileDialogs& SharedDialogs() {
+    if (auto* held = NewestApplicationChild<SharedFileDialogs>()) {
+        return *held;
     }
-    releaseRegistered = false;
+    // Called first thing in the application object's destructor, while widgets
+    // can still be deleted.
+    qAddPostRoutine(ReleaseSharedDialogs);
+    return *new SharedFileDialogs;
 }
 
 // The kind's shared dialog, made on first use; a new one of the caller's own
 // when the shared one is already showing (a request made while it runs).
 QFileDialog* DialogFor(FileDialogRequest::Mode mode, std::unique_ptr<QFileDialog>& ownDialog) {
-    QPointer<QFileDialog>& shared = sharedDialogs[mode == FileDialogRequest::Mode::kSave ? 1 : 0];
+    QPointer<QFileDialog>& shared =
+        SharedDialogs().dialogs[mode == FileDialogRequest::Mode::kSave ? 1 : 0];
     if (shared.isNull()) {
-        if (!releaseRegistered) {
-            // Called first thing in the application object's destructor, while
-            // widgets can still be deleted.
-            qAddPostRoutine(ReleaseSharedDialogs);
-            releaseRegistered = true;
-        }
         shared = new QFileDialog;
         shared->setProxyModel(new SteadyHeaderIconModel(shared));
     }
@@ -205,8 +218,8 @@ Choice RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
     QString typed;
     int filterIndex = 0;
-    if (activeScript != nullptr) {
-        activeScript->Take(request, typed, filterIndex);
+    if (auto* script = NewestApplicationChild<FileDialogScript>()) {
+        script->Take(request, typed, filterIndex);
     } else {
         const Choice choice = RunFileDialog(request, parent);
         typed = choice.name;
@@ -222,13 +235,7 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* par
     return QDir::cleanPath(QFileInfo(WithDefaultExtension(typed, extension)).absoluteFilePath());
 }
 
-FileDialogScript::FileDialogScript() : previous_(activeScript) {
-    activeScript = this;
-}
-
-FileDialogScript::~FileDialogScript() {
-    activeScript = previous_;
-}
+FileDialogScript::FileDialogScript() : QObject(QCoreApplication::instance()) {}
 
 bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName,
                             int& filterIndex) {
@@ -242,3 +249,5 @@ bool FileDialogScript::Take(const FileDialogRequest& request, QString& typedName
     filterIndex = answer.filterIndex;
     return answer.chosen;
 }
+
+#include "file_dialog.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -47,13 +48,13 @@ QString FilterExtension(const QString& barSeparatedFilter, int index);
 // Test hook: while an object of this class exists, ChooseFile takes its answers
 // from this queue in order (a path, as if typed into the dialog with the filter
 // entry `filterIndex` chosen, or a cancel) and records every request. An empty
-// queue answers with a cancel.
-class FileDialogScript {
+// queue answers with a cancel. Scripts nest; the newest one answers. The
+// running application holds it (ui/application_owned.h), so one must run.
+class FileDialogScript : public QObject {
+    Q_OBJECT
+
 public:
     FileDialogScript();
-    ~FileDialogScript();
-    FileDialogScript(const FileDialogScript&) = delete;
-    FileDialogScript& operator=(const FileDialogScript&) = delete;
 
     void Choose(const QString& typedName, int filterIndex = 0) {
         answers_.push_back(Answer{true, typedName, filterIndex});
@@ -74,5 +75,4 @@ private:
     };
     std::deque<Answer> answers_;
     std::vector<FileDialogRequest> requests_;
-    FileDialogScript* previous_;
 };

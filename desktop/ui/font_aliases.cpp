@@ -8,6 +8,8 @@
 
 void UseFontAliases() {
     // Once per process: the rules would otherwise stand twice in the configuration.
+    // The flag is the process's, as fontconfig's configuration is, and it is set
+    // before any application object exists that could hold it.
     static bool done = false;
     if (done) {
         return;

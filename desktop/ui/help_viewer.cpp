@@ -3,19 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProcess>
 
+#include "ui/application_owned.h"
 #include "ui/message_box.h"
 
 namespace {
 
-HelpRequestRecorder* activeRecorder = nullptr;
+// The running viewer is the application's child of this name, deleted when it
+// ends; what it last reported is its property of this name (a QUrl).
+const QString kViewerName = QStringLiteral("tapforge-help-viewer");
+constexpr const char* kShownLocationProperty = "shownLocation";
 
-// The running viewer; forgotten (and deleted) when it ends.
-QPointer<QProcess> viewer;
-// What the running viewer last reported.
-QUrl shownLocation;
+QProcess* Viewer() {
+    return NewestApplicationChild<QProcess>(kViewerName);
+}
 
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kEndTimeoutMs = 3000;
@@ -26,22 +28,22 @@ void ReadReports(QProcess& process) {
         const QByteArray line = process.readLine().trimmed();
         static const QByteArray shown("shown ");
         if (line.startsWith(shown)) {
-            shownLocation = QUrl::fromEncoded(line.mid(shown.size()));
+            process.setProperty(kShownLocationProperty, QUrl::fromEncoded(line.mid(shown.size())));
         }
     }
 }
 
 // The running viewer, started when none runs; nullptr when it cannot start.
 QProcess* RunningViewer() {
-    if (!viewer.isNull()) {
-        return viewer;
+    if (QProcess* running = Viewer()) {
+        return running;
     }
     auto* process = new QProcess(QCoreApplication::instance());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(process, &QProcess::readyReadStandardOutput, process,
                      [process] { ReadReports(*process); });
     QObject::connect(process, &QProcess::finished, process, [process] {
-        shownLocation.clear();
+        process->setProperty(kShownLocationProperty, QUrl());
         process->deleteLater();
     });
     process->start(HelpViewerProgramPath(), QStringList());
@@ -49,7 +51,7 @@ QProcess* RunningViewer() {
         delete process;
         return nullptr;
     }
-    viewer = process;
+    process->setObjectName(kViewerName);
     return process;
 }
 
@@ -74,8 +76,8 @@ QString HelpAnchor(int context) {
 }
 
 bool ShowHelp(int context, QWidget* parent) {
-    if (activeRecorder != nullptr) {
-        activeRecorder->Record(context);
+    if (auto* recorder = NewestApplicationChild<HelpRequestRecorder>()) {
+        recorder->Record(context);
         return true;
     }
     const QString document = HelpDocumentPath();
@@ -91,7 +93,8 @@ bool ShowHelp(int context, QWidget* parent) {
 }
 
 void CloseHelp() {
-    if (viewer.isNull()) {
+    QProcess* viewer = Viewer();
+    if (viewer == nullptr) {
         return;
     }
     // The end of its input tells the viewer to go.
@@ -100,18 +103,12 @@ void CloseHelp() {
         viewer->kill();
         viewer->waitForFinished(kEndTimeoutMs);
     }
-    shownLocation.clear();
-    delete viewer.data();
+    delete viewer;
 }
 
 QUrl ShownHelpLocation() {
-    return viewer.isNull() ? QUrl() : shownLocation;
+    const QProcess* viewer = Viewer();
+    return viewer != nullptr ? viewer->property(kShownLocationProperty).toUrl() : QUrl();
 }
 
-HelpRequestRecorder::HelpRequestRecorder() : previous_(activeRecorder) {
-    activeRecorder = this;
-}
-
-HelpRequestRecorder::~HelpRequestRecorder() {
-    activeRecorder = previous_;
-}
+HelpRequestRecorder::HelpRequestRecorder() : QObject(QCoreApplication::instance()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <vector>
@@ -49,18 +50,18 @@ void CloseHelp();
 QUrl ShownHelpLocation();
 
 // Test hook: while an object of this class exists, ShowHelp records the
-// requested context and returns true without opening anything.
-class HelpRequestRecorder {
+// requested context and returns true without opening anything. Recorders
+// nest; the newest one records. The running application holds it
+// (ui/application_owned.h), so one must run.
+class HelpRequestRecorder : public QObject {
+    Q_OBJECT
+
 public:
     HelpRequestRecorder();
-    ~HelpRequestRecorder();
-    HelpRequestRecorder(const HelpRequestRecorder&) = delete;
-    HelpRequestRecorder& operator=(const HelpRequestRecorder&) = delete;
 
     const std::vector<int>& Contexts() const { return contexts_; }
     void Record(int context) { contexts_.push_back(context); }
 
 private:
     std::vector<int> contexts_;
-    HelpRequestRecorder* previous_;
 };

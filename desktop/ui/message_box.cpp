@@ -5,30 +5,22 @@
 #include <QMessageBox>
 #include <QStringList>
 
-namespace {
-MessageBoxInterceptor* activeInterceptor = nullptr;
-}
+#include "ui/application_owned.h"
 
 QString ProgramName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
 void ShowMessage(const QString& text, QWidget* parent) {
-    if (activeInterceptor != nullptr) {
-        activeInterceptor->Record(ProgramName(), text);
+    if (auto* interceptor = NewestApplicationChild<MessageBoxInterceptor>()) {
+        interceptor->Record(ProgramName(), text);
         return;
     }
     QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-MessageBoxInterceptor::MessageBoxInterceptor() : previous_(activeInterceptor) {
-    activeInterceptor = this;
-}
-
-MessageBoxInterceptor::~MessageBoxInterceptor() {
-    activeInterceptor = previous_;
-}
+MessageBoxInterceptor::MessageBoxInterceptor() : QObject(QCoreApplication::instance()) {}
 
 QStringList MessageBoxInterceptor::Texts() const {
     QStringList texts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -21,8 +22,11 @@ void ShowMessage(const QString& text, QWidget* parent = nullptr);
 // Test hook: while an object of this class exists, every ShowMessage is
 // recorded here and answered with OK at once, after the responder (if any) has
 // seen it while the caller still waits, as a user would read the box before
-// pressing OK. Interceptors nest; the newest one answers.
-class MessageBoxInterceptor {
+// pressing OK. Interceptors nest; the newest one answers. The running
+// application holds it (ui/application_owned.h), so one must run.
+class MessageBoxInterceptor : public QObject {
+    Q_OBJECT
+
 public:
     struct Message {
         QString caption;
@@ -30,9 +34,6 @@ public:
     };
 
     MessageBoxInterceptor();
-    ~MessageBoxInterceptor();
-    MessageBoxInterceptor(const MessageBoxInterceptor&) = delete;
-    MessageBoxInterceptor& operator=(const MessageBoxInterceptor&) = delete;
 
     // Every message seen so far, oldest first.
     const std::vector<Message>& Messages() const { return messages_; }
@@ -50,5 +51,4 @@ public:
 private:
     std::vector<Message> messages_;
     std::function<void(const Message&)> responder_;
-    MessageBoxInterceptor* previous_;
 };

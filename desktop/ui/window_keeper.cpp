@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/application_owned.h"
+
 namespace {
 
 // Re-attaches a kept window to the modal dialog that has just blocked it.
@@ -27,38 +29,49 @@ public:
     }
 };
 
-struct Keeper {
+// The kept windows, held by the application object; deleting it deletes them.
+class Keeper : public QObject {
+    Q_OBJECT
+
+public:
+    Keeper() : QObject(QCoreApplication::instance()) {}
+    ~Keeper() override {
+        for (const QPointer<QWidget>& window : windows) {
+            delete window.data();
+        }
+    }
+
     ModalFollower follower;
     std::vector<QPointer<QWidget>> windows;
 };
 
-Keeper* theKeeper = nullptr;
-
 void DeleteKeptWindows() {
-    for (const QPointer<QWidget>& window : theKeeper->windows) {
-        delete window.data();
-    }
-    delete theKeeper;
-    theKeeper = nullptr;
+    delete NewestApplicationChild<Keeper>();
 }
 
 }  // namespace
 
 void KeepUntilExit(QWidget* window) {
-    if (theKeeper == nullptr) {
-        theKeeper = new Keeper;
+    Keeper* keeper = NewestApplicationChild<Keeper>();
+    if (keeper == nullptr) {
+        keeper = new Keeper;
+        // Called first thing in the application object's destructor, while
+        // widgets can still be deleted.
         qAddPostRoutine(DeleteKeptWindows);
     }
-    std::erase_if(theKeeper->windows, [](const QPointer<QWidget>& kept) { return kept.isNull(); });
-    window->installEventFilter(&theKeeper->follower);
-    theKeeper->windows.emplace_back(window);
+    std::erase_if(keeper->windows, [](const QPointer<QWidget>& kept) { return kept.isNull(); });
+    window->installEventFilter(&keeper->follower);
+    keeper->windows.emplace_back(window);
 }
 
 int KeptWindowCount() {
-    if (theKeeper == nullptr) {
+    const Keeper* keeper = NewestApplicationChild<Keeper>();
+    if (keeper == nullptr) {
         return 0;
     }
     return static_cast<int>(
-        std::count_if(theKeeper->windows.begin(), theKeeper->windows.end(),
+        std::count_if(keeper->windows.begin(), keeper->windows.end(),
                       [](const QPointer<QWidget>& kept) { return !kept.isNull(); }));
 }
+
+#include "window_keeper.moc"

@@ -90,19 +90,24 @@ void PlotData::SetData(const double* re, const double* im, int n) {
 void PlotData::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
                                   int y2Log, int xMin, int xMax, double y1Min, double y1Max,
                                   double y2Min, double y2Max) {
-    mode_ = mode;
-    samplingFrequency_ = fs;
-    channel1_.kind = kind1;
-    channel2_.kind = kind2;
-    xLog_ = xLog;
-    channel1_.log = y1Log;
-    channel2_.log = y2Log;
-    xMin_ = xMin;
-    xMax_ = xMax;
-    channel1_.yMin = y1Min;
-    channel1_.yMax = y1Max;
-    channel2_.yMin = y2Min;
-    channel2_.yMax = y2Max;
+    SetDisplaySettings(DisplaySettingsOf(mode, fs, kind1, kind2, xLog, y1Log, y2Log, xMin, xMax,
+                                         y1Min, y1Max, y2Min, y2Max));
+}
+
+void PlotData::SetDisplaySettings(const DisplaySettings& s) {
+    mode_ = static_cast<int>(s.globalMode);
+    samplingFrequency_ = s.samplingFrequency;
+    channel1_.kind = static_cast<int>(s.display1);
+    channel2_.kind = static_cast<int>(s.display2);
+    xLog_ = static_cast<int>(s.xScale);
+    channel1_.log = static_cast<int>(s.y1Scale);
+    channel2_.log = static_cast<int>(s.y2Scale);
+    xMin_ = s.xMin;
+    xMax_ = s.xMax;
+    channel1_.yMin = s.y1Min;
+    channel1_.yMax = s.y1Max;
+    channel2_.yMin = s.y2Min;
+    channel2_.yMax = s.y2Max;
 }
 
 void PlotData::ComputeDisplay() {

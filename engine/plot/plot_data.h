@@ -4,25 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "plot/display_settings.h"
 #include "plot/plot_mask.h"
-
-// What a plot channel shows; the values are the item positions of the display
-// settings dialog's "Display 1" and "Display 2" combo boxes.
-enum class DisplayKind {
-    kAbsolute = 0,
-    kReal = 1,
-    kImaginary = 2,
-    kPhase = 3,
-    kCorrectedPhase = 4,
-    kNone = 5,
-};
-
-// How the x axis is labelled; item positions of the "Global-Mode" combo box.
-enum class GlobalMode {
-    kFrequencyDomain = 0,
-    kTimeDomain = 1,
-    kUndefined = 2,
-};
 
 // A magnitude in decibels as the display shows it: 20 lg(magnitude + 1e-12).
 double DisplayDecibels(double magnitude);
@@ -78,6 +61,8 @@ public:
     void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
                             int y2Log, int xMin, int xMax, double y1Min, double y1Max, double y2Min,
                             double y2Max);
+    // The same thirteen settings as one value.
+    void SetDisplaySettings(const DisplaySettings& settings);
 
     // Fills both buffers from the data by kind and scale (magnitude, parts,
     // phase, unwrapped phase; in decibels 20 lg(|value| + 1e-12)), and the

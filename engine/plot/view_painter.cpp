@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kReal = static_cast<int>(DisplayKind::kReal);
-constexpr int kNone = static_cast<int>(DisplayKind::kNone);
-
 // A real series for the painter: the values and as many zero imaginary parts.
 struct RealSeries {
     std::vector<double> values;
@@ -78,8 +75,14 @@ void PaintChannelView(const ChannelView& view, PlotCanvas& canvas, const PlotGeo
     data.SetTraceStyle(view.style);
     data.SetTracesOverGrid(true);
     data.SetTitle(view.title);
-    data.SetDisplaySettings(static_cast<int>(view.mode), 0.5, kReal, kNone, 0, 0, 0, 0, view.xMax,
-                            view.yRange.first, view.yRange.second, 0.0, 0.0);
+    data.SetDisplaySettings({.globalMode = view.mode,
+                             .display1 = DisplayKind::kReal,
+                             .display2 = DisplayKind::kNone,
+                             .y1Scale = AxisScale::kLinear,
+                             .xMin = 0,
+                             .xMax = view.xMax,
+                             .y1Min = view.yRange.first,
+                             .y1Max = view.yRange.second});
     data.ComputeDisplay();
     PaintPlot(data, canvas, geometry);
 }

@@ -47,7 +47,7 @@ void DesignerAppTest::startUpReadsTheLogPathAndRunsTheLauncher() {
     QTimer::singleShot(0, [&] {
         auto* launcher = qobject_cast<CMainDlg*>(QApplication::activeModalWidget());
         launcherShown = launcher != nullptr && launcher->isVisible();
-        pathWhileRunning = CDesignerApp::Instance().LogFilePath();
+        pathWhileRunning = app.LogFilePath();
         if (launcher != nullptr) {
             QTest::mouseClick(launcher->Button(1), Qt::LeftButton);
         }

@@ -26,24 +26,24 @@ enum class ModalDialog { Main, About, Settings, Remez, Window, Display };
 const std::array<double, 16> kDisplayedRe{1.0, 0.5, 0.25};
 const std::array<double, 16> kDisplayedIm{};
 
-std::unique_ptr<CTemplateDlg> Make(ModalDialog which) {
-    static CAppDesignHost remezHost(kRemezFilterFileSetting);
-    static CAppDesignHost windowHost(kWindowFilterFileSetting);
+// The dialogs of the design kinds get `remezHost` and `windowHost`, which must
+// outlive them; all of them the session of `app`.
+std::unique_ptr<CTemplateDlg> Make(ModalDialog which, CDesignerApp& app, CAppDesignHost& remezHost,
+                                   CAppDesignHost& windowHost) {
     switch (which) {
         case ModalDialog::Main:
-            return std::make_unique<CMainDlg>();
+            return std::make_unique<CMainDlg>(app);
         case ModalDialog::About:
             return std::make_unique<CAboutDlg>();
         case ModalDialog::Settings:
-            return std::make_unique<CSettingsDlg>();
+            return std::make_unique<CSettingsDlg>(app.Session());
         case ModalDialog::Remez:
             return std::make_unique<CRemezDlg>(remezHost);
         case ModalDialog::Window:
             return std::make_unique<CWindowDlg>(windowHost);
         case ModalDialog::Display: {
-            auto display = std::make_unique<CLumenDlg>();
+            auto display = std::make_unique<CLumenDlg>(app.Session());
             display->SetData(kDisplayedRe.data(), kDisplayedIm.data(), int(kDisplayedRe.size()));
-            display->SetLogFilePath(QStringLiteral("FIRDesignLog.txt"));
             return display;
         }
     }
@@ -75,6 +75,8 @@ private slots:
         settings_ = std::make_unique<TemporarySettings>();
         app_ = std::make_unique<CDesignerApp>();
         app_->SetLogFilePath(QStringLiteral("FIRDesignLog.txt"));
+        remezHost_ = std::make_unique<CAppDesignHost>(app_->Session(), kRemezFilterFileSetting);
+        windowHost_ = std::make_unique<CAppDesignHost>(app_->Session(), kWindowFilterFileSetting);
     }
     void everyWayOutEndsTheRun_data();
     void everyWayOutEndsTheRun();
@@ -82,6 +84,8 @@ private slots:
 private:
     std::unique_ptr<TemporarySettings> settings_;
     std::unique_ptr<CDesignerApp> app_;
+    std::unique_ptr<CAppDesignHost> remezHost_;
+    std::unique_ptr<CAppDesignHost> windowHost_;
 };
 
 void DialogWaysOutTest::everyWayOutEndsTheRun_data() {
@@ -119,7 +123,7 @@ void DialogWaysOutTest::everyWayOutEndsTheRun() {
     QFETCH(ModalDialog, dialog);
     QFETCH(WayOut, way);
     QFETCH(int, result);
-    const std::unique_ptr<CTemplateDlg> shown = Make(dialog);
+    const std::unique_ptr<CTemplateDlg> shown = Make(dialog, *app_, *remezHost_, *windowHost_);
     const int windowsBefore = VisibleWindowCount();
     const int ended = RunAndLeave(*shown, way);
     QVERIFY2(ended != -1, "the dialog was still running");

@@ -28,26 +28,21 @@
 
 namespace {
 
-// The application's host with its log in a test folder; the display it prepares
-// is shown without a modal run of its own and handed to `onDisplay` while up.
+// The application's host; the display it prepares is shown without a modal run
+// of its own and handed to `onDisplay` while up.
 class DisplayingHost : public CAppDesignHost {
 public:
-    DisplayingHost(const SettingLocation& filterFile, QString logPath)
-        : CAppDesignHost(filterFile), logPath_(std::move(logPath)) {}
+    using CAppDesignHost::CAppDesignHost;
 
     std::function<void(CLumenDlg&)> onDisplay;
 
-    QString LogFilePath() const override { return logPath_; }
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
-        CLumenDlg display;
+        CLumenDlg display(Session());
         PrepareDisplay(display, result);
         display.ShowModeless();
         onDisplay(display);
         display.Button(kIdCancel)->click();
     }
-
-private:
-    QString logPath_;
 };
 
 QAction* ExportAction(CLumenDlg& display) {
@@ -112,10 +107,10 @@ class ExportCoefficientsAsTest : public QObject {
 
 private slots:
     void initTestCase() { UseTestEnvironment(settings_); }
+    // Each test starts as the program does, with its log in the test folder.
     void init() {
-        CRemezDlg::RememberedSpec() = RemezSpec{};
-        CWindowDlg::RememberedSpec() = WindowSpec{};
-        CLumenDlg::RestoreInitialSettings();
+        session_ = DesignSession{};
+        session_.logFilePath = LogPath();
     }
 
     void exportsTheLoggedTaps_data();
@@ -133,11 +128,12 @@ private:
 
     QTemporaryDir settings_;
     QTemporaryDir folder_;
+    DesignSession session_;
 };
 
 void ExportCoefficientsAsTest::DesignLowpass(int bitWidth,
                                              const std::function<void(CLumenDlg&)>& onDisplay) {
-    DisplayingHost host(kRemezFilterFileSetting, LogPath());
+    DisplayingHost host(session_, kRemezFilterFileSetting);
     host.onDisplay = onDisplay;
     CRemezDlg dialog(host);
     dialog.ShowModeless();
@@ -266,7 +262,7 @@ void ExportCoefficientsAsTest::offeredForTapsOnly() {
         }
     };
     if (remez) {
-        DisplayingHost host(kRemezFilterFileSetting, LogPath());
+        DisplayingHost host(session_, kRemezFilterFileSetting);
         host.onDisplay = onDisplay;
         CRemezDlg dialog(host);
         dialog.ShowModeless();
@@ -274,7 +270,7 @@ void ExportCoefficientsAsTest::offeredForTapsOnly() {
         TypeLowpass(dialog, 32, value.constData());
         dialog.Button(button)->click();
     } else {
-        DisplayingHost host(kWindowFilterFileSetting, LogPath());
+        DisplayingHost host(session_, kWindowFilterFileSetting);
         host.onDisplay = onDisplay;
         CWindowDlg dialog(host);
         dialog.ShowModeless();

@@ -2,7 +2,10 @@
 
 #include "app/about_dlg.h"
 #include "app/designer_app.h"
+#include "app/settings_dialog_template.h"
 #include "app/settings_dlg.h"
+#include "dialogs/remez_dialog_template.h"
+#include "dialogs/window_dialog_template.h"
 #include "settings/tests/temporary_settings.h"
 #include "testing/widget_test_support.h"
 #include "ui/help_viewer.h"
@@ -41,6 +44,8 @@ private slots:
     void showsTheApplicationIcon();
     void hiddenWhileADialogRuns_data();
     void hiddenWhileADialogRuns();
+    void dialogsStartFromTheApplicationsSession_data();
+    void dialogsStartFromTheApplicationsSession();
     void helpButtonAndF1OpenContext100();
     void contextMenuOpensAbout();
 
@@ -52,7 +57,7 @@ private:
 // Layout, texts, tab order and the ways out come from the template
 // (dialog_templates_test, dialog_ways_out_test); what the launcher adds is its icon.
 void MainDlgTest::showsTheApplicationIcon() {
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
     QVERIFY(!dialog.windowIcon().isNull());
     dialog.Finish(1);
@@ -72,7 +77,7 @@ void MainDlgTest::hiddenWhileADialogRuns() {
     QFETCH(int, buttonId);
     QFETCH(QString, caption);
     QFETCH(int, closingButtonId);
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
     const QPoint place = dialog.pos();
 
@@ -99,8 +104,47 @@ void MainDlgTest::hiddenWhileADialogRuns() {
     QCOMPARE(dialog.pos(), place);
 }
 
+// What one dialog left in the run's session is what the next one the launcher
+// opens starts from: the remembered specifications and the log file path.
+void MainDlgTest::dialogsStartFromTheApplicationsSession_data() {
+    QTest::addColumn<int>("buttonId");
+    QTest::addColumn<int>("controlId");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Remez FIR: its remembered length") << 1000 << kRemezFilterLengthSliderId << "77";
+    QTest::newRow("Window FIR: its remembered length")
+        << 1001 << kWindowFilterLengthSliderId << "41";
+    QTest::newRow("Settings: the log file path")
+        << 1065 << kSettingsLogPathTextId << "/data/designs/log.txt";
+}
+
+void MainDlgTest::dialogsStartFromTheApplicationsSession() {
+    QFETCH(int, buttonId);
+    QFETCH(int, controlId);
+    QFETCH(QString, expected);
+    DesignSession& session = app_->Session();
+    session.RememberedSpec<RemezSpec>().filterLength = 77;
+    session.RememberedSpec<WindowSpec>().filterLength = 41;
+    session.logFilePath = QStringLiteral("/data/designs/log.txt");
+    CMainDlg dialog(*app_);
+    dialog.ShowModeless();
+    QString shown;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* child = qobject_cast<CTemplateDlg*>(modal);
+        if (child == nullptr) {
+            return;
+        }
+        shown = controlId == kSettingsLogPathTextId
+                    ? child->ControlText(controlId)
+                    : QString::number(child->SliderPosition(controlId));
+        child->close();
+    });
+    QTest::mouseClick(dialog.Button(buttonId), Qt::LeftButton);
+    QCOMPARE(shown, expected);
+    dialog.Finish(1);
+}
+
 void MainDlgTest::helpButtonAndF1OpenContext100() {
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     HelpRequestRecorder recorder;
@@ -110,7 +154,7 @@ void MainDlgTest::helpButtonAndF1OpenContext100() {
 }
 
 void MainDlgTest::contextMenuOpensAbout() {
-    CMainDlg dialog;
+    CMainDlg dialog(*app_);
     dialog.ShowModeless();
 
     QStringList entries;

@@ -41,7 +41,7 @@ private:
 // The template's placeholder gives way to the path; the rest of the layout is
 // the template's (dialog_templates_test).
 void SettingsDlgTest::showsTheLogPathWhenItOpens() {
-    CSettingsDlg dialog;
+    CSettingsDlg dialog(app_->Session());
     dialog.ShowModeless();
     QCOMPARE(dialog.ControlText(1068), QStringLiteral("FIRDesignLog.txt"));
     dialog.Finish(1);
@@ -65,7 +65,7 @@ void SettingsDlgTest::logPathChoice() {
     QTemporaryDir scratch;
     const QString workingDirectory = QDir::currentPath();
 
-    CSettingsDlg dialog;
+    CSettingsDlg dialog(app_->Session());
     dialog.ShowModeless();
     FileDialogScript script;
     if (cancel) {
@@ -94,7 +94,7 @@ void SettingsDlgTest::logPathChoice() {
 
 void SettingsDlgTest::keyThatCannotBeCreatedChangesNothing() {
     QVERIFY(QDir().mkpath(settings_->FilePath()));  // a folder where the store's file belongs
-    CSettingsDlg dialog;
+    CSettingsDlg dialog(app_->Session());
     dialog.ShowModeless();
     FileDialogScript script;
     script.Choose(QStringLiteral("/tmp/elsewhere.txt"));

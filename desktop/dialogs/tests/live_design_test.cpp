@@ -59,7 +59,9 @@ void TypeLowpass(CRemezDlg& dialog, const char* stopEdge = "0.3") {
 std::vector<double> ShownMagnitude(const double* re, const double* im, int count) {
     PlotData data;
     data.SetData(re, im, count);
-    data.SetDisplaySettings(0, 0.5, 0, 3, 0, 1, 0, 0, count - 1, 0.0, 0.0, 0.0, 0.0);
+    data.SetDisplaySettings({.display1 = DisplayKind::kAbsolute,
+                             .y1Scale = AxisScale::kLogarithmic,
+                             .xMax = count - 1});
     data.ComputeDisplay();
     return data.Channel(1).buffer;
 }
@@ -69,8 +71,8 @@ CLumenDataWindow* LivePlot(const QWidget& dialog) {
 }
 
 // Chooses `view` for every plot window from now on, as the user does in one.
-void ChooseView(PlotView view) {
-    CLumenDataWindow window;
+void ChooseView(PlotChoices& choices, PlotView view) {
+    CLumenDataWindow window(choices);
     ExportedDesign design;
     design.taps = {1.0, 1.0};
     window.OfferCoefficientExport(design);
@@ -109,11 +111,9 @@ class LiveDesignTest : public QObject {
 private slots:
     void initTestCase() { UseTestEnvironment(settingsFolder_); }
     void init() {
-        CRemezDlg::RememberedSpec() = RemezSpec{};
-        CWindowDlg::RememberedSpec() = WindowSpec{};
         host_ = RecordingHost{};
-        host_.logPath = folder_.filePath(QStringLiteral("design.log"));
-        QFile::remove(host_.logPath);
+        host_.session.logFilePath = folder_.filePath(QStringLiteral("design.log"));
+        QFile::remove(host_.session.logFilePath);
     }
 
     void liveOffDesignsOnlyWhenDesignIsPressed();
@@ -146,7 +146,7 @@ void LiveDesignTest::liveOffDesignsOnlyWhenDesignIsPressed() {
     QCoreApplication::processEvents();
     QVERIFY(LivePlot(dialog) == nullptr);
     QVERIFY(host_.shown.empty());
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     dialog.Button(kIdOk)->click();
     QCOMPARE(host_.shown.size(), std::size_t{1});
     QVERIFY(LivePlot(dialog) == nullptr);
@@ -184,7 +184,7 @@ void LiveDesignTest::livePlotShowsWhatDesignWouldShow() {
         designed = ShownMagnitude(shown.re.data(), shown.im.data(), shown.codes.count);
         dialog.Finish(kIdCancel);
     }
-    CRemezDlg::RememberedSpec() = RemezSpec{};
+    host_.session.RememberedSpec<RemezSpec>() = RemezSpec{};
     host_.live = true;
     CRemezDlg dialog(host_);
     dialog.ShowModeless();
@@ -197,7 +197,7 @@ void LiveDesignTest::livePlotShowsWhatDesignWouldShow() {
     QVERIFY(LivePlot(dialog)->isVisible());
     QCOMPARE(host_.shown.size(), std::size_t{1});  // no display dialog meanwhile
     // The edits were read into a copy: Cancel would forget them as without Live.
-    QCOMPARE(CRemezDlg::RememberedSpec().bandCount, RemezSpec{}.bandCount);
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().bandCount, RemezSpec{}.bandCount);
     dialog.Finish(kIdCancel);
 }
 
@@ -212,18 +212,17 @@ void LiveDesignTest::designsComputeTheirZerosWhileTheZerosViewIsChosen_data() {
 // design while the plots show them, and not otherwise.
 void LiveDesignTest::designsComputeTheirZerosWhileTheZerosViewIsChosen() {
     QFETCH(PlotView, view);
-    ChooseView(view);
+    ChooseView(host_.session.plotChoices, view);
     CRemezDlg dialog(host_);
     dialog.ShowModeless();
     TypeLowpass(dialog);
     dialog.Button(kIdOk)->click();
-    CLumenDataWindow::RestoreInitialViewChoice();
     QCOMPARE(host_.shown.size(), std::size_t{1});
     const std::optional<std::vector<ZeroGroup>>& zeros = host_.shown.front().zeros;
     QCOMPARE(zeros.has_value(), view == PlotView::kZeros);
     if (zeros) {
         const std::vector<ZeroGroup> expected =
-            GroupedZeros(LoggedTaps(ReadFileBytes(host_.logPath.toStdString())));
+            GroupedZeros(LoggedTaps(ReadFileBytes(host_.session.logFilePath.toStdString())));
         QCOMPARE(zeros->size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QVERIFY(std::abs((*zeros)[i].position - expected[i].position) < 1e-6);
@@ -273,7 +272,7 @@ void LiveDesignTest::invalidEntryKeepsThePlotAndMarksItStale() {
     if (!designMessage.isEmpty()) {
         QCOMPARE(messages.Texts().front(), designMessage);
     }
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     QCOMPARE(plot.windowTitle(), kStale);
     // A valid entry brings a fresh design.
     dialog.Edit(field)->setText(valid);
@@ -290,14 +289,14 @@ void LiveDesignTest::onlyDesignWritesTheLog() {
     TypeLowpass(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(LivePlot(dialog) != nullptr, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(LivePlot(dialog)->windowTitle(), kFresh, kWaitMs);
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
 
     dialog.Button(kIdOk)->click();
     QVERIFY(messages.Texts().isEmpty());
     QVERIFY(host_.shown.empty());  // Design shows its result on the live plot
     CLumenDataWindow* plot = LivePlot(dialog);
     QVERIFY(plot != nullptr && plot->isVisible());
-    QFile log(host_.logPath);
+    QFile log(host_.session.logFilePath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray designed = log.readAll();
     log.close();
@@ -339,14 +338,14 @@ void LiveDesignTest::windowValuesStillOpenTheDisplayDialog() {
     QCOMPARE(host_.shown.front().codes.count, 35);
     dialog.Button(kIdOk)->click();
     QCOMPARE(host_.shown.size(), std::size_t{1});
-    QVERIFY(QFile::exists(host_.logPath));
+    QVERIFY(QFile::exists(host_.session.logFilePath));
     dialog.Finish(kIdCancel);
 }
 
 void LiveDesignTest::editsDuringADesignReplaceTheWaitingOne() {
     QWidget dialog;
     dialog.show();
-    CLiveDesign live(dialog, {});
+    CLiveDesign live(dialog, host_.session, {});
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::vector<int> designed;
@@ -366,7 +365,7 @@ void LiveDesignTest::editsDuringADesignReplaceTheWaitingOne() {
 void LiveDesignTest::invalidEditDuringADesignLeavesItStale() {
     QWidget dialog;
     dialog.show();
-    CLiveDesign live(dialog, {});
+    CLiveDesign live(dialog, host_.session, {});
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::vector<int> designed;
@@ -392,7 +391,7 @@ void LiveDesignTest::destroyingWaitsForTheRunningDesign() {
     const std::shared_future<void> released = release.get_future().share();
     std::vector<int> designed;
     {
-        CLiveDesign live(dialog, {});
+        CLiveDesign live(dialog, host_.session, {});
         live.Request(HeldJob(released, designed, 1));
         live.Request(HeldJob(released, designed, 2));
         release.set_value();

@@ -1,7 +1,8 @@
 #pragma once
 
-// A stand-in for the application above the design dialogs: settings in members,
-// and every result the dialogs ask to show recorded instead of displayed.
+// A stand-in for the application above the design dialogs: a session of its own
+// (a fresh host is a fresh start of the program), settings in members, and every
+// result the dialogs ask to show recorded instead of displayed.
 
 #include <QString>
 
@@ -25,13 +26,13 @@ public:
         std::optional<std::vector<ZeroGroup>> zeros;
     };
 
-    QString logPath;
+    DesignSession session;
     QString defaultFileName;
     bool keyCreatable = true;  // false: storing the default file name fails
     bool live = false;         // the remembered "Live" choice
     std::vector<Shown> shown;
 
-    QString LogFilePath() const override { return logPath; }
+    DesignSession& Session() override { return session; }
     QString LoadDefaultFileName() const override { return defaultFileName; }
     bool StoreDefaultFileName(const QString& path) override {
         if (!keyCreatable) {

@@ -84,11 +84,10 @@ class RemezDlgTest : public QObject {
 private slots:
     void initTestCase() { UseTestEnvironment(settingsFolder_); }
     void init() {
-        CRemezDlg::RememberedSpec() = RemezSpec{};
         host_ = RecordingHost{};
         QVERIFY(folder_.isValid());
-        host_.logPath = folder_.filePath(QStringLiteral("design.log"));
-        QFile::remove(host_.logPath);
+        host_.session.logFilePath = folder_.filePath(QStringLiteral("design.log"));
+        QFile::remove(host_.session.logFilePath);
     }
 
     void firstOpening();
@@ -177,10 +176,10 @@ void RemezDlgTest::designAtOnceIsRefusedWithoutALog() {
     dialog.Button(kIdOk)->click();
     QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Bandpass requires definition of at least two Bands")});
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     QVERIFY(host_.shown.empty());
     // The values read are remembered even though the designer refused them.
-    QCOMPARE(CRemezDlg::RememberedSpec().bandCount, 1);
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().bandCount, 1);
     dialog.Finish(kIdCancel);
 }
 
@@ -241,7 +240,7 @@ void RemezDlgTest::alternateUncheckedAtNextOpening() {
         dialog.Button(kIdOk)->click();
         QCOMPARE(host_.shown.size(), std::size_t{1});
         // The classic designer reports every exchange pass; the alternate does not.
-        const std::string log = ReadFileBytes(host_.logPath.toStdString());
+        const std::string log = ReadFileBytes(host_.session.logFilePath.toStdString());
         QVERIFY(!log.empty());
         QCOMPARE(log.find("Iteration"), std::string::npos);
         dialog.Button(kIdCancel)->click();
@@ -279,14 +278,14 @@ void RemezDlgTest::unreadableFieldStopsTheRequest() {
         QCOMPARE(QApplication::focusWidget(), field);
     }
     QVERIFY(host_.shown.empty());
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     // Nothing of the failed reading is remembered.
-    QCOMPARE(CRemezDlg::RememberedSpec().filterLength, 35);
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().filterLength, 35);
     dialog.Finish(kIdCancel);
 }
 
 void RemezDlgTest::logInMissingFolderStillDisplays() {
-    host_.logPath = folder_.filePath(QStringLiteral("missing/design.log"));
+    host_.session.logFilePath = folder_.filePath(QStringLiteral("missing/design.log"));
     MessageBoxInterceptor messages;
     CRemezDlg dialog(host_);
     Open(dialog);
@@ -319,12 +318,13 @@ void RemezDlgTest::responseIsTheDftOfTheLoggedTaps() {
     QCOMPARE(host_.shown.size(), std::size_t{1});
     const RecordingHost::Shown& shown = host_.shown.front();
     QCOMPARE(shown.codes.count, 1024);
-    QCOMPARE(shown.codes.display1, 0);
-    QCOMPARE(shown.codes.y1Log, 1);
-    QCOMPARE(shown.codes.display2, 3);
-    QCOMPARE(shown.codes.y2Log, 0);
-    QCOMPARE(shown.codes.globalMode, 0);
-    const std::vector<double> taps = LoggedTaps(ReadFileBytes(host_.logPath.toStdString()));
+    QCOMPARE(static_cast<int>(shown.codes.look.display1), 0);
+    QCOMPARE(static_cast<int>(shown.codes.look.y1Scale), 1);
+    QCOMPARE(static_cast<int>(shown.codes.look.display2), 3);
+    QCOMPARE(static_cast<int>(shown.codes.look.y2Scale), 0);
+    QCOMPARE(static_cast<int>(shown.codes.look.globalMode), 0);
+    const std::vector<double> taps =
+        LoggedTaps(ReadFileBytes(host_.session.logFilePath.toStdString()));
     QCOMPARE(taps.size(), std::size_t{512});
     for (int k = 0; k < 1024; ++k) {
         const std::complex<double> expected = DirectDftBin(taps, k);
@@ -384,7 +384,7 @@ void RemezDlgTest::logMatchesTheCommandLine() {
     }
     arguments << specPath;
     QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH), arguments), 0);
-    const QByteArray dialogLog = ReadAll(host_.logPath);
+    const QByteArray dialogLog = ReadAll(host_.session.logFilePath);
     QVERIFY(!dialogLog.isEmpty());
     QCOMPARE(ReadAll(cliLog), dialogLog);
 }
@@ -462,7 +462,7 @@ void RemezDlgTest::saveLoadRoundTripKeepsSixDigits() {
         dialog.Button(kRemezSaveButtonId)->click();
         dialog.Finish(kIdCancel);
     }
-    CRemezDlg::RememberedSpec() = RemezSpec{};
+    host_.session.RememberedSpec<RemezSpec>() = RemezSpec{};
     CRemezDlg dialog(host_);
     Open(dialog);
     FileDialogScript files;
@@ -519,8 +519,8 @@ void RemezDlgTest::loadRules() {
         MessageBoxInterceptor messages;
         dialog.Button(kIdOk)->click();
         QCOMPARE(messages.Texts().size(), 1);
-        QCOMPARE(CRemezDlg::RememberedSpec().filterType, -1);
-        QVERIFY(!QFile::exists(host_.logPath));
+        QCOMPARE(host_.session.RememberedSpec<RemezSpec>().filterType, -1);
+        QVERIFY(!QFile::exists(host_.session.logFilePath));
     }
     dialog.Finish(kIdCancel);
 }
@@ -540,7 +540,7 @@ void RemezDlgTest::lengthBeyondTheSliderIsKeptUntilDesign() {
     QVERIFY(ReadAll(path).startsWith("T#1\nL#600\n"));
     MessageBoxInterceptor messages;
     dialog.Button(kIdOk)->click();  // reads 512 from the slider
-    QCOMPARE(CRemezDlg::RememberedSpec().filterLength, 512);
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().filterLength, 512);
     dialog.Finish(kIdCancel);
 }
 
@@ -608,7 +608,8 @@ void RemezDlgTest::targetFieldRules() {
     dialog.Button(kIdOk)->click();
     if (accepted) {
         QVERIFY(messages.Texts().isEmpty());
-        QCOMPARE(QString::fromStdString(CRemezDlg::RememberedSpec().targets[1]), remembered);
+        QCOMPARE(QString::fromStdString(host_.session.RememberedSpec<RemezSpec>().targets[1]),
+                 remembered);
     } else {
         QCOMPARE(messages.Texts(), QStringList{QString::fromLatin1(kTargetMessage)});
         QCOMPARE(QApplication::focusWidget(), field);
@@ -632,7 +633,7 @@ void RemezDlgTest::targetsTravelWithSaveAndLoad() {
         dialog.Finish(kIdCancel);
     }
     QVERIFY(ReadAll(path).endsWith("#Target 1 0.1dB\n#Target 2 60dB\n"));
-    CRemezDlg::RememberedSpec() = RemezSpec{};
+    host_.session.RememberedSpec<RemezSpec>() = RemezSpec{};
     CRemezDlg dialog(host_);
     Open(dialog);
     QCOMPARE(dialog.Edit(RemezTargetFieldId(1))->text(), QString());
@@ -669,7 +670,7 @@ void RemezDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
-    QCOMPARE(ReadAll(host_.logPath), cli.log);
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
 void RemezDlgTest::shortestWithoutAnAnswerChangesNothing_data() {
@@ -701,7 +702,7 @@ void RemezDlgTest::shortestWithoutAnAnswerChangesNothing() {
     QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
     QCOMPARE(dialog.Edit(FieldId(1, 3))->text(), QStringLiteral("1"));
     QVERIFY(host_.shown.empty());
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     dialog.Finish(kIdCancel);
 }
 
@@ -713,8 +714,8 @@ void RemezDlgTest::designShowsWhatEachTargetAchieved() {
     dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("80dB"));
     dialog.Button(kIdOk)->click();
 
-    RemezSpec spec = CRemezDlg::RememberedSpec();
-    const std::vector<double> taps = LoggedTaps(ReadAll(host_.logPath).toStdString());
+    RemezSpec spec = host_.session.RememberedSpec<RemezSpec>();
+    const std::vector<double> taps = LoggedTaps(ReadAll(host_.session.logFilePath).toStdString());
     const RequirementCheck check = CheckRequirements(spec, taps.data(), 0);
     QCOMPARE(check.results.size(), std::size_t{2});
     for (int slot = 0; slot < 2; ++slot) {
@@ -751,16 +752,19 @@ void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
     dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("40dB"));
     dialog.Slider(kRemezBitWidthSliderId)->setValue(0);
     dialog.Button(kIdOk)->click();
-    const std::vector<double> floatTaps = LoggedTaps(ReadAll(host_.logPath).toStdString());
+    const std::vector<double> floatTaps =
+        LoggedTaps(ReadAll(host_.session.logFilePath).toStdString());
     QVERIFY(host_.shown.back().floatMagnitude.empty());
     QCOMPARE(host_.shown.back().mask->verdict,
-             CheckRequirements(CRemezDlg::RememberedSpec(), floatTaps.data(), 0).Verdict());
+             CheckRequirements(host_.session.RememberedSpec<RemezSpec>(), floatTaps.data(), 0)
+                 .Verdict());
     QVERIFY(dialog.Control(RemezAchievedFieldId(0))->toolTip().isEmpty());
 
     dialog.Slider(kRemezBitWidthSliderId)->setValue(6);
     dialog.Button(kIdOk)->click();
-    const RemezSpec spec = CRemezDlg::RememberedSpec();
-    const std::vector<double> integerTaps = LoggedTaps(ReadAll(host_.logPath).toStdString());
+    const RemezSpec spec = host_.session.RememberedSpec<RemezSpec>();
+    const std::vector<double> integerTaps =
+        LoggedTaps(ReadAll(host_.session.logFilePath).toStdString());
     const std::vector<double>& shown = host_.shown.back().floatMagnitude;
     QCOMPARE(shown.size(), std::size_t{1024});
     for (int k = 0; k < 1024; k += 31) {
@@ -806,7 +810,7 @@ void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
     QVERIFY(cli.err.startsWith(QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
-    QCOMPARE(ReadAll(host_.logPath), cli.log);
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
 void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing_data() {
@@ -834,7 +838,7 @@ void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing() {
     QCOMPARE(messages.Texts(), QStringList{message});
     QCOMPARE(dialog.SliderPosition(kRemezBitWidthSliderId), 12);
     QVERIFY(host_.shown.empty());
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     dialog.Finish(kIdCancel);
 }
 

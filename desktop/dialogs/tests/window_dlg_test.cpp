@@ -36,10 +36,9 @@ class WindowDlgTest : public QObject {
 private slots:
     void initTestCase() { UseTestEnvironment(settingsFolder_); }
     void init() {
-        CWindowDlg::RememberedSpec() = WindowSpec{};
         host_ = RecordingHost{};
-        host_.logPath = folder_.filePath(QStringLiteral("design.log"));
-        QFile::remove(host_.logPath);
+        host_.session.logFilePath = folder_.filePath(QStringLiteral("design.log"));
+        QFile::remove(host_.session.logFilePath);
     }
 
     void firstOpening();
@@ -132,8 +131,9 @@ void WindowDlgTest::evenLowpassReachesTheDisplayWithAllTaps() {
     QCOMPARE(host_.shown.size(), std::size_t{1});
     const RecordingHost::Shown& shown = host_.shown.front();
     QCOMPARE(shown.codes.count, 1024);
-    QCOMPARE(shown.codes.globalMode, 0);
-    const std::vector<double> taps = LoggedTaps(ReadFileBytes(host_.logPath.toStdString()));
+    QCOMPARE(static_cast<int>(shown.codes.look.globalMode), 0);
+    const std::vector<double> taps =
+        LoggedTaps(ReadFileBytes(host_.session.logFilePath.toStdString()));
     QCOMPARE(taps.size(), std::size_t{35});
     for (int k = 0; k < 1024; ++k) {
         const double magnitude = std::hypot(shown.re[k], shown.im[k]);
@@ -159,10 +159,10 @@ void WindowDlgTest::windowRequestShowsTheWindow() {
     QCOMPARE(host_.shown.size(), std::size_t{1});
     const RecordingHost::Shown& shown = host_.shown.front();
     QCOMPARE(shown.codes.count, length);
-    QCOMPARE(shown.codes.display1, 0);
-    QCOMPARE(shown.codes.y1Log, 0);
-    QCOMPARE(shown.codes.display2, 5);
-    QCOMPARE(shown.codes.globalMode, 2);
+    QCOMPARE(static_cast<int>(shown.codes.look.display1), 0);
+    QCOMPARE(static_cast<int>(shown.codes.look.y1Scale), 0);
+    QCOMPARE(static_cast<int>(shown.codes.look.display2), 5);
+    QCOMPARE(static_cast<int>(shown.codes.look.globalMode), 2);
     // The Hamming window of the final length 35: 0.08 at the ends, 1 in the middle.
     QVERIFY(std::abs(shown.re.front() - 0.08) < 1e-12);
     QVERIFY(std::abs(shown.re[17] - 1.0) < 1e-12);
@@ -185,7 +185,7 @@ void WindowDlgTest::refusedSpecificationWritesNoLog() {
     dialog.Button(kIdOk)->click();
     QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Low Frequency must be between 0...High Frequncy")});
-    QVERIFY(!QFile::exists(host_.logPath));
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
     QVERIFY(host_.shown.empty());
     dialog.Finish(kIdCancel);
 }
@@ -200,7 +200,7 @@ void WindowDlgTest::emptyDisabledFieldStopsTheRequest() {
     dialog.Button(kWindowWindowButtonId)->click();
     QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Please enter a number.")});
     QVERIFY(host_.shown.empty());
-    QCOMPARE(CWindowDlg::RememberedSpec().filterLength, 35);
+    QCOMPARE(host_.session.RememberedSpec<WindowSpec>().filterLength, 35);
     dialog.Finish(kIdCancel);
 }
 
@@ -216,7 +216,7 @@ void WindowDlgTest::notFiniteTapsAreReportedBeforeTheDisplay() {
              QStringList{QStringLiteral("The design produced taps that are not finite numbers; see "
                                         "the design log.")});
     QCOMPARE(host_.shown.size(), std::size_t{1});
-    QVERIFY(QFile::exists(host_.logPath));
+    QVERIFY(QFile::exists(host_.session.logFilePath));
     dialog.Finish(kIdCancel);
 }
 
@@ -239,7 +239,7 @@ void WindowDlgTest::logMatchesTheCommandLine() {
                                {QStringLiteral("--log"), cliLog, QStringLiteral("--bitwidth"),
                                 QStringLiteral("12"), specPath}),
              0);
-    const QByteArray dialogLog = ReadAll(host_.logPath);
+    const QByteArray dialogLog = ReadAll(host_.session.logFilePath);
     QVERIFY(!dialogLog.isEmpty());
     QCOMPARE(ReadAll(cliLog), dialogLog);
 }
@@ -320,7 +320,7 @@ void WindowDlgTest::targetsAreCheckedByKindAndTravelWithSaveAndLoad() {
         dialog.Finish(kIdCancel);
     }
     QVERIFY(ReadAll(path).endsWith("K#30        \n#Target transition 0.05\n#Target stop 60dB\n"));
-    CWindowDlg::RememberedSpec() = WindowSpec{};
+    host_.session.RememberedSpec<WindowSpec>() = WindowSpec{};
     CWindowDlg dialog(host_);
     dialog.ShowModeless();
     FileDialogScript files;
@@ -363,7 +363,7 @@ void WindowDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
-    QCOMPARE(ReadAll(host_.logPath), cli.log);
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
 void WindowDlgTest::shortestNamesTheWindowsThatCan() {
@@ -419,7 +419,7 @@ void WindowDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
     QVERIFY(cli.err.startsWith(QStringLiteral("minimum bit width: %1\n").arg(fewest).toLatin1()));
-    QCOMPARE(ReadAll(host_.logPath), cli.log);
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
 #include "window_dlg_test.moc"

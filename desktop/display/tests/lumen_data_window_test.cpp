@@ -87,6 +87,7 @@ class LumenDataWindowTest : public QObject {
 
 private:
     QTemporaryDir folder_;
+    PlotChoices choices_;
     std::vector<double> re_ = std::vector<double>(1024);
     std::vector<double> im_ = std::vector<double>(1024, 0.0);
 
@@ -107,9 +108,11 @@ private:
 
 private slots:
     void initTestCase() { UseTestEnvironment(folder_); }
+    // Each test's windows start from the choices of a fresh program.
+    void init() { choices_ = PlotChoices{}; }
 
     void isAFrameWindowThatStaysWhenAskedToClose() {
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Lumen Data"));
         const Qt::WindowFlags flags = window.windowFlags();
@@ -121,7 +124,7 @@ private slots:
     }
 
     void repaintsWholeAfterAResize() {
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         PaintWatcher watcher;
         window.installEventFilter(&watcher);
@@ -131,7 +134,7 @@ private slots:
     }
 
     void refreshPaintsAndWritesTheAutomaticRangesBack() {
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         const DisplayChannel& magnitude = window.Display().Channel(1);
         QVERIFY(magnitude.yMax > magnitude.yMin);
@@ -201,7 +204,7 @@ private slots:
     void savesThePictureByExtension() {
         QFETCH(QString, name);
         QFETCH(bool, svg);
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         const QString path = folder_.filePath(name);
         const QString written = QFileInfo(path).suffix().isEmpty() ? path + ".png" : path;
@@ -241,7 +244,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         QDir(folder_.path()).mkpath(QStringLiteral("taken.png"));
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         const QString path = folder_.filePath(name);
         FileDialogScript files;
@@ -253,7 +256,7 @@ private slots:
     }
 
     void saveIsTheFirstMenuEntryAndCtrlS() {
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         QCOMPARE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
         QAction* save = window.actions().value(0);
@@ -281,12 +284,11 @@ private slots:
     // "View" exists once a design is offered; its exclusive items decide what
     // the window paints and saves, and the last choice is the next window's.
     void viewMenuChoosesWhatTheWindowPaintsAndSaves() {
-        CLumenDataWindow::RestoreInitialViewChoice();
-        CLumenDataWindow plain;
+        CLumenDataWindow plain(choices_);
         Prepare(plain);
         QVERIFY(MenuEntry(plain, QStringLiteral("View")) == nullptr);
 
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         window.OfferCoefficientExport(SmallDesign({1.0, -1.0, 0.5, -1.0, 1.0}, "5 taps"));
         QAction* view = MenuEntry(window, QStringLiteral("View"));
@@ -306,45 +308,41 @@ private slots:
         QVERIFY(items[3]->isChecked());
         QVERIFY(!items[0]->isChecked());
         QCOMPARE(window.View(), PlotView::kZeros);
-        QCOMPARE(CLumenDataWindow::ChosenView(), PlotView::kZeros);
+        QCOMPARE(choices_.chosenView, PlotView::kZeros);
         QVERIFY(window.grab().toImage() != response);
         QVERIFY(SavedSvg(window).contains(">Zeros in the z-plane<"));
 
-        CLumenDataWindow next;
+        CLumenDataWindow next(choices_);
         Prepare(next);
         next.OfferCoefficientExport(SmallDesign({1.0, 2.0, 1.0}, "3 taps"));
         QCOMPARE(next.View(), PlotView::kZeros);
         QVERIFY(MenuEntry(next, QStringLiteral("View"))->menu()->actions()[3]->isChecked());
-        CLumenDataWindow::RestoreInitialViewChoice();
     }
 
     // Zeros offered with a design (computed beside it on a worker thread) are
     // what the Zeros view draws: the window takes them instead of its own. A
     // lowpass offered with a highpass's zeros looks like the highpass.
     void zerosViewDrawsTheZerosOfferedWithTheDesign() {
-        CLumenDataWindow::RestoreInitialViewChoice();
         const ExportedDesign lowpass = SmallDesign({1.0, 2.0, 1.0}, "3 taps");    // zeros at -1
         const ExportedDesign highpass = SmallDesign({1.0, -2.0, 1.0}, "3 taps");  // zeros at +1
-        CLumenDataWindow offered;
+        CLumenDataWindow offered(choices_);
         Prepare(offered);
         offered.OfferCoefficientExport(lowpass, GroupedZeros(highpass.taps));
         MenuEntry(offered, QStringLiteral("View"))->menu()->actions()[3]->trigger();  // Zeros
-        CLumenDataWindow own;
+        CLumenDataWindow own(choices_);
         Prepare(own);
         own.OfferCoefficientExport(highpass);
-        CLumenDataWindow computed;
+        CLumenDataWindow computed(choices_);
         Prepare(computed);
         computed.OfferCoefficientExport(lowpass);
         QCOMPARE(offered.grab().toImage(), own.grab().toImage());
         QVERIFY(computed.grab().toImage() != own.grab().toImage());
-        CLumenDataWindow::RestoreInitialViewChoice();
     }
 
     // "Hold as Reference" keeps the design for every later window, in every
     // view, until the same item, now "Release Reference (...)", lets it go.
     void holdDrawsTheDesignUnderLaterOnesUntilReleased() {
-        CLumenDataWindow::ReleaseHeldReference();
-        CLumenDataWindow first;
+        CLumenDataWindow first(choices_);
         Prepare(first);
         first.OfferCoefficientExport(SmallDesign({1.0, 2.0, 3.0, 2.0, 1.0}, "5 taps, first"));
         QAction* hold = MenuEntry(first, QStringLiteral("Hold as Reference"));
@@ -352,9 +350,9 @@ private slots:
         QVERIFY(!SavedSvg(first).contains("class=\"reference\""));
         hold->trigger();
         QCOMPARE(hold->text(), QStringLiteral("Release Reference (5 taps, first)"));
-        QVERIFY(CLumenDataWindow::HeldReference() != nullptr);
+        QVERIFY(choices_.heldDesign != nullptr);
 
-        CLumenDataWindow second;
+        CLumenDataWindow second(choices_);
         Prepare(second);
         second.OfferCoefficientExport(SmallDesign({0.5, 1.0, 0.5}, "3 taps, second"));
         QVERIFY(ShowsInk(second, PlotInk::kReference));
@@ -372,18 +370,16 @@ private slots:
         QVERIFY(!ShowsInk(second, PlotInk::kReference));
         QVERIFY(!SavedSvg(second).contains("reference"));
 
-        CLumenDataWindow third;
+        CLumenDataWindow third(choices_);
         Prepare(third);
         third.OfferCoefficientExport(SmallDesign({1.0, 1.0}, "2 taps"));
         QVERIFY(!SavedSvg(third).contains("reference"));
-        CLumenDataWindow::RestoreInitialViewChoice();
     }
 
     // "Float design" exists only once a float design is offered, starts checked,
     // and its check decides what the window and its saved picture show; the
     // choice carries over to the next window.
     void floatDesignEntryTogglesTheFloatTraceEverywhere() {
-        CLumenDataWindow::RestoreInitialFloatDesignChoice();
         const auto entry = [](const CLumenDataWindow& window) -> QAction* {
             for (QAction* action : window.actions()) {
                 if (action->text() == QStringLiteral("Float design")) {
@@ -413,12 +409,12 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
 
-        CLumenDataWindow plain;
+        CLumenDataWindow plain(choices_);
         Prepare(plain);
         QVERIFY(entry(plain) == nullptr);
         const QByteArray plainSvg = savedSvg(plain);
 
-        CLumenDataWindow window;
+        CLumenDataWindow window(choices_);
         Prepare(window);
         std::vector<double> magnitude(1024);
         for (std::size_t i = 0; i < magnitude.size(); ++i) {
@@ -436,17 +432,16 @@ private slots:
 
         floatDesign->trigger();
         QVERIFY(!floatDesign->isChecked());
-        QVERIFY(!CLumenDataWindow::FloatDesignShown());
+        QVERIFY(!choices_.floatDesignShown);
         QVERIFY(window.Display().FloatMagnitude().empty());
         QVERIFY(!shows(window));
         QCOMPARE(savedSvg(window), plainSvg);
 
-        CLumenDataWindow next;
+        CLumenDataWindow next(choices_);
         Prepare(next);
         next.OfferFloatDesign(magnitude);
         QVERIFY(!entry(next)->isChecked());
         QVERIFY(!shows(next));
-        CLumenDataWindow::RestoreInitialFloatDesignChoice();
     }
 };
 

@@ -34,9 +34,8 @@ struct PeakData {
     std::vector<double> im;
 };
 
-// The member of the remembered settings that edit `id` holds.
-double SavedValue(int id) {
-    const LumenSettings& s = CLumenDlg::SavedSettings();
+// The member of the remembered settings `s` that edit `id` holds.
+double SavedValue(const DisplaySettings& s, int id) {
     switch (id) {
         case kLumenSamplingFrequencyId:
             return s.samplingFrequency;
@@ -56,22 +55,24 @@ double SavedValue(int id) {
 }
 
 // Replaces the text of edit `id` by typing `text`, the first key replacing the
-// selected old text, and returns the remembered value after each keystroke.
+// selected old text, and returns the value remembered in `session` after each
+// keystroke.
 // In the index fields and Samp.-Freq. a lone minus sign cannot be read, and
 // the message selects the field's text again, so negative numbers go there
 // pasted whole (`paste`).
-QList<double> TypeInto(CLumenDlg& dialog, int id, const QString& text, bool paste = false) {
+QList<double> TypeInto(const DesignSession& session, CLumenDlg& dialog, int id, const QString& text,
+                       bool paste = false) {
     QLineEdit* edit = dialog.Edit(id);
     edit->setFocus();
     edit->selectAll();
     if (paste) {
         edit->insert(text);
-        return {SavedValue(id)};
+        return {SavedValue(session.displaySettings, id)};
     }
     QList<double> seen;
     for (const QChar c : text) {
         QTest::keyClick(edit, c.toLatin1());
-        seen.append(SavedValue(id));
+        seen.append(SavedValue(session.displaySettings, id));
     }
     return seen;
 }
@@ -84,11 +85,12 @@ class LumenDlgTest : public QObject {
 private:
     QTemporaryDir folder_;
     PeakData data_{1024};
+    DesignSession session_;
 
     // A dialog as a design dialog sets one up after a design, shown.
     void Open(CLumenDlg& dialog, const PeakData& data) {
         dialog.SetData(data.re.data(), data.im.data(), static_cast<int>(data.re.size()));
-        dialog.SetLogFilePath(folder_.filePath(QStringLiteral("log.txt")));
+        session_.logFilePath = folder_.filePath(QStringLiteral("log.txt"));
         dialog.SetDisplay1(0, 1);
         dialog.SetDisplay2(3, 0);
         dialog.SetGlobalMode(0);
@@ -98,10 +100,11 @@ private:
 
 private slots:
     void initTestCase() { UseTestEnvironment(folder_); }
-    void init() { CLumenDlg::RestoreInitialSettings(); }
+    // Each test starts as the program does.
+    void init() { session_ = DesignSession{}; }
 
     void firstOpeningShowsTheInitialSettingsAndThePlot() {
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
         QCOMPARE(dialog.ListSelection(kLumenGlobalModeId), 0);
         QCOMPARE(dialog.ListSelection(kLumenDisplay1Id), 0);
@@ -128,7 +131,7 @@ private slots:
         PlotMask mask;
         mask.segments.push_back({0.25, 0.5, {0.0, 0.0}, {0.001, 0.001}});
         mask.verdict = "Band 2 misses 60 dB by 1.3 dB at f = 0.262";
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         dialog.SetMask(mask);
         Open(dialog, data_);
         QCOMPARE(dialog.PlotWindow()->Display().Mask().verdict, mask.verdict);
@@ -138,12 +141,12 @@ private slots:
 
     void settingsSurviveCancel() {
         {
-            CLumenDlg dialog;
+            CLumenDlg dialog(session_);
             Open(dialog, data_);
             dialog.List(kLumenXAxisId)->setCurrentIndex(1);
             QTest::mouseClick(dialog.Button(kIdCancel), Qt::LeftButton);
         }
-        CLumenDlg again;
+        CLumenDlg again(session_);
         Open(again, data_);
         QCOMPARE(again.List(kLumenXAxisId)->currentText(), QStringLiteral("X-Log"));
         QCOMPARE(again.PlotWindow()->Display().XLog(), 1);
@@ -161,14 +164,14 @@ private slots:
         QFETCH(int, savedXMin);
         QFETCH(int, points);
         {
-            CLumenDlg first;
+            CLumenDlg first(session_);
             Open(first, data_);
-            TypeInto(first, kLumenXMinId, QString::number(savedXMin));
-            QCOMPARE(CLumenDlg::SavedSettings().xMin, savedXMin);
+            TypeInto(session_, first, kLumenXMinId, QString::number(savedXMin));
+            QCOMPARE(session_.displaySettings.xMin, savedXMin);
             QTest::mouseClick(first.Button(kIdCancel), Qt::LeftButton);
         }
         const PeakData data(points);
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data);
         QTEST(dialog.ControlText(kLumenXMinId).toInt(), "xMin");
         QTEST(dialog.ControlText(kLumenXMaxId).toInt(), "xMax");
@@ -226,17 +229,17 @@ private slots:
         QFETCH(bool, paste);
         QFETCH(QList<double>, seen);
         QFETCH(QString, finalText);
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
         MessageBoxInterceptor messages;
         if (presetId != 0) {
-            TypeInto(dialog, presetId, presetText);
+            TypeInto(session_, dialog, presetId, presetText);
         }
-        QCOMPARE(TypeInto(dialog, id, typed, paste), seen);
+        QCOMPARE(TypeInto(session_, dialog, id, typed, paste), seen);
         QVERIFY(messages.Texts().isEmpty());
         QCOMPARE(dialog.ControlText(id), finalText);
         // The plot has the settings as corrected.
-        const LumenSettings& s = CLumenDlg::SavedSettings();
+        const DisplaySettings& s = session_.displaySettings;
         const PlotData& shown = dialog.PlotWindow()->Display();
         QCOMPARE(shown.SamplingFrequency(), s.samplingFrequency);
         QCOMPARE(shown.XMax(), s.xMax);
@@ -246,9 +249,9 @@ private slots:
     }
 
     void bothY1LimitsZeroMakeTheRangeAutomatic() {
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
-        TypeInto(dialog, kLumenY1MinId, QStringLiteral("1"));
+        TypeInto(session_, dialog, kLumenY1MinId, QStringLiteral("1"));
         // Painting took the data extents, 20 lg 1 = 0 ... 20 lg 10 = 20.
         const DisplayChannel& channel = dialog.PlotWindow()->Display().Channel(1);
         QVERIFY(std::abs(channel.yMin) < 1e-9);
@@ -278,12 +281,12 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
         MessageBoxInterceptor messages;
-        TypeInto(dialog, id, typed);
+        TypeInto(session_, dialog, id, typed);
         QCOMPARE(messages.Texts(), QStringList{message});
-        QTEST(SavedValue(id), "remembered");
+        QTEST(SavedValue(session_.displaySettings, id), "remembered");
         // OK reads again, fails again, and leaves dialog and plot open.
         QPointer<CLumenDataWindow> plot = dialog.PlotWindow();
         QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
@@ -296,16 +299,16 @@ private slots:
     // user goes on (other fields, the lists), but confirming the dialog reads
     // it for good: OK and Enter report it and keep the dialog open.
     void incompleteLimitIsReportedWhenConfirmed() {
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
         MessageBoxInterceptor messages;
-        TypeInto(dialog, kLumenY1MinId, QStringLiteral("-"));
-        TypeInto(dialog, kLumenXMaxId, QStringLiteral("500"));
+        TypeInto(session_, dialog, kLumenY1MinId, QStringLiteral("-"));
+        TypeInto(session_, dialog, kLumenXMaxId, QStringLiteral("500"));
         dialog.List(kLumenDisplay2Id)->setCurrentIndex(1);
         QVERIFY(messages.Texts().isEmpty());
-        QCOMPARE(CLumenDlg::SavedSettings().y1Min, 0.0);
-        QCOMPARE(CLumenDlg::SavedSettings().xMax, 500);
-        QCOMPARE(CLumenDlg::SavedSettings().display2, 1);
+        QCOMPARE(session_.displaySettings.y1Min, 0.0);
+        QCOMPARE(session_.displaySettings.xMax, 500);
+        QCOMPARE(static_cast<int>(session_.displaySettings.display2), 1);
 
         QPointer<CLumenDataWindow> plot = dialog.PlotWindow();
         QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
@@ -318,7 +321,7 @@ private slots:
         // Finished, the limit is taken and OK ends the dialog.
         QTest::keyClick(dialog.Edit(kLumenY1MinId), Qt::Key_End);
         QTest::keyClicks(dialog.Edit(kLumenY1MinId), QStringLiteral("60"));
-        QCOMPARE(CLumenDlg::SavedSettings().y1Min, -60.0);
+        QCOMPARE(session_.displaySettings.y1Min, -60.0);
         QCOMPARE(plot->Display().Channel(1).yMin, -60.0);
         QTest::mouseClick(dialog.Button(kIdOk), Qt::LeftButton);
         QCOMPARE(messages.Texts().size(), 2);
@@ -328,10 +331,10 @@ private slots:
     // The kind and scale lists recompute the buffers; the range edits only
     // push, so the extents stay those of the last computation.
     void onlyKindsAndScalesRecompute() {
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
         const PlotData& shown = dialog.PlotWindow()->Display();
-        TypeInto(dialog, kLumenXMaxId, QStringLiteral("20"));
+        TypeInto(session_, dialog, kLumenXMaxId, QStringLiteral("20"));
         QCOMPARE(shown.Channel(1).extentMax, 20.0);
         dialog.List(kLumenGlobalModeId)->setCurrentIndex(1);
         QCOMPARE(shown.Mode(), 1);
@@ -344,7 +347,7 @@ private slots:
     }
 
     void helpButtonAndF1OpenContextFive() {
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
         HelpRequestRecorder help;
         QTest::mouseClick(dialog.Button(kLumenHelpId), Qt::LeftButton);
@@ -361,7 +364,7 @@ private slots:
         QPointer<CLogViewDlg> first;
         QPointer<CLogViewDlg> second;
         {
-            CLumenDlg dialog;
+            CLumenDlg dialog(session_);
             Open(dialog, data_);
             QTest::mouseClick(dialog.Button(kLumenMoreId), Qt::LeftButton);
             first = dialog.LatestLogViewer();
@@ -381,9 +384,9 @@ private slots:
     }
 
     void moreWithoutALogSaysSo() {
-        CLumenDlg dialog;
+        CLumenDlg dialog(session_);
         Open(dialog, data_);
-        dialog.SetLogFilePath(folder_.filePath(QStringLiteral("missing.txt")));
+        session_.logFilePath = folder_.filePath(QStringLiteral("missing.txt"));
         MessageBoxInterceptor messages;
         QTest::mouseClick(dialog.Button(kLumenMoreId), Qt::LeftButton);
         QCOMPARE(messages.Texts(),
