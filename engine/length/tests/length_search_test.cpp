@@ -8,14 +8,12 @@
 
 #include <functional>
 #include <iostream>
-#include <sstream>
 #include <stop_token>
 #include <vector>
 
 #include "length/equiripple_minimum_length.h"
 #include "plain_response_check.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/target_deviation.h"
 
 namespace {
@@ -186,18 +184,17 @@ struct SearchRow {
 
 std::vector<double> DesignRemez(const EquirippleLengthRequest& request,
                                 const EquirippleLengthResult& result, int length) {
-    CRemezDesigner designer;
-    designer.SetParameters(request.parameters.type, length, request.parameters.bandCount,
-                           request.parameters.gridDensity);
-    for (int slot = 0; slot < 10; ++slot) {
-        const BandSpec& b = result.bands[static_cast<size_t>(slot)];
-        designer.SetBand(slot + 1, b.lowerEdge, b.upperEdge, b.value, b.weight);
-    }
-    EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
-    std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, 0);
-    return {taps, taps + length};
+    RemezSpec spec;
+    spec.filterType = request.parameters.type - 1;
+    spec.filterLength = length;
+    spec.bandCount = request.parameters.bandCount;
+    spec.gridDensity = request.parameters.gridDensity;
+    spec.bands = result.bands;
+    DesignRequest design;
+    design.spec = spec;
+    Result<DesignedValues> designed = DesignValues(design);
+    EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
+    return designed ? std::move(designed->values) : std::vector<double>{};
 }
 
 struct Checked {
