@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -155,6 +156,26 @@ TEST_P(LengthSearchCancelTest, StopsDesigningOnceAStopIsRequested) {
     EXPECT_TRUE(none.cancelled);
     EXPECT_EQ(none.DesignCount(), 0);
     EXPECT_EQ(none.best, 0);
+}
+
+// A stop that cuts the third design short (the trial returns nothing): that
+// design is not among the trials, and the search designs nothing more.
+TEST_P(LengthSearchCancelTest, DropsTheDesignTheStopCutShort) {
+    std::stop_source source;
+    int designs = 0;
+    const LengthTrialFunction trial = [&](int length) -> std::optional<LengthTrial> {
+        if (++designs == 3) {
+            source.request_stop();
+            return std::nullopt;
+        }
+        return FakeTrials([](int n) { return n >= 301; })(length);
+    };
+    const LengthSearchOutcome outcome = GetParam().search(trial, source.get_token());
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.shortest);
+    EXPECT_EQ(designs, 3);
+    EXPECT_EQ(outcome.DesignCount(), 2);
+    EXPECT_TRUE(outcome.trials.contains(outcome.best));
 }
 
 INSTANTIATE_TEST_SUITE_P(
