@@ -6,10 +6,8 @@
 #include <sstream>
 
 #include "length/length_estimate.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/spec_file_lines.h"
-#include "spec/window_spec_to_designer.h"
-#include "window/window_designer.h"
 #include "window/window_types.h"
 
 namespace {
@@ -59,19 +57,19 @@ std::vector<int> LongestTwo(const LengthRange& range) {
     return lengths;
 }
 
-LengthTrial DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& bands, int length) {
+// The trial of `length`; nothing when a stop cut the design short.
+std::optional<LengthTrial> DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& bands,
+                                            int length, const std::stop_token& stop) {
     spec.filterLength = length;
-    CWindowDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    if (!designer.Validate(false)) {
-        return LengthTrial::Refused(length);
+    DesignRequest request;
+    request.spec = spec;
+    request.control = DesignControl(stop);
+    const Result<DesignedValues> designed = DesignValues(request);
+    if (!designed) {
+        return stop.stop_requested() ? std::nullopt : std::optional(LengthTrial::Refused(length));
     }
-    std::ostringstream logText;
-    DesignLog log(logText);
-    const double* taps = designer.Design(log, 0);
     // The window method has no iteration: every design is final.
-    return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(WindowTapCount(spec))),
-                        true, true, bands);
+    return MeasureTrial(designed->values, true, true, bands);
 }
 
 // The other windows whose design meets the requirements at one of `lengths`.
@@ -90,7 +88,11 @@ std::vector<int> WindowsThatMeet(const WindowSpec& spec, const WindowRequirement
             if (stop.stop_requested()) {
                 return windows;
             }
-            if (DesignAndMeasure(other, bands, length).Meets()) {
+            const std::optional<LengthTrial> trial = DesignAndMeasure(other, bands, length, stop);
+            if (!trial) {
+                return windows;
+            }
+            if (trial->Meets()) {
                 windows.push_back(window);
                 break;
             }
@@ -118,7 +120,9 @@ int WindowLengthLowerBound(const WindowSpec& spec, const WindowRequirements& req
     return static_cast<int>(std::min(std::ceil(taps), static_cast<double>(kLongest + 1)));
 }
 
-WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_token stop) {
+WindowLengthResult FindWindowMinimumLength(const WindowSpec& request,
+                                           const DesignControl& control) {
+    const std::stop_token& stop = control.StopToken();
     WindowLengthResult result;
     const std::optional<WindowRequirements> requirements =
         WindowRequirementsOf(request.targets, result.error);
@@ -133,10 +137,10 @@ WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_
     // Checked at a length the designer accepts: no other rule depends on the length.
     WindowSpec shortest = result.spec;
     shortest.filterLength = kShortest;
-    CWindowDesigner check;
-    PassSpecToDesigner(shortest, check);
-    if (!check.Validate(true)) {
-        result.error = check.GetErrorText();
+    DesignRequest check;
+    check.spec = shortest;
+    if (const Result<void> valid = ValidateDesign(check); !valid) {
+        result.error = valid.Message();
         return result;
     }
     result.targetBands = WindowTargetBands(result.spec, *requirements);
@@ -155,8 +159,8 @@ WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_
     const LengthRange range = WindowLengthRange(result.spec, result.targetBands);
     result.search = SearchEveryLengthUpward(
         result.lowerBound, range,
-        [&](int length) { return DesignAndMeasure(result.spec, result.targetBands, length); },
-        stop);
+        [&](int length) { return DesignAndMeasure(result.spec, result.targetBands, length, stop); },
+        control);
     if (result.search.best != 0) {
         result.spec.filterLength = result.search.best;
     }

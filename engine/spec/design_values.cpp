@@ -1,0 +1,144 @@
+#include "spec/design_values.h"
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <utility>
+
+#include "remez/equiripple_designer.h"
+#include "report/design_log.h"
+#include "report/design_notifier.h"
+#include "report/discarding_log.h"
+#include "spec/remez_spec_to_designer.h"
+#include "spec/window_spec_to_designer.h"
+#include "window/window_designer.h"
+
+namespace {
+
+// Keeps every notice and passes it on to the request's notifier.
+class RecordingNotifier : public DesignNotifier {
+public:
+    explicit RecordingNotifier(DesignNotifier* next) : next_(next) {}
+    void Notify(const std::string& message) override {
+        notices_.push_back(message);
+        if (next_ != nullptr) {
+            next_->Notify(message);
+        }
+    }
+    std::vector<std::string> TakeNotices() { return std::move(notices_); }
+
+private:
+    DesignNotifier* next_;
+    std::vector<std::string> notices_;
+};
+
+// A designer of the request, its specification passed; `notifier` must outlive it.
+struct RequestDesigner {
+    std::unique_ptr<CFirDesigner> equiripple;
+    std::unique_ptr<CWindowDesigner> window;
+};
+
+RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notifier) {
+    RequestDesigner designer;
+    if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
+        designer.equiripple =
+            MakeEquirippleDesigner(request.method == EquirippleMethod::kAlternate, notifier);
+        PassSpecToDesigner(*spec, *designer.equiripple);
+    } else {
+        designer.window = std::make_unique<CWindowDesigner>();
+        PassSpecToDesigner(std::get<WindowSpec>(request.spec), *designer.window);
+        designer.window->SetReturnWindow(request.output == WindowOutput::kWindowValues);
+    }
+    return designer;
+}
+
+template <class Designer>
+Result<void> Validated(Designer& designer) {
+    if (!designer.Validate(true)) {
+        return Failure{designer.GetErrorText()};
+    }
+    return {};
+}
+
+// Where a design writes its report: request.log only once the design is
+// complete. A design that may be stopped writes into a string first (a
+// stopped one has written part of a report); one that cannot be stopped
+// writes straight to the stream, as a designer driven directly does.
+class RequestLog {
+public:
+    explicit RequestLog(const DesignRequest& request) : target_(request.log) {
+        if (target_ == nullptr) {
+            log_ = std::make_unique<DiscardingLog>();
+        } else if (request.control.StopToken().stop_possible()) {
+            buffer_ = std::make_unique<std::ostringstream>();
+            log_ = std::make_unique<DesignLog>(*buffer_);
+        } else {
+            log_ = std::make_unique<DesignLog>(*target_);
+        }
+    }
+    DesignLog& Log() { return *log_; }
+    // Hands a buffered report on to the request's stream.
+    void Complete() {
+        if (buffer_) {
+            const std::string_view bytes = buffer_->view();
+            target_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+
+private:
+    std::ostream* target_;
+    std::unique_ptr<std::ostringstream> buffer_;
+    std::unique_ptr<DesignLog> log_;
+};
+
+// Validates and designs with `designer`.
+template <class Designer>
+Result<std::vector<double>> Designed(Designer& designer, const DesignRequest& request, int count) {
+    if (Result<void> valid = Validated(designer); !valid) {
+        return Failure{valid.Message()};
+    }
+    if (request.control.StopRequested()) {
+        return Failure{kStoppedMessage};
+    }
+    designer.SetControl(request.control);
+    RequestLog log(request);
+    const double* values = designer.Design(log.Log(), request.bitWidth);
+    if (designer.Stopped()) {
+        return Failure{kStoppedMessage};
+    }
+    log.Complete();
+    return std::vector<double>(values, values + count);
+}
+
+}  // namespace
+
+int DesignedTapCount(const RemezSpec& spec) {
+    return spec.filterLength;
+}
+
+int DesignedTapCount(const WindowSpec& spec) {
+    return WindowTapCount(spec);
+}
+
+int DesignedValueCount(const DesignRequest& request) {
+    return std::visit([](const auto& spec) { return DesignedTapCount(spec); }, request.spec);
+}
+
+Result<void> ValidateDesign(const DesignRequest& request) {
+    RecordingNotifier notifier(nullptr);
+    const RequestDesigner designer = MakeDesigner(request, notifier);
+    return designer.equiripple ? Validated(*designer.equiripple) : Validated(*designer.window);
+}
+
+Result<DesignedValues> DesignValues(const DesignRequest& request) {
+    RecordingNotifier notifier(request.notifier);
+    const RequestDesigner designer = MakeDesigner(request, notifier);
+    const int count = DesignedValueCount(request);
+    Result<std::vector<double>> values = designer.equiripple
+                                             ? Designed(*designer.equiripple, request, count)
+                                             : Designed(*designer.window, request, count);
+    if (!values) {
+        return Failure{values.Message()};
+    }
+    return DesignedValues{std::move(values).Value(), notifier.TakeNotices()};
+}
