@@ -85,7 +85,7 @@ std::string Run(const std::string& command, int* status) {
 // The output of a command that must succeed.
 std::string Succeeding(const std::string& command) {
     int status = 0;
-    const std::string out = Run(command, &status);
+    std::string out = Run(command, &status);
     EXPECT_EQ(status, 0) << command << "\n" << out;
     return out;
 }
