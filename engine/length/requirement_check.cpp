@@ -56,6 +56,7 @@ double Closeness(const RequirementResult& result) {
 std::vector<double> RealTaps(const double* taps, int count, int bitWidth) {
     const double scale = TapQuantizer(bitWidth).TapScale();
     std::vector<double> values;
+    values.reserve(static_cast<size_t>(count));
     for (int n = 0; n < count; ++n) {
         values.push_back(taps[n] / scale);
     }

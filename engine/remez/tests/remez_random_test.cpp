@@ -55,6 +55,7 @@ public:
         }
         std::sort(edges.begin(), edges.end());
         std::vector<BandSpec> bands;
+        bands.reserve(static_cast<size_t>(bandCount));
         for (int b = 0; b < bandCount; ++b) {
             bands.push_back(BandSpec{edges[2 * b], edges[2 * b + 1], Value(), Weight()});
         }
