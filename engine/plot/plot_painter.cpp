@@ -463,8 +463,8 @@ void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
         return;
     }
     std::vector<double> indices{first};
-    for (double i = std::floor(first) + 1.0; i < last; i += 1.0) {
-        indices.push_back(i);
+    for (int i = static_cast<int>(std::floor(first)) + 1; i < last; ++i) {
+        indices.push_back(static_cast<double>(i));
     }
     indices.push_back(last);
 
