@@ -120,8 +120,17 @@ void ExpectSameLog(const std::string& actual, const std::string& expected) {
     }
 }
 
+namespace {
+
+// The launcher that runs the Windows build under wine, or null for the Linux program.
+const char* WindowsProgramLauncher() {
+    return std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER");
+}
+
+}  // namespace
+
 bool RunsWindowsProgram() {
-    return std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER") != nullptr;
+    return WindowsProgramLauncher() != nullptr;
 }
 
 void TapforgeCliTest::SetUp() {
@@ -164,9 +173,9 @@ CliRun TapforgeCliTest::RunAsNobody(const std::vector<std::string>& arguments) c
 }
 
 std::vector<std::string> TapforgeCliTest::Program() {
-    if (RunsWindowsProgram()) {
-        // Wine passes the exit status, the standard streams and the files as they are.
-        return {std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER")};
+    // Wine passes the exit status, the standard streams and the files as they are.
+    if (const char* launcher = WindowsProgramLauncher()) {
+        return {launcher};
     }
     return {TAPFORGE_CLI_PATH};
 }
