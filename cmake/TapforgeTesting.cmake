@@ -5,16 +5,26 @@ if(TAPFORGE_TESTS)
   find_package(GTest REQUIRED)
 endif()
 
+# The tests that a TAPFORGE_TSAN build holds: those that run threads of their own and
+# use no Qt, whose libraries (Debian's, not instrumented) would make the sanitizer
+# report Qt's own locking as races. A name that no folder defines is left out.
+set(TAPFORGE_TSAN_TESTS
+  replacing_file_test  # two writers and a reader on one file, each on a std::thread
+  pipeline_tests       # a design stopped from another thread
+)
+
 # tapforge_add_gtest(<name> LINK <libraries>... SOURCES <sources>...) : an engine test, one
 # CTest entry per test case. A test links the library of the folder it tests (and what
 # that library may use), so it follows the same include rules as the code it tests.
 # Tests read their fixtures through TAPFORGE_SOURCE_DIR.
 function(tapforge_add_gtest name)
-  if(NOT TAPFORGE_TESTS)
+  if(NOT TAPFORGE_TESTS OR (TAPFORGE_TSAN AND NOT name IN_LIST TAPFORGE_TSAN_TESTS))
     return()
   endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;SOURCES")
   add_executable(${name} ${arg_SOURCES})
+  # Built by all even where the engine's folder is not (TAPFORGE_TSAN).
+  set_property(TARGET ${name} PROPERTY EXCLUDE_FROM_ALL OFF)
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TAPFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -120,8 +120,17 @@ void ExpectSameLog(const std::string& actual, const std::string& expected) {
     }
 }
 
+namespace {
+
+// The launcher that runs the Windows build under wine, or null for the Linux program.
+const char* WindowsProgramLauncher() {
+    return std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER");
+}
+
+}  // namespace
+
 bool RunsWindowsProgram() {
-    return std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER") != nullptr;
+    return WindowsProgramLauncher() != nullptr;
 }
 
 void TapforgeCliTest::SetUp() {
@@ -164,9 +173,9 @@ CliRun TapforgeCliTest::RunAsNobody(const std::vector<std::string>& arguments) c
 }
 
 std::vector<std::string> TapforgeCliTest::Program() {
-    if (RunsWindowsProgram()) {
-        // Wine passes the exit status, the standard streams and the files as they are.
-        return {std::getenv("TAPFORGE_WINDOWS_CLI_LAUNCHER")};
+    // Wine passes the exit status, the standard streams and the files as they are.
+    if (const char* launcher = WindowsProgramLauncher()) {
+        return {launcher};
     }
     return {TAPFORGE_CLI_PATH};
 }
@@ -183,6 +192,7 @@ pid_t TapforgeCliTest::Spawn(const std::vector<std::string>& command,
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) {
         argv.push_back(const_cast<char*>(word.c_str()));
     }

@@ -289,7 +289,7 @@ class WindowDesignTest : public TapforgeCliTest,
                          public testing::WithParamInterface<WindowDesignRow> {
 protected:
     fs::path WriteSpec() const {
-        const fs::path spec = Path("design.wfir");
+        fs::path spec = Path("design.wfir");
         WriteFile(spec, GetParam().specFile);
         return spec;
     }

@@ -182,7 +182,7 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
                 continue;
             }
             const int start = estimate % 2 == parity ? estimate : estimate + 1;
-            const Result<std::optional<int>> found = ShortestOfParity(start, bounds, cache);
+            Result<std::optional<int>> found = ShortestOfParity(start, bounds, cache);
             if (!found) {
                 return found;
             }

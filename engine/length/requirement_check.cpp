@@ -148,7 +148,7 @@ std::string RequirementCheck::Verdict() const {
 }
 
 std::string RequirementCheck::VerdictBesideFloat(const RequirementCheck& floatDesign) const {
-    const std::string verdict = Verdict();
+    std::string verdict = Verdict();
     if (results.empty() || floatDesign.results.size() != results.size()) {
         return verdict;
     }

@@ -409,12 +409,13 @@ void PlotPainter::DrawValueGrid(const Panel& panel) {
     if (n <= 0) {  // not reached for a window that passed the size check
         return;
     }
+    const int halfFontHeight = layout_.fontHeight / 2;  // whole pixels
     for (int j = 0; j <= n; ++j) {
         const int y = panel.top + (j * panel.height) / n;
         const double value = (panel.zero - y) / panel.scale + panel.Shift();
         canvas_.Line(layout_.left - 2, y, layout_.left + 2, y);
         canvas_.Line(layout_.left + 2, y, width_ - layout_.left, y);
-        const double drop = static_cast<double>(n - j) / n * (layout_.fontHeight / 2);
+        const double drop = static_cast<double>(n - j) / n * halfFontHeight;
         canvas_.Text(layout_.left / 20, y + static_cast<int>(drop), PlotValueText(value));
     }
 }
@@ -462,8 +463,8 @@ void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
         return;
     }
     std::vector<double> indices{first};
-    for (double i = std::floor(first) + 1.0; i < last; i += 1.0) {
-        indices.push_back(i);
+    for (int i = static_cast<int>(std::floor(first)) + 1; i < last; ++i) {
+        indices.push_back(static_cast<double>(i));
     }
     indices.push_back(last);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ std::string TapUnits(const PlottedDesign& design) {
 
 // The finite values' range, both 0 when there are none.
 std::pair<double, double> FiniteRange(const std::vector<double>& a, const std::vector<double>& b) {
-    double low = INFINITY;
-    double high = -INFINITY;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
     for (const std::vector<double>* values : {&a, &b}) {
         for (const double value : *values) {
             if (std::isfinite(value)) {

@@ -92,6 +92,9 @@ void DesignLog::AppendFormatted(std::string& line, const char* format, va_list a
         switch (layout.conversion) {
             case 'd': {
                 long long value = 0;
+                // The branches read different types: long is as wide as long long on
+                // Linux but not on Windows.
+                // NOLINTNEXTLINE(bugprone-branch-clone)
                 if (longs == 0) {
                     value = va_arg(arguments, int);
                 } else if (longs == 1) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -351,9 +352,11 @@ void WindowDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     QCOMPARE(dialog.Edit(kKaiser)->text(), QStringLiteral("60"));
     QCOMPARE(host_.shown.size(), std::size_t{1});
     // The design found meets: its stop band is at least 60 dB down, on the plot too.
-    QVERIFY(dialog.ControlText(kWindowStopAchievedId).endsWith(QStringLiteral(" dB")));
-    QVERIFY(dialog.ControlText(kWindowStopAchievedId).toDouble() == 0.0 ||
-            dialog.ControlText(kWindowStopAchievedId).chopped(3).toDouble() >= 60.0);
+    const QString stopAchieved = dialog.ControlText(kWindowStopAchievedId);
+    QVERIFY2(stopAchieved.endsWith(QStringLiteral(" dB")), qPrintable(stopAchieved));
+    bool stopIsNumber = false;
+    const double stopDb = stopAchieved.chopped(3).toDouble(&stopIsNumber);
+    QVERIFY2(stopIsNumber && stopDb >= 60.0, qPrintable(stopAchieved));
     QVERIFY(!dialog.ControlMarked(kWindowStopAchievedId));
     QVERIFY(!dialog.ControlText(kWindowPassAchievedId).isEmpty());
     QVERIFY(host_.shown.front().mask);
@@ -364,6 +367,15 @@ void WindowDlgTest::shortestDesignsWhatTheCommandLineFinds() {
                                                  folder_.filePath(QStringLiteral("cli.log")));
     QCOMPARE(cli.exitCode, 0);
     QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
+    // The attenuation shown is the command line's stop-band deviation in dB, to the
+    // two decimals shown.
+    const QRegularExpressionMatch stopLine =
+        QRegularExpression(QStringLiteral("Stop band [^:]*: deviation (\\S+),"))
+            .match(QString::fromUtf8(cli.err));
+    QVERIFY2(stopLine.hasMatch(), cli.err.constData());
+    const double cliStopDb = -20.0 * std::log10(stopLine.captured(1).toDouble());
+    QVERIFY2(std::abs(cliStopDb - stopDb) <= 0.0051,
+             qPrintable(QStringLiteral("%1 shown, %2 dB").arg(stopAchieved).arg(cliStopDb)));
 }
 
 void WindowDlgTest::shortestNamesTheWindowsThatCan() {

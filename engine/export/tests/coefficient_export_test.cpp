@@ -92,7 +92,7 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     fs::path Export(const std::string& name) {
-        const fs::path path = folder_ / name;
+        fs::path path = folder_ / name;
         EXPECT_EQ(ExportCoefficients(path.string(), design_.exported), "");
         return path;
     }

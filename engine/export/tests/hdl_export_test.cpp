@@ -3,7 +3,8 @@
 // an impulse, a step, the inputs that drive the output to its two extremes and
 // random input with resets in between. The Verilog is also linted (verilator)
 // and synthesized (yosys), and its multipliers counted before technology
-// mapping. A missing tool skips the test with its name.
+// mapping. A missing tool skips the test with its name, or fails it with CI=true
+// in the environment, where scripts/install-deps has installed every tool.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/coefficient_export.h"
@@ -82,7 +84,7 @@ std::string Run(const std::string& command, int* status) {
 // The output of a command that must succeed.
 std::string Succeeding(const std::string& command) {
     int status = 0;
-    const std::string out = Run(command, &status);
+    std::string out = Run(command, &status);
     EXPECT_EQ(status, 0) << command << "\n" << out;
     return out;
 }
@@ -91,6 +93,13 @@ bool HaveTool(const std::string& tool) {
     int status = 0;
     Run("command -v " + tool, &status);
     return status == 0;
+}
+
+// True where CI=true says that every tool was installed, so that a missing one
+// is a fault rather than a test to skip.
+bool InContinuousIntegration() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string_view(ci) == "true";
 }
 
 std::string Bits(Int value, int bits) {
@@ -255,6 +264,10 @@ class HdlSimulationTest : public ::testing::TestWithParam<Case> {};
 TEST_P(HdlSimulationTest, BothLanguagesComputeTheExactSum) {
     for (const char* tool : {"iverilog", "vvp", "ghdl", "verilator", "yosys"}) {
         if (!HaveTool(tool)) {
+            if (InContinuousIntegration()) {
+                FAIL() << tool
+                       << " is not installed but CI=true (scripts/install-deps installs it)";
+            }
             GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
         }
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-LengthTrialFunction FakeTrials(std::function<bool(int)> meets) {
+LengthTrialFunction FakeTrials(const std::function<bool(int)>& meets) {
     return [meets](int length) {
         LengthTrial trial;
         trial.length = length;

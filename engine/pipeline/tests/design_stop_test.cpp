@@ -203,7 +203,8 @@ void ExpectCountsUp(const std::vector<DesignProgress>& reports, DesignStage stag
 }
 
 TEST(ProgressTest, DesignsAndSearchesReportEachStep) {
-    const auto design = [](std::variant<RemezSpec, WindowSpec> spec, EquirippleMethod method) {
+    const auto design = [](const std::variant<RemezSpec, WindowSpec>& spec,
+                           EquirippleMethod method) {
         return [spec, method](const DesignControl& control) {
             DesignRequest request;
             request.spec = spec;

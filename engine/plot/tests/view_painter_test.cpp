@@ -186,7 +186,7 @@ TEST(ViewPainterTest, GroupDelayOfLinearPhaseTapsIsAFlatLineOverALightGrid) {
               static_cast<std::ptrdiff_t>(traceStart));
     const int top = lines[0].y1;
     const int bottom = lines[0].y2;
-    EXPECT_NEAR(row, (top + bottom) / 2, 1);
+    EXPECT_NEAR(row, (top + bottom) / 2.0, 1);
 }
 
 }  // namespace

@@ -55,8 +55,10 @@ public:
         }
         std::sort(edges.begin(), edges.end());
         std::vector<BandSpec> bands;
+        bands.reserve(static_cast<size_t>(bandCount));
         for (int b = 0; b < bandCount; ++b) {
-            bands.push_back(BandSpec{edges[2 * b], edges[2 * b + 1], Value(), Weight()});
+            const auto lower = static_cast<size_t>(2 * b);
+            bands.push_back(BandSpec{edges[lower], edges[lower + 1], Value(), Weight()});
         }
         // Bands 1 and 2 need different values; a redraw keeps most specifications valid.
         while (bandCount >= 2 && bands[1].value == bands[0].value) {

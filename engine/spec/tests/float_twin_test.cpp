@@ -62,7 +62,7 @@ WindowSpec KaiserLowpass(int length) {
     return spec;
 }
 
-TwinCase RemezCase(std::string name, RemezSpec spec, bool alternate) {
+TwinCase RemezCase(std::string name, const RemezSpec& spec, bool alternate) {
     auto direct = [spec, alternate](int bitWidth) {
         CountingNotifier notifier;
         const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
@@ -73,7 +73,7 @@ TwinCase RemezCase(std::string name, RemezSpec spec, bool alternate) {
             spec.filterLength};
 }
 
-TwinCase WindowCase(std::string name, WindowSpec spec) {
+TwinCase WindowCase(std::string name, const WindowSpec& spec) {
     auto direct = [spec](int bitWidth) {
         CWindowDesigner designer;
         PassSpecToDesigner(spec, designer);

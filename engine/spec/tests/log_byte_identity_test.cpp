@@ -49,6 +49,7 @@ RemezSpec RandomRemezSpec(Draw& draw) {
     spec.bandCount = draw.Integer(spec.filterType == 0 ? 2 : 1, spec.filterType == 0 ? 6 : 3);
     spec.bitWidth = draw.Integer(0, 2) == 0 ? draw.Integer(1, 32) : 0;
     std::vector<double> edges;
+    edges.reserve(static_cast<size_t>(2 * spec.bandCount));
     for (int k = 0; k < 2 * spec.bandCount; ++k) {
         edges.push_back(draw.Integer(0, 15) == 0 ? 0.5 * draw.Integer(0, 1) : draw.Real(0.0, 0.5));
     }
