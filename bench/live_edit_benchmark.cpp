@@ -90,7 +90,8 @@ DesignJob JobOf(const RemezSpec& spec) {
     PassSpecToDesigner(spec, *designer);
     designer->Validate(1);
     DesignJob job;
-    job.design = [designer, bitWidth = spec.bitWidth](DesignLog& log) {
+    job.notifier = std::make_shared<SilentNotifier>();
+    job.design = [designer, bitWidth = spec.bitWidth](DesignLog& log, std::stop_token) {
         return designer->Design(log, bitWidth);
     };
     job.length = spec.filterLength;
@@ -155,7 +156,7 @@ void Report(const char* name, const RemezSpec& spec, int fieldId, const QString 
         const DesignJob prepared = JobOf(spec);
         job.push_back(Milliseconds([&] {
             DiscardingLog log;
-            computed = ComputeDesign(prepared, log, notifier);
+            computed = ComputeDesign(prepared, log, {});
         }));
         const DesignResult result = DesignResultOf(computed);
         LumenSettings settings = CLumenDlg::SavedSettings();

@@ -208,16 +208,17 @@ protected:
         if (!ReadControls()) {
             return;
         }
-        DesignWorker runner(*this);
+        std::stop_source stop;
         std::string error;
-        const std::optional<DesignJob> job = DesignJobFor(partsOf(), spec_, runner, error);
+        const std::optional<DesignJob> job = DesignJobFor(
+            partsOf(), spec_, std::make_shared<DialogNotifier>(*this, stop.get_token()), error);
         if (!job) {
             ShowMessage(QString::fromStdString(error), this);
             return;
         }
         CLiveDesign* live = plot == PlotChoice::kLiveWhenChecked ? live_.get() : nullptr;
         const DesignFlowOutcome outcome =
-            RunDesignFlow(*this, host_, runner, *job, [this, live](ComputedDesign computed) {
+            RunDesignFlow(*this, host_, stop, *job, [this, live](ComputedDesign computed) {
                 if (live != nullptr) {
                     live->Show(std::move(computed));
                 } else {
@@ -234,17 +235,22 @@ protected:
     // spec's length, exported at its bit width and checked against its
     // targets with `exportFor`, with the taps' zeros while the plot windows
     // show the Zeros view, and at a bit width above 0 the float twin beside
-    // it. Empty, with the designer's message in `error`, when the designer
-    // refuses the specification.
+    // it; `notifier` hears the designer's and the transform's notices. Empty,
+    // with the designer's message in `error`, when the designer refuses the
+    // specification.
     static std::optional<DesignJob> DesignJobFor(const RequestParts& parts, const Spec& spec,
-                                                 DesignNotifier& notifier, std::string& error) {
-        PreparedDesigner prepared = parts.prepare(spec, notifier);
+                                                 std::shared_ptr<DesignNotifier> notifier,
+                                                 std::string& error) {
+        PreparedDesigner prepared = parts.prepare(spec, *notifier);
         if (!prepared.design) {
             error = prepared.error;
             return std::nullopt;
         }
         DesignJob job;
-        job.design = std::move(prepared.design);
+        job.design = [design = std::move(prepared.design)](DesignLog& log, std::stop_token) {
+            return design(log);
+        };
+        job.notifier = std::move(notifier);
         job.length = spec.filterLength;
         job.kind = parts.kind;
         if (const ExportFunction exportFor = parts.exportFor) {
@@ -275,16 +281,19 @@ protected:
     // requests the stop; `answer(result)` turns what it found into spec_'s new
     // values. A filter found is written into the controls and designed as Design
     // designs it; otherwise nothing changes and the message, if any, is shown.
+    // Closing the dialog meanwhile stops the search and ends the request.
     template <class Search, class Answer>
     void RunSearch(Search search, Answer answer) {
         std::stop_source cancel;
         CCalcProgressDlg progress(cancel);
         progress.ShowModeless();
         progress.StartAnimation();
-        DesignWorker worker(*this);
-        const auto result = worker.Run([&] { return search(cancel.get_token()); });
+        const auto result = RunWhileCallerWaits(*this, cancel, std::move(search));
+        if (!result) {
+            return;
+        }
         progress.Finish(kIdOk);
-        const SearchAnswer outcome = answer(result);
+        const SearchAnswer outcome = answer(*result);
         if (!outcome.found) {
             if (!outcome.message.empty()) {
                 ShowMessage(QString::fromStdString(outcome.message), this);

@@ -38,7 +38,8 @@ constexpr int kUndefined = 2;
 
 }  // namespace
 
-ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifier& notifier) {
+ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, std::stop_token stop) {
+    DesignNotifier& notifier = *job.notifier;
     ComputedDesign computed;
     computed.kind = job.kind;
     computed.length = job.length;
@@ -46,7 +47,7 @@ ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifie
     const int copied = job.length + 1;
     computed.re.assign(response ? kTransformPoints : copied, 0.0);
     computed.im.assign(computed.re.size(), 0.0);
-    const double* values = job.design(log);
+    const double* values = job.design(log, std::move(stop));
     std::copy_n(values, copied, computed.re.begin());
     computed.finite = std::all_of(computed.re.begin(), computed.re.begin() + copied,
                                   [](double v) { return std::isfinite(v); });
@@ -121,33 +122,47 @@ DesignResult DesignResultOf(const ComputedDesign& computed) {
             zeros};
 }
 
-DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, std::stop_source stop,
                                 const DesignJob& job, const ShowDesign& show) {
-    ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
-    const bool logOpened = logFile.Open();
-    if (!logOpened) {
+    // The file and the log go with the job: a stopped job may still write into
+    // them after the flow has returned, and its file is then never committed.
+    struct LogFile {
+        explicit LogFile(const QString& path) : file(QFile::encodeName(path).toStdString()) {}
+        ReplacingFile file;
+        bool opened = false;
+        std::optional<DesignLog> log;
+    };
+    auto logFile = std::make_shared<LogFile>(host.LogFilePath());
+    logFile->opened = logFile->file.Open();
+    if (!logFile->opened) {
         ShowMessage(QString::fromLatin1(kCannotOpenLogMessage), &dialog);
     }
-    DesignLog log(logOpened ? logFile.Stream() : std::cout);
+    logFile->log.emplace(logFile->opened ? logFile->file.Stream() : std::cout);
 
     CCalcProgressDlg progress;
     progress.ShowModeless();
     progress.StartAnimation();
-    ComputedDesign computed = runner.Run([&] { return ComputeDesign(job, log, runner); });
-    const bool logWritten = !logOpened || logFile.Commit();
+    std::optional<ComputedDesign> computed =
+        RunWhileCallerWaits(dialog, stop, [job, logFile](std::stop_token token) {
+            return ComputeDesign(job, *logFile->log, std::move(token));
+        });
+    if (!computed) {
+        return {true, std::nullopt, std::nullopt};
+    }
+    const bool logWritten = !logFile->opened || logFile->file.Commit();
     progress.Finish(kIdOk);
 
     if (!logWritten) {
         ShowMessage(QString::fromLatin1(kCannotWriteLogMessage), &dialog);
     }
-    if (!computed.finite) {
+    if (!computed->finite) {
         ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
-    } else if (!computed.unusable.empty()) {
+    } else if (!computed->unusable.empty()) {
         ShowMessage(QString::fromLatin1(kUnusableTapsMessage)
-                        .arg(QString::fromStdString(computed.unusable)),
+                        .arg(QString::fromStdString(computed->unusable)),
                     &dialog);
     }
-    DesignFlowOutcome outcome{computed.check, computed.floatCheck};
-    show(std::move(computed));
+    DesignFlowOutcome outcome{false, computed->check, computed->floatCheck};
+    show(std::move(*computed));
     return outcome;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,6 @@
 class CTemplateDlg;
 class DesignLog;
 class DesignNotifier;
-class DesignWorker;
 
 // What a request shows: the filter's frequency response (the taps transformed),
 // or the values themselves as a sequence (the Window dialog's window request).
@@ -38,11 +39,17 @@ struct FloatTwinOf {
 };
 
 // One design request's computation, with everything it needs owned or captured
-// by value, so that it can run on a worker thread while the dialog goes on.
+// by value, so that it can run on a worker thread while the dialog goes on, and
+// go on after its request has been stopped and forgotten.
 struct DesignJob {
     // Runs the designer (which the function owns) with the log and returns its
-    // array: at least length + 1 values, living as long as the function.
-    std::function<const double*(DesignLog&)> design;
+    // array: at least length + 1 values, living as long as the function. The
+    // stop token is the request's: once a stop is requested nobody reads the
+    // array, so the design may end early.
+    std::function<const double*(DesignLog&, std::stop_token)> design;
+    // Hears what the designer and the transform have to say (the designer was
+    // made with it); shared with the function, which may outlive the request.
+    std::shared_ptr<DesignNotifier> notifier;
     int length = 0;  // the dialog's filter length L, 3 to 512
     DesignResultKind kind = DesignResultKind::kResponse;
     ExportOf exportOf;  // empty: values that are no filter
@@ -74,8 +81,9 @@ struct ComputedDesign {
 // Computes a job, on any thread (it touches no widget): the design with `log`,
 // the copy of its first length + 1 values and their transform, the export, the
 // check with its mask, the float twin and the zeros the job asks for (see
-// RunDesignFlow). `notifier` hears what the transform has to say.
-ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifier& notifier);
+// RunDesignFlow). The job's notifier hears what the transform has to say;
+// `stop` goes to the design.
+ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, std::stop_token stop);
 
 // What the display is shown of `computed`: 1024 bins of the response
 // (magnitude in dB and phase, frequency mode), or the first `length` values
@@ -87,8 +95,9 @@ DesignResult DesignResultOf(const ComputedDesign& computed);
 using ShowDesign = std::function<void(ComputedDesign)>;
 
 // What a request found out: the design's check (with `checkOf`, see below) and
-// the float twin's (with a FloatTwinOf and targets).
+// the float twin's (with a FloatTwinOf and targets); nothing when it stopped.
 struct DesignFlowOutcome {
+    bool stopped = false;  // the dialog was closed first: nothing written or shown
     std::optional<RequirementCheck> check;
     std::optional<RequirementCheck> floatCheck;
 };
@@ -98,10 +107,12 @@ struct DesignFlowOutcome {
 //   - the design log is opened at the host's log file path; when it cannot be,
 //     "Cannot open Logfile - Change Settings" and the report goes to standard
 //     output (where nobody sees it) while the request goes on;
-//   - with the progress window up and `dialog` taking no input, the job runs
-//     on the runner's worker thread (ComputeDesign, with the runner as its
-//     notifier): its design's first length + 1 values are copied, and for a
-//     response transformed by a 2048-point FFT;
+//   - with the progress window up and `dialog` taking no input but its close,
+//     the job runs on the worker (ComputeDesign): its design's first length + 1
+//     values are copied, and for a response transformed by a 2048-point FFT;
+//   - when `dialog` is closed meanwhile, the stop is requested on `stop` and
+//     the flow returns at once, stopped: the job's result is dropped when it
+//     comes, the log file stays as it was, and nothing is shown or said;
 //   - the log replaces the old one only once it is complete; a failed write
 //     leaves the old one and says "Could not write Logfile - Change Settings";
 //   - values that are not all finite numbers are reported before the display,
@@ -123,7 +134,7 @@ struct DesignFlowOutcome {
 //     (FloatTraceMagnitude at the bit width) to offer beside the integer taps',
 //     and with targets its check is returned and the verdict gives its figure
 //     (RequirementCheck::VerdictBesideFloat).
-DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, std::stop_source stop,
                                 const DesignJob& job, const ShowDesign& show);
 
 // Messages of a request.

@@ -1,13 +1,11 @@
 #include "dialogs/live_design.h"
 
-#include <QMetaObject>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
 
-#include "dialogs/design_worker.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
 #include "report/discarding_log.h"
@@ -24,78 +22,51 @@ CLiveDesign::CLiveDesign(QWidget& dialog, std::function<void(const ComputedDesig
     : dialog_(dialog), shown_(std::move(shown)) {}
 
 CLiveDesign::~CLiveDesign() {
-    // The worker never waits for this thread (its notifier is silent), so the
-    // join ends; the result it posted dies with this object.
-    if (worker_.joinable()) {
-        worker_.join();
-    }
+    running_.reset();  // stopped; its result is dropped
     delete window_.data();
 }
 
-DesignNotifier& CLiveDesign::Notifier() {
-    static SilentNotifier silent;
-    return silent;
+std::shared_ptr<DesignNotifier> CLiveDesign::Notifier() {
+    return std::make_shared<SilentNotifier>();
 }
 
 void CLiveDesign::Request(DesignJob job) {
-    Waiting waiting{std::move(job), ++lastRequest_};
-    if (Designing()) {
-        waiting_ = std::move(waiting);
-    } else {
-        Start(std::move(waiting));
-    }
+    const int request = ++lastRequest_;
+    running_.reset();
+    running_.emplace(
+        std::stop_source(),
+        [job = std::move(job)](std::stop_token stop) {
+            DiscardingLog log;
+            return ComputeDesign(job, log, std::move(stop));
+        },
+        [this, request](WorkOutcome<ComputedDesign> outcome) {
+            // A design that threw has nothing to show; pressing Design runs the
+            // same design and reports.
+            Finished(request, std::move(outcome.value));
+        });
 }
 
 void CLiveDesign::RequestInvalid() {
     invalidRequest_ = ++lastRequest_;
-    waiting_.reset();
     UpdateTitle();
 }
 
 void CLiveDesign::Show(ComputedDesign computed) {
-    waiting_.reset();
-    droppedUpTo_ = ++lastRequest_;
-    Display(std::move(computed), lastRequest_);
+    running_.reset();
+    Display(std::move(computed), ++lastRequest_);
 }
 
 CLumenDataWindow* CLiveDesign::PlotWindow() const {
     return window_.data();
 }
 
-void CLiveDesign::Start(Waiting waiting) {
-    ++started_;
-    worker_ = std::thread([this, waiting = std::move(waiting)] {
-        ClearUpperVectorHalves();
-        std::optional<ComputedDesign> computed;
-        try {
-            DiscardingLog log;
-            computed = ComputeDesign(waiting.job, log, Notifier());
-        } catch (...) {
-            // Nothing to show; pressing Design runs the same design and reports.
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, request = waiting.request, computed = std::move(computed)]() mutable {
-                Finished(request, std::move(computed));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 void CLiveDesign::Finished(int request, std::optional<ComputedDesign> computed) {
-    worker_.join();
-    if (request > droppedUpTo_) {
-        if (computed && computed->finite) {
-            Display(std::move(*computed), request);
-        } else {
-            invalidRequest_ = std::max(invalidRequest_, request);
-            UpdateTitle();
-        }
-    }
-    if (waiting_) {
-        Waiting next = std::move(*waiting_);
-        waiting_.reset();
-        Start(std::move(next));
+    running_.reset();
+    if (computed && computed->finite) {
+        Display(std::move(*computed), request);
+    } else {
+        invalidRequest_ = std::max(invalidRequest_, request);
+        UpdateTitle();
     }
 }
 

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <complex>
-#include <future>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "dialogs/remez_dialog_template.h"
@@ -81,19 +84,44 @@ void ChooseView(PlotView view) {
     }
 }
 
-// A job of three values that waits for `release` before it designs, and
-// records in `designed` that it ran.
-DesignJob HeldJob(std::shared_future<void> release, std::vector<int>& designed, int tag) {
+// What the held jobs of a test did, written on the worker.
+struct HeldJobs {
+    std::mutex mutex;
+    std::vector<int> designed;  // tags, in the order their designs ended
+    std::vector<int> stopped;   // tags of the designs that saw their stop
+};
+
+// A job of three values (all `tag`) whose design waits until `release` is
+// requested or its stop is, then records in `jobs` that it ended and how.
+DesignJob HeldJob(std::stop_token release, HeldJobs& jobs, int tag) {
     DesignJob job;
     job.length = 3;
     job.kind = DesignResultKind::kSequence;
+    job.notifier = CLiveDesign::Notifier();
     auto values = std::make_shared<std::vector<double>>(4, static_cast<double>(tag));
-    job.design = [release, &designed, tag, values](DesignLog&) {
-        release.wait();
-        designed.push_back(tag);
+    job.design = [release, &jobs, tag, values](DesignLog&, std::stop_token stop) {
+        std::stop_source either;
+        const std::stop_callback onRelease(release, [&either] { either.request_stop(); });
+        const std::stop_callback onStop(stop, [&either] { either.request_stop(); });
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        std::unique_lock lock(mutex);
+        woken.wait(lock, either.get_token(), [] { return false; });
+        const std::scoped_lock record(jobs.mutex);
+        jobs.designed.push_back(tag);
+        if (stop.stop_requested()) {
+            jobs.stopped.push_back(tag);
+        }
         return values->data();
     };
     return job;
+}
+
+// Waits until every job handed to the worker has ended, then lets the results
+// they posted arrive.
+void WaitForTheWorker() {
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+    QTest::qWait(0);
 }
 
 // The first value a plot window shows (a sequence's magnitude, linear).
@@ -126,9 +154,10 @@ private slots:
     void onlyDesignWritesTheLog();
     void cancelTakesThePlotAway();
     void windowValuesStillOpenTheDisplayDialog();
-    void editsDuringADesignReplaceTheWaitingOne();
+    void aNewerDesignStopsTheRunningOne_data();
+    void aNewerDesignStopsTheRunningOne();
     void invalidEditDuringADesignLeavesItStale();
-    void destroyingWaitsForTheRunningDesign();
+    void destroyingStopsTheRunningDesignWithoutWaiting();
     void placeBeside_data();
     void placeBeside();
 
@@ -343,62 +372,77 @@ void LiveDesignTest::windowValuesStillOpenTheDisplayDialog() {
     dialog.Finish(kIdCancel);
 }
 
-void LiveDesignTest::editsDuringADesignReplaceTheWaitingOne() {
+void LiveDesignTest::aNewerDesignStopsTheRunningOne_data() {
+    QTest::addColumn<bool>("designPressed");
+    QTest::newRow("a newer edit") << false;
+    QTest::newRow("Design pressed") << true;
+}
+
+// The running design is stopped, not waited for: the newer one is shown while
+// the stale one could only end by its stop, and the stale one never is.
+void LiveDesignTest::aNewerDesignStopsTheRunningOne() {
+    QFETCH(bool, designPressed);
     QWidget dialog;
     dialog.show();
-    CLiveDesign live(dialog, {});
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<int> designed;
-    live.Request(HeldJob(released, designed, 1));
+    std::vector<double> shown;
+    CLiveDesign live(dialog,
+                     [&shown](const ComputedDesign& design) { shown.push_back(design.re.at(0)); });
+    const std::stop_source never;
+    HeldJobs jobs;
+    live.Request(HeldJob(never.get_token(), jobs, 1));
     QVERIFY(live.Designing());
-    live.Request(HeldJob(released, designed, 2));
-    live.Request(HeldJob(released, designed, 3));
-    release.set_value();
-    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && FirstShown(*live.PlotWindow()) == 3,
-                             kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!live.Designing(), kWaitMs);
-    QCOMPARE(designed, (std::vector<int>{1, 3}));
-    QCOMPARE(live.DesignsStarted(), 2);
+    if (designPressed) {
+        ComputedDesign pressed;
+        pressed.kind = DesignResultKind::kSequence;
+        pressed.length = 3;
+        pressed.re.assign(4, 2.0);
+        pressed.im.assign(4, 0.0);
+        live.Show(std::move(pressed));
+    } else {
+        std::stop_source released;
+        released.request_stop();
+        live.Request(HeldJob(released.get_token(), jobs, 2));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
+    WaitForTheWorker();
+    QCOMPARE(shown, std::vector<double>{2.0});
+    QCOMPARE(FirstShown(*live.PlotWindow()), 2.0);
     QCOMPARE(live.PlotWindow()->windowTitle(), kFresh);
+    QCOMPARE(jobs.stopped, std::vector<int>{1});
 }
 
 void LiveDesignTest::invalidEditDuringADesignLeavesItStale() {
     QWidget dialog;
     dialog.show();
     CLiveDesign live(dialog, {});
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<int> designed;
-    live.Request(HeldJob(released, designed, 1));
-    live.Request(HeldJob(released, designed, 2));
+    std::stop_source release;
+    HeldJobs jobs;
+    live.Request(HeldJob(release.get_token(), jobs, 1));
     live.RequestInvalid();
-    release.set_value();
+    release.request_stop();
     // The running design is shown, but the fields have moved on since.
-    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!live.Designing(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
     QCOMPARE(FirstShown(*live.PlotWindow()), 1.0);
     QCOMPARE(live.PlotWindow()->windowTitle(), kStale);
-    QCOMPARE(designed, std::vector<int>{1});
-    live.Request(HeldJob(released, designed, 4));
+    QVERIFY(jobs.stopped.empty());
+    live.Request(HeldJob(release.get_token(), jobs, 4));
     QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kFresh, kWaitMs);
     QCOMPARE(FirstShown(*live.PlotWindow()), 4.0);
 }
 
-void LiveDesignTest::destroyingWaitsForTheRunningDesign() {
+// The dialog closing with a design running: the object goes at once, while the
+// design could only end by its stop, and nothing of it is shown afterwards.
+void LiveDesignTest::destroyingStopsTheRunningDesignWithoutWaiting() {
     QWidget dialog;
     dialog.show();
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<int> designed;
+    const std::stop_source never;
+    HeldJobs jobs;
     {
         CLiveDesign live(dialog, {});
-        live.Request(HeldJob(released, designed, 1));
-        live.Request(HeldJob(released, designed, 2));
-        release.set_value();
-    }  // job 1 may still run here: it is waited for, and job 2 never starts
-    QCOMPARE(designed, std::vector<int>{1});
-    QTest::qWait(0);  // the finished job's report, if posted, went with the object
+        live.Request(HeldJob(never.get_token(), jobs, 1));
+    }
+    WaitForTheWorker();
+    QCOMPARE(jobs.stopped, std::vector<int>{1});
     QVERIFY(dialog.findChild<CLumenDataWindow*>() == nullptr);
 }
 
