@@ -2,30 +2,16 @@
 
 #include <QFile>
 
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <utility>
-#include <vector>
 
-#include "analysis/fft.h"
-#include "analysis/float_trace.h"
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_worker.h"
 #include "files/replacing_file.h"
-#include "length/requirement_mask.h"
-#include "report/design_log.h"
-#include "report/unusable_values.h"
 #include "ui/message_box.h"
 
 namespace {
-
-// The response is sampled at k / 2048 of the sampling rate; bins 0 to 1023
-// cover 0 up to just below half of it.
-constexpr int kTransformPoints = 2048;
-constexpr int kTransformOrder = 11;
-constexpr int kShownBins = kTransformPoints / 2;
 
 // The display dialog's codes: DisplayKind, y scale, GlobalMode.
 constexpr int kAbsolute = 0;
@@ -38,130 +24,71 @@ constexpr int kUndefined = 2;
 
 }  // namespace
 
-ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, std::stop_token stop) {
-    DesignNotifier& notifier = *job.notifier;
-    ComputedDesign computed;
-    computed.kind = job.kind;
-    computed.length = job.length;
-    const bool response = job.kind == DesignResultKind::kResponse;
-    const int copied = job.length + 1;
-    computed.re.assign(response ? kTransformPoints : copied, 0.0);
-    computed.im.assign(computed.re.size(), 0.0);
-    const double* values = job.design(log, std::move(stop));
-    std::copy_n(values, copied, computed.re.begin());
-    computed.finite = std::all_of(computed.re.begin(), computed.re.begin() + copied,
-                                  [](double v) { return std::isfinite(v); });
-    if (job.exportOf) {
-        computed.coefficients = job.exportOf(values);
-        const std::vector<double>& taps = computed.coefficients->taps;
-        computed.unusable = UnusableValueMessage(taps, computed.coefficients->bitWidth, "Tap");
-        if (!computed.unusable.empty()) {
-            computed.coefficients.reset();
-        } else if (job.withZeros) {
-            computed.zeros = GroupedZeros(taps);
-        }
-    }
-    if (job.checkOf) {
-        computed.check = job.checkOf(values);
-    }
-    if (response) {
-        CFft fft(notifier);
-        fft.Transform(computed.re.data(), computed.im.data(), kTransformPoints, kTransformOrder, 0);
-    }
-    if (response && job.floatTwinOf.design) {
-        const std::vector<double> twin = job.floatTwinOf.design();
-        if (!twin.empty()) {
-            computed.floatMagnitude =
-                FloatTraceMagnitude(twin, job.floatTwinOf.bitWidth, kShownBins, notifier);
-            if (job.floatTwinOf.check) {
-                computed.floatCheck = job.floatTwinOf.check(twin.data());
-            }
-        }
-    }
-    if (computed.check && !computed.check->results.empty()) {
-        computed.mask = RequirementMask(*computed.check);
-        if (computed.floatCheck) {
-            computed.mask->verdict = computed.check->VerdictBesideFloat(*computed.floatCheck);
-        }
-    }
-    return computed;
+Result<DesignPipelineOutcome> RunDesignJob(const DesignJob& job, std::ostream* log,
+                                           std::stop_token stop) {
+    DesignPipelineRequest request = job.request;
+    request.design.log = log;
+    request.design.notifier = job.notifier.get();
+    request.design.control = DesignControl(std::move(stop), job.progress);
+    return RunDesignPipeline(request);
 }
 
-DesignResult DesignResultOf(const ComputedDesign& computed) {
+DesignResult DesignResultOf(const DesignPipelineOutcome& computed) {
     const ExportedDesign* exported = computed.coefficients ? &*computed.coefficients : nullptr;
     const PlotMask* mask = computed.mask ? &*computed.mask : nullptr;
     const std::vector<double>* floatMagnitude =
         computed.floatMagnitude.empty() ? nullptr : &computed.floatMagnitude;
     const std::vector<ZeroGroup>* zeros = computed.zeros ? &*computed.zeros : nullptr;
-    if (computed.kind == DesignResultKind::kResponse) {
-        return {computed.re.data(),
-                computed.im.data(),
-                kShownBins,
-                kAbsolute,
-                kDecibels,
-                kPhase,
-                kLinear,
-                kFrequencyDomain,
-                exported,
-                mask,
-                floatMagnitude,
-                zeros};
+    const ShownSeries& shown = computed.shown;
+    if (shown.kind == SeriesKind::kResponse) {
+        return {
+            shown.re.data(), shown.im.data(),  shown.pointCount, kAbsolute, kDecibels,      kPhase,
+            kLinear,         kFrequencyDomain, exported,         mask,      floatMagnitude, zeros};
     }
-    return {computed.re.data(),
-            computed.im.data(),
-            computed.length,
-            kAbsolute,
-            kLinear,
-            kNone,
-            kLinear,
-            kUndefined,
-            exported,
-            mask,
-            nullptr,
-            zeros};
+    return {shown.re.data(), shown.im.data(), shown.pointCount, kAbsolute, kLinear, kNone,
+            kLinear,         kUndefined,      exported,         mask,      nullptr, zeros};
 }
 
 DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, std::stop_source stop,
                                 const DesignJob& job, const ShowDesign& show) {
-    // The file and the log go with the job: a stopped job may still write into
-    // them after the flow has returned, and its file is then never committed.
-    struct LogFile {
-        explicit LogFile(const QString& path) : file(QFile::encodeName(path).toStdString()) {}
-        ReplacingFile file;
-        bool opened = false;
-        std::optional<DesignLog> log;
-    };
-    auto logFile = std::make_shared<LogFile>(host.LogFilePath());
-    logFile->opened = logFile->file.Open();
-    if (!logFile->opened) {
+    // The file goes with the job: a stopped job may still run after the flow
+    // has returned, and its file is then never committed.
+    auto logFile =
+        std::make_shared<ReplacingFile>(QFile::encodeName(host.LogFilePath()).toStdString());
+    const bool logOpened = logFile->Open();
+    if (!logOpened) {
         ShowMessage(QString::fromLatin1(kCannotOpenLogMessage), &dialog);
     }
-    logFile->log.emplace(logFile->opened ? logFile->file.Stream() : std::cout);
+    std::ostream* log = logOpened ? &logFile->Stream() : &std::cout;
 
     CCalcProgressDlg progress;
     progress.ShowModeless();
     progress.StartAnimation();
-    std::optional<ComputedDesign> computed =
-        RunWhileCallerWaits(dialog, stop, [job, logFile](std::stop_token token) {
-            return ComputeDesign(job, *logFile->log, std::move(token));
+    std::optional<Result<DesignPipelineOutcome>> computed =
+        RunWhileCallerWaits(dialog, stop, [job, logFile, log](std::stop_token token) {
+            return RunDesignJob(job, log, std::move(token));
         });
     if (!computed) {
         return {true, std::nullopt, std::nullopt};
     }
-    const bool logWritten = !logFile->opened || logFile->file.Commit();
     progress.Finish(kIdOk);
-
-    if (!logWritten) {
+    if (!*computed) {
+        // Refused after all (the dialog validated it first): the log stays.
+        ShowMessage(QString::fromStdString(computed->Message()), &dialog);
+        return {false, std::nullopt, std::nullopt};
+    }
+    DesignPipelineOutcome& outcome = computed->Value();
+    if (logOpened && !logFile->Commit()) {
         ShowMessage(QString::fromLatin1(kCannotWriteLogMessage), &dialog);
     }
-    if (!computed->finite) {
+    if (!outcome.finite) {
         ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
-    } else if (!computed->unusable.empty()) {
-        ShowMessage(QString::fromLatin1(kUnusableTapsMessage)
-                        .arg(QString::fromStdString(computed->unusable)),
-                    &dialog);
+    } else if (!outcome.unusable.empty()) {
+        ShowMessage(
+            QString::fromLatin1(kUnusableTapsMessage).arg(QString::fromStdString(outcome.unusable)),
+            &dialog);
     }
-    DesignFlowOutcome outcome{false, computed->check, computed->floatCheck};
-    show(std::move(*computed));
-    return outcome;
+    DesignFlowOutcome found{false, outcome.check, outcome.floatCheck};
+    show(std::move(outcome));
+    return found;
 }

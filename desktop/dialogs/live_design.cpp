@@ -18,7 +18,7 @@ constexpr int kNarrowestPlot = 300;
 
 }  // namespace
 
-CLiveDesign::CLiveDesign(QWidget& dialog, std::function<void(const ComputedDesign&)> shown)
+CLiveDesign::CLiveDesign(QWidget& dialog, std::function<void(const DesignPipelineOutcome&)> shown)
     : dialog_(dialog), shown_(std::move(shown)) {}
 
 CLiveDesign::~CLiveDesign() {
@@ -36,10 +36,9 @@ void CLiveDesign::Request(DesignJob job) {
     running_.emplace(
         std::stop_source(),
         [job = std::move(job)](std::stop_token stop) {
-            DiscardingLog log;
-            return ComputeDesign(job, log, std::move(stop));
+            return RunDesignJob(job, nullptr, std::move(stop));
         },
-        [this, request](WorkOutcome<ComputedDesign> outcome) {
+        [this, request](WorkOutcome<Result<DesignPipelineOutcome>> outcome) {
             // A design that threw has nothing to show; pressing Design runs the
             // same design and reports.
             Finished(request, std::move(outcome.value));
@@ -51,7 +50,7 @@ void CLiveDesign::RequestInvalid() {
     UpdateTitle();
 }
 
-void CLiveDesign::Show(ComputedDesign computed) {
+void CLiveDesign::Show(DesignPipelineOutcome computed) {
     running_.reset();
     Display(std::move(computed), ++lastRequest_);
 }
@@ -60,17 +59,17 @@ CLumenDataWindow* CLiveDesign::PlotWindow() const {
     return window_.data();
 }
 
-void CLiveDesign::Finished(int request, std::optional<ComputedDesign> computed) {
+void CLiveDesign::Finished(int request, std::optional<Result<DesignPipelineOutcome>> computed) {
     running_.reset();
-    if (computed && computed->finite) {
-        Display(std::move(*computed), request);
+    if (computed && *computed && (*computed)->finite) {
+        Display(std::move(*computed).Value(), request);
     } else {
         invalidRequest_ = std::max(invalidRequest_, request);
         UpdateTitle();
     }
 }
 
-void CLiveDesign::Display(ComputedDesign computed, int request) {
+void CLiveDesign::Display(DesignPipelineOutcome computed, int request) {
     design_ = std::move(computed);
     shownRequest_ = request;
     const DesignResult result = DesignResultOf(design_);
@@ -100,7 +99,7 @@ void CLiveDesign::Display(ComputedDesign computed, int request) {
     }
 }
 
-CLumenDataWindow& CLiveDesign::WindowFor(const ComputedDesign& computed) {
+CLumenDataWindow& CLiveDesign::WindowFor(const DesignPipelineOutcome& computed) {
     const bool losesOffer = (windowOffersExport_ && !computed.coefficients) ||
                             (windowOffersFloat_ && computed.floatMagnitude.empty());
     std::optional<QRect> place;

@@ -17,7 +17,7 @@ class DesignNotifier;
 class QWidget;
 
 // The plot of a design dialog whose "Live" box is checked: every edit that
-// gives a valid specification is designed on a worker thread, and the design
+// gives a valid specification is designed on the worker, and the design
 // is shown in a plot window ("Lumen Data") beside the dialog, without a modal
 // run or a progress window, while the user goes on typing.
 //
@@ -26,7 +26,7 @@ class QWidget;
 // between are never finished. An edit that gives no valid specification leaves
 // the plot as it is and titles it "Lumen Data (stale)" until a later request's
 // design is shown. Live designs write no log and tell the user nothing: their
-// designers get Notifier(), and ComputeDesign a log that keeps nothing.
+// designers get Notifier(), and their reports are formatted and dropped.
 //
 // Use on the user interface thread only. Destroying the object stops a running
 // design without waiting for it and takes the plot window away.
@@ -37,7 +37,7 @@ public:
     // `dialog`: the window the plot stands beside; it owns the plot window and
     // must outlive this object. `shown` is called with each design the plot
     // takes up, right after it is on the screen.
-    CLiveDesign(QWidget& dialog, std::function<void(const ComputedDesign&)> shown);
+    CLiveDesign(QWidget& dialog, std::function<void(const DesignPipelineOutcome&)> shown);
     ~CLiveDesign() override;
     CLiveDesign(const CLiveDesign&) = delete;
     CLiveDesign& operator=(const CLiveDesign&) = delete;
@@ -54,7 +54,7 @@ public:
     void RequestInvalid();
     // A design computed elsewhere (Design pressed) shown at once as the newest:
     // the running design is stopped, its result never shown.
-    void Show(ComputedDesign computed);
+    void Show(DesignPipelineOutcome computed);
     // The plot window, nullptr while none is open.
     CLumenDataWindow* PlotWindow() const;
     // Whether the design of the latest request still runs on the worker.
@@ -63,20 +63,20 @@ public:
 private:
     // On the UI thread once the worker has finished request `request`'s design;
     // `computed` is empty when the design threw.
-    void Finished(int request, std::optional<ComputedDesign> computed);
-    void Display(ComputedDesign computed, int request);
+    void Finished(int request, std::optional<Result<DesignPipelineOutcome>> computed);
+    void Display(DesignPipelineOutcome computed, int request);
     // A plot window that can take `computed`'s offers (a window keeps the
     // menu entries it was once offered, so one without them is replaced).
-    CLumenDataWindow& WindowFor(const ComputedDesign& computed);
+    CLumenDataWindow& WindowFor(const DesignPipelineOutcome& computed);
     void UpdateTitle();
 
     QWidget& dialog_;
-    std::function<void(const ComputedDesign&)> shown_;
+    std::function<void(const DesignPipelineOutcome&)> shown_;
     QPointer<CLumenDataWindow> window_;
     // What the window's menu was offered (it keeps an entry once offered).
     bool windowOffersExport_ = false;
     bool windowOffersFloat_ = false;
-    ComputedDesign design_;              // what the plot window shows (it points into it)
+    DesignPipelineOutcome design_;       // what the plot window shows (it points into it)
     std::optional<DesignTask> running_;  // the latest request's design, until it is done
     // Requests are numbered in the order they arrive.
     int lastRequest_ = 0;

@@ -13,6 +13,7 @@
 
 #include <complex>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -84,37 +85,53 @@ void ChooseView(PlotView view) {
     }
 }
 
-// What the held jobs of a test did, written on the worker.
+// The exchange passes each held job's design reported (by filter length),
+// written on the worker.
 struct HeldJobs {
     std::mutex mutex;
-    std::vector<int> designed;  // tags, in the order their designs ended
-    std::vector<int> stopped;   // tags of the designs that saw their stop
+    std::map<int, int> passes;
+
+    int Passes(int length) {
+        const std::scoped_lock lock(mutex);
+        return passes[length];
+    }
 };
 
-// A job of three values (all `tag`) whose design waits until `release` is
-// requested or its stop is, then records in `jobs` that it ended and how.
-DesignJob HeldJob(std::stop_token release, HeldJobs& jobs, int tag) {
+// Blocks until a stop is requested on `token`.
+void WaitForStop(std::stop_token token) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
+    woken.wait(lock, token, [] { return false; });
+}
+
+// The live job of the two-band lowpass at `length` taps, whose design stops
+// after each exchange pass until `release` is requested, counting its passes
+// in `jobs`. Its design takes several passes, and a stop ends it before the next.
+DesignJob HeldJob(int length, std::stop_token release, HeldJobs& jobs) {
+    RemezSpec spec;
+    spec.filterLength = length;
+    spec.bandCount = 2;
+    spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
+    spec.bands[1] = {0.3, 0.5, 0.0, 1.0};
     DesignJob job;
-    job.length = 3;
-    job.kind = DesignResultKind::kSequence;
+    job.request.design.spec = spec;
     job.notifier = CLiveDesign::Notifier();
-    auto values = std::make_shared<std::vector<double>>(4, static_cast<double>(tag));
-    job.design = [release, &jobs, tag, values](DesignLog&, std::stop_token stop) {
-        std::stop_source either;
-        const std::stop_callback onRelease(release, [&either] { either.request_stop(); });
-        const std::stop_callback onStop(stop, [&either] { either.request_stop(); });
-        std::mutex mutex;
-        std::condition_variable_any woken;
-        std::unique_lock lock(mutex);
-        woken.wait(lock, either.get_token(), [] { return false; });
-        const std::scoped_lock record(jobs.mutex);
-        jobs.designed.push_back(tag);
-        if (stop.stop_requested()) {
-            jobs.stopped.push_back(tag);
+    job.progress = [release, &jobs, length](const DesignProgress&) {
+        {
+            const std::scoped_lock lock(jobs.mutex);
+            ++jobs.passes[length];
         }
-        return values->data();
+        WaitForStop(release);
     };
     return job;
+}
+
+// A stop source whose stop is requested already.
+std::stop_source Released() {
+    std::stop_source released;
+    released.request_stop();
+    return released;
 }
 
 // Waits until every job handed to the worker has ended, then lets the results
@@ -122,11 +139,6 @@ DesignJob HeldJob(std::stop_token release, HeldJobs& jobs, int tag) {
 void WaitForTheWorker() {
     QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
     QTest::qWait(0);
-}
-
-// The first value a plot window shows (a sequence's magnitude, linear).
-double FirstShown(const CLumenDataWindow& plot) {
-    return plot.Display().Channel(1).buffer.at(0);
 }
 
 }  // namespace
@@ -384,65 +396,69 @@ void LiveDesignTest::aNewerDesignStopsTheRunningOne() {
     QFETCH(bool, designPressed);
     QWidget dialog;
     dialog.show();
-    std::vector<double> shown;
-    CLiveDesign live(dialog,
-                     [&shown](const ComputedDesign& design) { shown.push_back(design.re.at(0)); });
-    const std::stop_source never;
+    std::vector<std::size_t> shown;  // the taps of each design shown
+    CLiveDesign live(dialog, [&shown](const DesignPipelineOutcome& design) {
+        shown.push_back(design.values.size());
+    });
+    std::stop_source held;
     HeldJobs jobs;
-    live.Request(HeldJob(never.get_token(), jobs, 1));
+    live.Request(HeldJob(35, held.get_token(), jobs));
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.Passes(35), 1, kWaitMs);  // held at its first pass
     QVERIFY(live.Designing());
+    const DesignJob newer = HeldJob(37, Released().get_token(), jobs);
     if (designPressed) {
-        ComputedDesign pressed;
-        pressed.kind = DesignResultKind::kSequence;
-        pressed.length = 3;
-        pressed.re.assign(4, 2.0);
-        pressed.im.assign(4, 0.0);
-        live.Show(std::move(pressed));
+        live.Show(std::move(RunDesignJob(newer, nullptr, {})).Value());
     } else {
-        std::stop_source released;
-        released.request_stop();
-        live.Request(HeldJob(released.get_token(), jobs, 2));
+        live.Request(newer);
     }
+    // Shown while the stale design is still held at its first pass.
     QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
-    WaitForTheWorker();
-    QCOMPARE(shown, std::vector<double>{2.0});
-    QCOMPARE(FirstShown(*live.PlotWindow()), 2.0);
+    QCOMPARE(shown, std::vector<std::size_t>{37});
     QCOMPARE(live.PlotWindow()->windowTitle(), kFresh);
-    QCOMPARE(jobs.stopped, std::vector<int>{1});
+    held.request_stop();
+    WaitForTheWorker();
+    QCOMPARE(jobs.Passes(35), 1);
+    QVERIFY(jobs.Passes(37) > 1);
+    QCOMPARE(shown, std::vector<std::size_t>{37});
 }
 
 void LiveDesignTest::invalidEditDuringADesignLeavesItStale() {
     QWidget dialog;
     dialog.show();
-    CLiveDesign live(dialog, {});
+    std::vector<std::size_t> shown;
+    CLiveDesign live(dialog, [&shown](const DesignPipelineOutcome& design) {
+        shown.push_back(design.values.size());
+    });
     std::stop_source release;
     HeldJobs jobs;
-    live.Request(HeldJob(release.get_token(), jobs, 1));
+    live.Request(HeldJob(35, release.get_token(), jobs));
     live.RequestInvalid();
     release.request_stop();
     // The running design is shown, but the fields have moved on since.
     QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
-    QCOMPARE(FirstShown(*live.PlotWindow()), 1.0);
+    QCOMPARE(shown, std::vector<std::size_t>{35});
     QCOMPARE(live.PlotWindow()->windowTitle(), kStale);
-    QVERIFY(jobs.stopped.empty());
-    live.Request(HeldJob(release.get_token(), jobs, 4));
+    live.Request(HeldJob(37, release.get_token(), jobs));
     QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kFresh, kWaitMs);
-    QCOMPARE(FirstShown(*live.PlotWindow()), 4.0);
+    QCOMPARE(shown, (std::vector<std::size_t>{35, 37}));
 }
 
-// The dialog closing with a design running: the object goes at once, while the
-// design could only end by its stop, and nothing of it is shown afterwards.
+// The dialog closing with a design running: the object goes while the design
+// is still held at its first pass, the design stops there once let go, and
+// nothing of it is shown afterwards.
 void LiveDesignTest::destroyingStopsTheRunningDesignWithoutWaiting() {
     QWidget dialog;
     dialog.show();
-    const std::stop_source never;
+    std::stop_source held;
     HeldJobs jobs;
     {
         CLiveDesign live(dialog, {});
-        live.Request(HeldJob(never.get_token(), jobs, 1));
+        live.Request(HeldJob(35, held.get_token(), jobs));
+        QTRY_COMPARE_WITH_TIMEOUT(jobs.Passes(35), 1, kWaitMs);
     }
+    held.request_stop();
     WaitForTheWorker();
-    QCOMPARE(jobs.stopped, std::vector<int>{1});
+    QCOMPARE(jobs.Passes(35), 1);
     QVERIFY(dialog.findChild<CLumenDataWindow*>() == nullptr);
 }
 
