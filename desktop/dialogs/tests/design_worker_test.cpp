@@ -180,19 +180,23 @@ void DesignWorkerTest::closingTheCallerStopsAndReturnsWithoutWaiting() {
     MessageBoxInterceptor messages;
     CallerDlg caller;
     caller.ShowModeless();
-    const std::stop_source stop;
+    std::stop_source stop;
     auto notifier = std::make_shared<DialogNotifier>(caller, stop.get_token());
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
+    std::stop_source release;
     std::atomic<bool> sawStop = false;
     std::atomic<bool> returned = false;
     QTimer::singleShot(0, &caller, [&caller] { caller.close(); });
+    // A close that does not stop the run fails the test instead of hanging it.
+    QTimer::singleShot(20000, &caller, [stop, release]() mutable {
+        stop.request_stop();
+        release.request_stop();
+    });
 
-    const std::optional<int> answer =
-        RunWhileCallerWaits(caller, stop, [&, notifier, released](std::stop_token token) {
+    const std::optional<int> answer = RunWhileCallerWaits(
+        caller, stop, [&, notifier, released = release.get_token()](std::stop_token token) {
             WaitForStop(token);
             sawStop = true;
-            released.wait();
+            WaitForStop(released);
             notifier->Notify("Maximum number of iterations reached");
             returned = true;
             return 42;
@@ -202,7 +206,7 @@ void DesignWorkerTest::closingTheCallerStopsAndReturnsWithoutWaiting() {
     QVERIFY(!returned);
     QVERIFY(caller.isHidden());
     QCOMPARE(caller.handled, 1);  // the close box went to OnCancel
-    release.set_value();
+    release.request_stop();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     QVERIFY(sawStop);
     QVERIFY(returned);
