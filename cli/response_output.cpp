@@ -1,13 +1,14 @@
 #include "response_output.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "analysis/fft.h"
+#include "analysis/display_transform.h"
 #include "analysis/float_trace.h"
 #include "files/replacing_file.h"
 #include "plot/plot_data.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int kTransformSize = 2048;
-constexpr int kTransformOrder = 11;
-constexpr int kResponseBins = kTransformSize / 2;
 constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
 constexpr int kPhase = static_cast<int>(DisplayKind::kPhase);
 
@@ -32,22 +30,17 @@ struct DisplaySeries {
     int pointCount = 0;
 };
 
-DisplaySeries ResponseSeries(const double* taps, int filterLength, CliStreams io) {
-    DisplaySeries series{std::vector<double>(kTransformSize, 0.0),
-                         std::vector<double>(kTransformSize, 0.0), kResponseBins};
-    const int copied = std::min(filterLength + 1, kTransformSize);
-    std::copy(taps, taps + copied, series.re.begin());
+DisplaySeries DesignSeries(const double* taps, int filterLength, CliStreams io) {
     StreamNotifier notifier(io.err);
-    CFft fft(notifier);
-    fft.Transform(series.re.data(), series.im.data(), kTransformSize, kTransformOrder, 0);
-    return series;
+    ShownSeries shown =
+        ResponseSeries(std::span(taps, static_cast<size_t>(filterLength) + 1), notifier);
+    return {std::move(shown.re), std::move(shown.im), shown.pointCount};
 }
 
 DisplaySeries WindowSeries(const double* window, int filterLength) {
-    DisplaySeries series{std::vector<double>(window, window + filterLength + 1),
-                         std::vector<double>(static_cast<size_t>(filterLength) + 1, 0.0),
-                         filterLength};
-    return series;
+    ShownSeries shown =
+        SequenceSeries(std::span(window, static_cast<size_t>(filterLength) + 1), filterLength);
+    return {std::move(shown.re), std::move(shown.im), shown.pointCount};
 }
 
 // The display with its settings as the display dialog first opens it.
@@ -83,7 +76,7 @@ std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, cons
     data.SetMask(mask);
     data.SetFloatMagnitude(floatMagnitude);
     if (reference != nullptr) {
-        data.SetReference(ResponseReference(*reference, options.bitWidth, kResponseBins));
+        data.SetReference(ResponseReference(*reference, options.bitWidth, kDisplayBins));
         data.ComputeDisplay();
     }
     SvgCanvas canvas(options.plotWidth, options.plotHeight);
@@ -135,7 +128,7 @@ std::string ResponseCsv(const DisplaySeries& series, const std::vector<double>& 
     for (int k = 0; k < series.pointCount; ++k) {
         char row[320];
         int length = std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g", k,
-                                   static_cast<double>(k) / kTransformSize, series.re[k],
+                                   static_cast<double>(k) / kDisplayTransformPoints, series.re[k],
                                    series.im[k], magnitude[k], decibels[k], phase[k]);
         if (withFloat) {
             const double value = floatMagnitude[static_cast<size_t>(k)];
@@ -157,11 +150,11 @@ ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, i
         return kExitDesigned;
     }
     const DisplaySeries series = options.windowValues ? WindowSeries(result, filterLength)
-                                                      : ResponseSeries(result, filterLength, io);
+                                                      : DesignSeries(result, filterLength, io);
     std::vector<double> floatMagnitude;
     if (!floatTaps.empty()) {
         StreamNotifier notifier(io.err);
-        floatMagnitude = FloatTraceMagnitude(floatTaps, options.bitWidth, kResponseBins, notifier);
+        floatMagnitude = FloatTraceMagnitude(floatTaps, options.bitWidth, kDisplayBins, notifier);
     }
     bool written = true;
     if (options.plotPath) {
