@@ -81,6 +81,7 @@ private slots:
     void resultAndFailureComeBackOnTheCallingThread();
     void notificationIsAnsweredBeforeTheComputationGoesOn();
     void closingTheCallerStopsAndReturnsWithoutWaiting();
+    void searchCancelStopsTheComputationWhichStillAnswers();
     void droppedTaskNeverReports();
 };
 
@@ -212,6 +213,35 @@ void DesignWorkerTest::closingTheCallerStopsAndReturnsWithoutWaiting() {
     QVERIFY(returned);
     QTest::qWait(0);  // the dropped result's report, posted, finds nobody
     QVERIFY(messages.Texts().isEmpty());
+}
+
+// The search progress window's Cancel asks the computation to stop through the
+// same stop; unlike a close, the caller stays and gets what the computation
+// answers (a search says it was cancelled).
+void DesignWorkerTest::searchCancelStopsTheComputationWhichStillAnswers() {
+    CallerDlg caller;
+    caller.ShowModeless();
+    std::stop_source cancel;
+    CCalcProgressDlg progress(cancel);
+    progress.ShowModeless();
+    QTimer::singleShot(0, &progress, [&progress] { progress.Button(kIdCancel)->click(); });
+    // A Cancel that does not stop fails the test instead of hanging it.
+    std::atomic<bool> gaveUp = false;
+    QTimer::singleShot(20000, &caller, [&gaveUp, cancel]() mutable {
+        gaveUp = true;
+        cancel.request_stop();
+    });
+
+    const std::optional<std::string> answer =
+        RunWhileCallerWaits(caller, cancel, [&gaveUp](std::stop_token token) {
+            WaitForStop(token);
+            return std::string(gaveUp ? "not stopped" : "cancelled");
+        });
+
+    QCOMPARE(QString::fromStdString(answer.value()), QStringLiteral("cancelled"));
+    QVERIFY(caller.isVisible());
+    QCOMPARE(caller.handled, 0);
+    progress.Finish(kIdOk);
 }
 
 // A task destroyed before its computation ends goes at once (the computation,
