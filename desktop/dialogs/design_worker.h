@@ -58,8 +58,6 @@ public:
     DesignTask(const DesignTask&) = delete;
     DesignTask& operator=(const DesignTask&) = delete;
 
-    void RequestStop() { stop_.request_stop(); }
-
 private:
     std::stop_source stop_;
     // Owns `finished`; the worker reaches it through a weak pointer only.
