@@ -38,9 +38,9 @@ void ClearUpperVectorHalves();
 void StartOnWorker(std::function<void()> work);
 
 // What a computation came to: its value, or the exception it threw.
-template <class Result>
+template <class Value>
 struct WorkOutcome {
-    std::optional<Result> value;
+    std::optional<Value> value;
     std::exception_ptr failure;
 };
 
@@ -67,12 +67,12 @@ private:
 template <class Compute, class Finished>
 DesignTask::DesignTask(std::stop_source stop, Compute compute, Finished finished)
     : stop_(std::move(stop)) {
-    using Result = std::invoke_result_t<Compute&, std::stop_token>;
+    using Value = std::invoke_result_t<Compute&, std::stop_token>;
     auto receiver = std::make_shared<Finished>(std::move(finished));
     receiver_ = receiver;
     StartOnWorker([stop = stop_.get_token(), compute = std::move(compute),
                    weak = std::weak_ptr<Finished>(receiver)]() mutable {
-        WorkOutcome<Result> outcome;
+        WorkOutcome<Value> outcome;
         try {
             outcome.value.emplace(compute(stop));
         } catch (...) {
@@ -126,10 +126,10 @@ private:
 template <class Compute>
 auto RunWhileCallerWaits(QDialog& caller, std::stop_source stop, Compute compute)
     -> std::optional<std::invoke_result_t<Compute&, std::stop_token>> {
-    using Result = std::invoke_result_t<Compute&, std::stop_token>;
-    std::optional<WorkOutcome<Result>> outcome;
+    using Value = std::invoke_result_t<Compute&, std::stop_token>;
+    std::optional<WorkOutcome<Value>> outcome;
     QEventLoop loop;
-    const DesignTask task(stop, std::move(compute), [&outcome, &loop](WorkOutcome<Result> done) {
+    const DesignTask task(stop, std::move(compute), [&outcome, &loop](WorkOutcome<Value> done) {
         outcome = std::move(done);
         loop.quit();
     });
