@@ -7,11 +7,12 @@
 //            painted, the event loop running in between as in the program;
 //   read   - the field's change handled on the UI thread: every field read
 //            into a copy of the specification, the designer made and
-//            validated, the job handed to the worker thread;
+//            validated, the job handed to the worker;
 //   design - the designer alone, its report formatted and discarded;
 //   fft    - the 2048-point transform of the taps;
-//   job    - the whole job as the worker runs it (design, copy, export,
-//            check, transform), so job - design - fft is the rest of it;
+//   job    - the whole job as the worker runs it (RunDesignJob: designer,
+//            design, export, check, transform), so job - design - fft is the
+//            rest of it;
 //   paint  - the plot window given the new data and settings, recomputed and
 //            painted (800 x 600);
 //   rest   - total - read - job - paint: the hand-over between the threads;
@@ -31,9 +32,9 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <span>
 #include <vector>
 
+#include "analysis/display_transform.h"
 #include "analysis/fft.h"
 #include "benchmark_specs.h"
 #include "dialogs/design_dialog_host.h"
@@ -44,8 +45,6 @@
 #include "dialogs/remez_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
-#include "export/design_export.h"
-#include "length/requirement_check.h"
 #include "remez/remez_designer.h"
 #include "report/discarding_log.h"
 #include "spec/fir_file.h"
@@ -89,23 +88,12 @@ struct PaintWatcher : QObject {
     }
 };
 
-// The job the dialog hands the worker for `spec`, with a designer of its own.
+// The job the dialog hands the worker for `spec`.
 DesignJob JobOf(const RemezSpec& spec) {
-    auto designer = std::make_shared<CRemezDesigner>();
-    PassSpecToDesigner(spec, *designer);
-    designer->Validate(1);
     DesignJob job;
-    job.design = [designer, bitWidth = spec.bitWidth](DesignLog& log) {
-        return designer->Design(log, bitWidth);
-    };
-    job.length = spec.filterLength;
-    const size_t count = static_cast<size_t>(spec.filterLength);
-    job.exportOf = [spec, count](const double* taps) {
-        return EquirippleExport(spec, std::span(taps, count), spec.bitWidth);
-    };
-    job.checkOf = [spec, count](const double* taps) {
-        return CheckRequirements(spec, std::span(taps, count), spec.bitWidth);
-    };
+    job.request.design.spec = spec;
+    job.request.design.bitWidth = spec.bitWidth;
+    job.notifier = std::make_shared<SilentNotifier>();
     return job;
 }
 
@@ -151,18 +139,17 @@ void Report(const char* name, const RemezSpec& spec, int fieldId, const QString 
             DiscardingLog log;
             designer.Design(log, spec.bitWidth);
         }));
-        std::vector<double> re(2048, 0.0), im(2048, 0.0);
+        std::vector<double> re(kDisplayTransformPoints, 0.0), im(kDisplayTransformPoints, 0.0);
         SilentNotifier notifier;
         fft.push_back(Milliseconds([&] {
             CFft transform(notifier);
-            transform.Transform(re.data(), im.data(), 2048, 11, 0);
+            transform.Transform(re.data(), im.data(), kDisplayTransformPoints,
+                                kDisplayTransformOrder, 0);
         }));
-        ComputedDesign computed;
+        DesignPipelineOutcome computed;
         const DesignJob prepared = JobOf(spec);
-        job.push_back(Milliseconds([&] {
-            DiscardingLog log;
-            computed = ComputeDesign(prepared, log, notifier);
-        }));
+        job.push_back(Milliseconds(
+            [&] { computed = std::move(RunDesignJob(prepared, nullptr, {})).Value(); }));
         const DesignResult result = DesignResultOf(computed);
         const DisplaySettings settings = host.Session().displaySettings;
         paint.push_back(Milliseconds([&] {

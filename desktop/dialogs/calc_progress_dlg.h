@@ -14,7 +14,8 @@
 //
 // Use: construct it at the start of a request (no window appears yet), then
 // ShowModeless() and StartAnimation() once the request reaches the computation,
-// run the computation through a DesignWorker so the clip keeps moving, and
+// run the computation on the worker (RunWhileCallerWaits) so the clip keeps
+// moving, and
 // Finish(kIdOk) to take the window away. A request that ends before the
 // computation never shows it.
 class CCalcProgressDlg : public CTemplateDlg {

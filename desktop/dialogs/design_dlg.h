@@ -8,9 +8,9 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stop_token>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "dialogs/calc_progress_dlg.h"
@@ -102,9 +102,10 @@ protected:
         return true;
     }
 
-    // "Design" and Enter: the design request of DesignParts.
+    // "Design" and Enter: the design request of DesignRequestOf.
     void OnOK() override {
-        RunDesignRequest([this] { return DesignParts(); }, PlotChoice::kLiveWhenChecked);
+        RunDesignRequest([this](const Spec& spec) { return DesignRequestOf(spec); },
+                         PlotChoice::kLiveWhenChecked);
     }
 
     // Cancel, Escape and the close box: the live plot goes with the dialog.
@@ -140,80 +141,43 @@ protected:
         }
     }
 
-    // Turns the designer's array into the exported design, with the bit width
-    // of the request (EquirippleExport, WindowMethodExport).
-    using ExportFunction = ExportedDesign (*)(const Spec& spec, std::span<const double> taps,
-                                              int bitWidth);
-
     // Shows what a design achieved against spec_'s targets beside them (nullptr:
     // nothing, as after a Load), with the float twin's figures of integer taps
     // (`floatCheck`, the same targets; nullptr: none) as the cells' tooltips.
     virtual void ShowAchieved(const RequirementCheck* check,
                               const RequirementCheck* floatCheck = nullptr) = 0;
 
-    // A designer that has accepted its specification, owned by `design`, which
-    // designs once at the specification's bit width; or, `design` empty, the
-    // message the designer refused the specification with.
-    struct PreparedDesigner {
-        std::function<const double*(DesignLog&)> design;
-        std::string error;
-    };
-
-    // Validates `designer` (which holds its specification) for PreparedDesigner.
-    template <class Designer>
-    static PreparedDesigner Prepare(std::unique_ptr<Designer> designer, int bitWidth) {
-        if (!designer->Validate(true)) {
-            return {{}, designer->GetErrorText()};
-        }
-        std::shared_ptr<Designer> shared = std::move(designer);
-        return {[shared, bitWidth](DesignLog& log) { return shared->Design(log, bitWidth); }, {}};
-    }
-
-    // What a request designs from a specification.
-    struct RequestParts {
-        DesignResultKind kind;
-        // Exports the designer's array at the request's bit width
-        // (EquirippleExport, WindowMethodExport); nullptr for values that are
-        // no filter, which are not checked against the targets either.
-        ExportFunction exportFor;
-        // Builds the designer for the specification, with the notifier that
-        // hears its notices (the request's worker; a silent one when live).
-        std::function<PreparedDesigner(const Spec&, DesignNotifier&)> prepare;
-        // The float twin of the specification's design (spec/float_twin.h),
-        // designed beside integer taps; empty for values that are no filter.
-        std::function<std::vector<double>(const Spec&)> floatTwin;
-    };
-
-    // What "Design" designs (and a live plot shows) of the dialog's values as
-    // read last.
-    virtual RequestParts DesignParts() const = 0;
+    // What "Design" designs (and a live plot shows) of `spec` with the
+    // dialog's other values as read last: the engine's request of its designer
+    // at spec's bit width, without log, notifier or stop.
+    virtual DesignRequest DesignRequestOf(const Spec& spec) const = 0;
 
     // Where a request's result is shown: the display dialog, modally; or, with
     // the "Live" box checked, the live plot beside the dialog.
     enum class PlotChoice { kDisplayDialog, kLiveWhenChecked };
 
     // A design request: reads the controls and, when every field could be read,
-    // prepares the designer of the request's parts (`partsOf()`, which may
-    // depend on what was read) for spec_ (its notifier is the worker the
-    // request computes on). A designer that rejects the specification shows its
-    // message and the request ends; otherwise RunDesignFlow runs it, exporting
-    // and checking with spec_'s targets and bit width as DesignJobFor says, and
-    // ShowAchieved shows the check.
-    template <class PartsOf>
-    void RunDesignRequest(PartsOf partsOf, PlotChoice plot) {
+    // makes the job of `requestOf(spec_)` (a function of what was read; see
+    // DesignJobFor), whose notices go to message boxes over this dialog. A
+    // designer that rejects the specification shows its message and the
+    // request ends; otherwise RunDesignFlow runs it and ShowAchieved shows the
+    // check. Closing the dialog meanwhile ends the request with nothing shown.
+    template <class RequestOf>
+    void RunDesignRequest(RequestOf requestOf, PlotChoice plot) {
         if (!ReadControls()) {
             return;
         }
-        DesignWorker runner(*this);
+        std::stop_source stop;
         std::string error;
-        const std::optional<DesignJob> job = DesignJobFor(partsOf(), spec_, runner, error);
+        const std::optional<DesignJob> job = DesignJobFor(
+            requestOf(spec_), std::make_shared<DialogNotifier>(*this, stop.get_token()), error);
         if (!job) {
             ShowMessage(QString::fromStdString(error), this);
             return;
         }
         CLiveDesign* live = plot == PlotChoice::kLiveWhenChecked ? live_.get() : nullptr;
         const DesignFlowOutcome outcome =
-            RunDesignFlow(*this, host_, runner, *job, [this, live](ComputedDesign computed) {
+            RunDesignFlow(*this, host_, stop, *job, [this, live](DesignPipelineOutcome computed) {
                 if (live != nullptr) {
                     live->Show(std::move(computed));
                 } else {
@@ -225,44 +189,27 @@ protected:
         }
     }
 
-    // The job of a request of `parts` on `spec` (copied into it, so that the
-    // job may run after the dialog has moved on): the designer's array at
-    // spec's length, exported at its bit width and checked against its
-    // targets with `exportFor`, with the taps' zeros while the plot windows
-    // show the Zeros view, and at a bit width above 0 the float twin beside
-    // it. Empty, with the designer's message in `error`, when the designer
-    // refuses the specification.
-    std::optional<DesignJob> DesignJobFor(const RequestParts& parts, const Spec& spec,
-                                          DesignNotifier& notifier, std::string& error) const {
-        PreparedDesigner prepared = parts.prepare(spec, notifier);
-        if (!prepared.design) {
-            error = prepared.error;
+    // The job of `design` (its specification copied in, so that the job may
+    // run after the dialog has moved on): taps are exported and checked
+    // against the specification's targets at its bit width, with their zeros
+    // while the plot windows show the Zeros view, and at a bit width above 0
+    // with the float twin beside them; `notifier` hears the designer's and the
+    // transform's notices. Empty, with the designer's message in `error`, when
+    // the designer refuses the specification.
+    std::optional<DesignJob> DesignJobFor(DesignRequest design,
+                                          std::shared_ptr<DesignNotifier> notifier,
+                                          std::string& error) const {
+        if (const Result<void> valid = ValidateDesign(design); !valid) {
+            error = valid.Message();
             return std::nullopt;
         }
+        const bool taps =
+            std::holds_alternative<RemezSpec>(design.spec) || design.output == WindowOutput::kTaps;
         DesignJob job;
-        job.design = std::move(prepared.design);
-        job.length = spec.filterLength;
-        job.kind = parts.kind;
-        if (const ExportFunction exportFor = parts.exportFor) {
-            const size_t count = static_cast<size_t>(DesignedTapCount(spec));
-            job.exportOf = [spec, exportFor, count](const double* taps) {
-                return exportFor(spec, std::span<const double>(taps, count), spec.bitWidth);
-            };
-            job.checkOf = [spec, count](const double* taps) {
-                return CheckRequirements(spec, std::span<const double>(taps, count), spec.bitWidth);
-            };
-            job.withZeros = host_.Session().plotChoices.chosenView == PlotView::kZeros;
-        }
-        if (parts.floatTwin && spec.bitWidth > 0) {
-            job.floatTwinOf = {
-                spec.bitWidth, [spec, twin = parts.floatTwin] { return twin(spec); },
-                [spec](const double* taps) {
-                    return CheckRequirements(
-                        spec,
-                        std::span<const double>(taps, static_cast<size_t>(DesignedTapCount(spec))),
-                        0);
-                }};
-        }
+        job.request.floatTwin = taps && design.bitWidth > 0;
+        job.request.zeros = taps && host_.Session().plotChoices.chosenView == PlotView::kZeros;
+        job.request.design = std::move(design);
+        job.notifier = std::move(notifier);
         return job;
     }
 
@@ -273,20 +220,23 @@ protected:
     };
 
     // A search request once the controls have been read: `search(stop)` runs on
-    // the worker thread behind the search's progress window, whose Cancel
+    // the worker behind the search's progress window, whose Cancel
     // requests the stop; `answer(result)` turns what it found into spec_'s new
     // values. A filter found is written into the controls and designed as Design
     // designs it; otherwise nothing changes and the message, if any, is shown.
+    // Closing the dialog meanwhile stops the search and ends the request.
     template <class Search, class Answer>
     void RunSearch(Search search, Answer answer) {
         std::stop_source cancel;
         CCalcProgressDlg progress(cancel);
         progress.ShowModeless();
         progress.StartAnimation();
-        DesignWorker worker(*this);
-        const auto result = worker.Run([&] { return search(cancel.get_token()); });
+        const auto result = RunWhileCallerWaits(*this, cancel, std::move(search));
+        if (!result) {
+            return;
+        }
         progress.Finish(kIdOk);
-        const SearchAnswer outcome = answer(result);
+        const SearchAnswer outcome = answer(*result);
         if (!outcome.found) {
             if (!outcome.message.empty()) {
                 ShowMessage(QString::fromStdString(outcome.message), this);
@@ -302,8 +252,8 @@ protected:
     // The answer of a search for the shortest length (EquirippleLengthResult,
     // WindowLengthResult): refused, cancelled, nothing met (`noLength(result)`
     // says so), or found, when `apply(result)` puts it into spec_.
-    template <class Result, class NoLength, class Apply>
-    static SearchAnswer LengthSearchAnswer(const Result& result, NoLength noLength, Apply apply) {
+    template <class Found, class NoLength, class Apply>
+    static SearchAnswer LengthSearchAnswer(const Found& result, NoLength noLength, Apply apply) {
         if (!result.error.empty()) {
             return {false, "Shortest cannot search: " + result.error + "."};
         }
@@ -375,7 +325,7 @@ private:
         }
         if (!live_) {
             live_ = std::make_unique<CLiveDesign>(
-                *this, host_.Session(), [this](const ComputedDesign& shown) {
+                *this, host_.Session(), [this](const DesignPipelineOutcome& shown) {
                     if (shown.check) {
                         ShowAchieved(&*shown.check,
                                      shown.floatCheck ? &*shown.floatCheck : nullptr);
@@ -401,7 +351,7 @@ private:
         std::string error;
         std::optional<DesignJob> job;
         if (!exchange.Failed()) {
-            job = DesignJobFor(DesignParts(), typed, CLiveDesign::Notifier(), error);
+            job = DesignJobFor(DesignRequestOf(typed), CLiveDesign::Notifier(), error);
         }
         if (job) {
             live_->Request(std::move(*job));

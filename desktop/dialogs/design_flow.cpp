@@ -2,22 +2,13 @@
 
 #include <QFile>
 
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <utility>
-#include <vector>
 
-#include "analysis/display_transform.h"
-#include "analysis/fft.h"
-#include "analysis/float_trace.h"
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_worker.h"
 #include "files/replacing_file.h"
-#include "length/requirement_mask.h"
-#include "report/design_log.h"
-#include "report/unusable_values.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -32,104 +23,74 @@ constexpr DisplayLook kSequenceLook{DisplayKind::kAbsolute, AxisScale::kLinear, 
 
 }  // namespace
 
-ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifier& notifier) {
-    ComputedDesign computed;
-    computed.kind = job.kind;
-    computed.length = job.length;
-    const bool response = job.kind == DesignResultKind::kResponse;
-    const int copied = job.length + 1;
-    computed.re.assign(response ? kDisplayTransformPoints : copied, 0.0);
-    computed.im.assign(computed.re.size(), 0.0);
-    const double* values = job.design(log);
-    std::copy_n(values, copied, computed.re.begin());
-    computed.finite = std::all_of(computed.re.begin(), computed.re.begin() + copied,
-                                  [](double v) { return std::isfinite(v); });
-    if (job.exportOf) {
-        computed.coefficients = job.exportOf(values);
-        const std::vector<double>& taps = computed.coefficients->taps;
-        computed.unusable = UnusableValueMessage(taps, computed.coefficients->bitWidth, "Tap");
-        if (!computed.unusable.empty()) {
-            computed.coefficients.reset();
-        } else if (job.withZeros) {
-            computed.zeros = GroupedZeros(taps);
-        }
-    }
-    if (job.checkOf) {
-        computed.check = job.checkOf(values);
-    }
-    if (response) {
-        CFft fft(notifier);
-        fft.Transform(computed.re.data(), computed.im.data(), kDisplayTransformPoints,
-                      kDisplayTransformOrder, 0);
-    }
-    if (response && job.floatTwinOf.design) {
-        const std::vector<double> twin = job.floatTwinOf.design();
-        if (!twin.empty()) {
-            computed.floatMagnitude =
-                FloatTraceMagnitude(twin, job.floatTwinOf.bitWidth, kDisplayBins, notifier);
-            if (job.floatTwinOf.check) {
-                computed.floatCheck = job.floatTwinOf.check(twin.data());
-            }
-        }
-    }
-    if (computed.check && !computed.check->results.empty()) {
-        computed.mask = RequirementMask(*computed.check);
-        if (computed.floatCheck) {
-            computed.mask->verdict = computed.check->VerdictBesideFloat(*computed.floatCheck);
-        }
-    }
-    return computed;
+Result<DesignPipelineOutcome> RunDesignJob(const DesignJob& job, std::ostream* log,
+                                           std::stop_token stop) {
+    DesignPipelineRequest request = job.request;
+    request.design.log = log;
+    request.design.notifier = job.notifier.get();
+    request.design.control = DesignControl(std::move(stop), job.progress);
+    return RunDesignPipeline(request);
 }
 
-DesignResult DesignResultOf(const ComputedDesign& computed) {
+DesignResult DesignResultOf(const DesignPipelineOutcome& computed) {
     const ExportedDesign* exported = computed.coefficients ? &*computed.coefficients : nullptr;
     const PlotMask* mask = computed.mask ? &*computed.mask : nullptr;
     const std::vector<double>* floatMagnitude =
         computed.floatMagnitude.empty() ? nullptr : &computed.floatMagnitude;
     const std::vector<ZeroGroup>* zeros = computed.zeros ? &*computed.zeros : nullptr;
-    if (computed.kind == DesignResultKind::kResponse) {
-        return {computed.re.data(), computed.im.data(),
-                kDisplayBins,       kResponseLook,
-                exported,           mask,
-                floatMagnitude,     zeros};
+    const ShownSeries& shown = computed.shown;
+    if (shown.kind == SeriesKind::kResponse) {
+        return {shown.re.data(),  shown.im.data(),
+                shown.pointCount, kResponseLook,
+                exported,         mask,
+                floatMagnitude,   zeros};
     }
-    return {computed.re.data(),
-            computed.im.data(),
-            computed.length,
-            kSequenceLook,
-            exported,
-            mask,
-            nullptr,
-            zeros};
+    return {shown.re.data(),  shown.im.data(),
+            shown.pointCount, kSequenceLook,
+            exported,         mask,
+            nullptr,          zeros};
 }
 
-DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, DesignWorker& runner,
+DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, std::stop_source stop,
                                 const DesignJob& job, const ShowDesign& show) {
-    ReplacingFile logFile(QFile::encodeName(host.LogFilePath()).toStdString());
-    const bool logOpened = logFile.Open();
+    // The file goes with the job: a stopped job may still run after the flow
+    // has returned, and its file is then never committed.
+    auto logFile =
+        std::make_shared<ReplacingFile>(QFile::encodeName(host.LogFilePath()).toStdString());
+    const bool logOpened = logFile->Open();
     if (!logOpened) {
         ShowMessage(QString::fromLatin1(kCannotOpenLogMessage), &dialog);
     }
-    DesignLog log(logOpened ? logFile.Stream() : std::cout);
+    std::ostream* log = logOpened ? &logFile->Stream() : &std::cout;
 
     CCalcProgressDlg progress;
     progress.ShowModeless();
     progress.StartAnimation();
-    ComputedDesign computed = runner.Run([&] { return ComputeDesign(job, log, runner); });
-    const bool logWritten = !logOpened || logFile.Commit();
+    std::optional<Result<DesignPipelineOutcome>> computed =
+        RunWhileCallerWaits(dialog, stop, [job, logFile, log](std::stop_token token) {
+            return RunDesignJob(job, log, std::move(token));
+        });
+    if (!computed) {
+        return {true, std::nullopt, std::nullopt};
+    }
     progress.Finish(kIdOk);
-
-    if (!logWritten) {
+    if (!*computed) {
+        // Refused after all (the dialog validated it first): the log stays.
+        ShowMessage(QString::fromStdString(computed->Message()), &dialog);
+        return {false, std::nullopt, std::nullopt};
+    }
+    DesignPipelineOutcome& outcome = computed->Value();
+    if (logOpened && !logFile->Commit()) {
         ShowMessage(QString::fromLatin1(kCannotWriteLogMessage), &dialog);
     }
-    if (!computed.finite) {
+    if (!outcome.finite) {
         ShowMessage(QString::fromLatin1(kNotFiniteMessage), &dialog);
-    } else if (!computed.unusable.empty()) {
-        ShowMessage(QString::fromLatin1(kUnusableTapsMessage)
-                        .arg(QString::fromStdString(computed.unusable)),
-                    &dialog);
+    } else if (!outcome.unusable.empty()) {
+        ShowMessage(
+            QString::fromLatin1(kUnusableTapsMessage).arg(QString::fromStdString(outcome.unusable)),
+            &dialog);
     }
-    DesignFlowOutcome outcome{computed.check, computed.floatCheck};
-    show(std::move(computed));
-    return outcome;
+    DesignFlowOutcome found{false, outcome.check, outcome.floatCheck};
+    show(std::move(outcome));
+    return found;
 }

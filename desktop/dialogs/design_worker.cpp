@@ -3,15 +3,15 @@
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 #include <QWidget>
-
-#include <thread>
 
 namespace {
 
@@ -29,7 +29,6 @@ bool IsUserInput(QEvent::Type type) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::Close:
             return true;
         default:
             return false;
@@ -38,6 +37,7 @@ bool IsUserInput(QEvent::Type type) {
 
 // Swallows user input aimed at one window (the window itself or any widget in
 // it) while it exists. Other windows, such as a message box, still get theirs.
+// A close (the close box) still reaches the window: it stops the computation.
 class InputBlocker final : public QObject {
 public:
     explicit InputBlocker(QWidget& window) : window_(window) {
@@ -50,9 +50,6 @@ protected:
         if (!IsUserInput(event->type()) || !target->isWidgetType() ||
             static_cast<QWidget*>(target)->window() != &window_) {
             return false;
-        }
-        if (event->type() == QEvent::Close) {
-            event->ignore();  // a close event arrives accepted; ignored, the window stays
         }
         return true;
     }
@@ -71,35 +68,46 @@ void ClearUpperVectorHalves() {
 #endif
 }
 
-void DesignWorker::RunOnWorker(const std::function<void()>& work) {
-    InputBlocker blocker(*caller_.window());
-    QEventLoop loop;
-    std::exception_ptr failure;
-    std::thread worker([&] {
+void StartOnWorker(std::function<void()> work) {
+    QThreadPool::globalInstance()->start([work = std::move(work)] {
         ClearUpperVectorHalves();
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        work();
     });
+}
+
+bool WaitWithCallerBlocked(QDialog& caller, QEventLoop& loop, std::stop_source& stop) {
+    InputBlocker blocker(*caller.window());
+    bool callerFinished = false;
+    const QMetaObject::Connection closed =
+        QObject::connect(&caller, &QDialog::finished, &loop, [&] {
+            callerFinished = true;
+            stop.request_stop();
+            loop.quit();
+        });
     // Input to the caller is swallowed by the blocker, not excluded here, so
     // that the screen, the clip and message boxes go on.
     loop.exec();
-    worker.join();
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    QObject::disconnect(closed);
+    return !callerFinished;
 }
 
-void DesignWorker::Notify(const std::string& message) {
-    const QString text = QString::fromStdString(message);
-    QWidget* parent = caller_.window();
-    if (QThread::currentThread() == caller_.thread()) {
-        ShowMessage(text, parent);
+DialogNotifier::DialogNotifier(QWidget& caller, std::stop_token stop)
+    : caller_(&caller), stop_(std::move(stop)) {}
+
+void DialogNotifier::Notify(const std::string& message) {
+    if (stop_.stop_requested()) {
         return;
     }
-    QMetaObject::invokeMethod(
-        &caller_, [text, parent] { ShowMessage(text, parent); }, Qt::BlockingQueuedConnection);
+    const QString text = QString::fromStdString(message);
+    // Read on the user interface thread only: the caller may go meanwhile.
+    const auto show = [caller = caller_, stop = stop_, text] {
+        if (caller != nullptr && !stop.stop_requested()) {
+            ShowMessage(text, caller->window());
+        }
+    };
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        show();
+        return;
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), show, Qt::BlockingQueuedConnection);
 }

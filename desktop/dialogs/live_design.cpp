@@ -1,13 +1,11 @@
 #include "dialogs/live_design.h"
 
-#include <QMetaObject>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
 
-#include "dialogs/design_worker.h"
 #include "display/lumen_data_window.h"
 #include "report/discarding_log.h"
 
@@ -20,86 +18,58 @@ constexpr int kNarrowestPlot = 300;
 }  // namespace
 
 CLiveDesign::CLiveDesign(QWidget& dialog, DesignSession& session,
-                         std::function<void(const ComputedDesign&)> shown)
+                         std::function<void(const DesignPipelineOutcome&)> shown)
     : dialog_(dialog), shown_(std::move(shown)), session_(session) {}
 
 CLiveDesign::~CLiveDesign() {
-    // The worker never waits for this thread (its notifier is silent), so the
-    // join ends; the result it posted dies with this object.
-    if (worker_.joinable()) {
-        worker_.join();
-    }
+    running_.reset();  // stopped; its result is dropped
     delete window_.data();
 }
 
-DesignNotifier& CLiveDesign::Notifier() {
-    static SilentNotifier silent;
-    return silent;
+std::shared_ptr<DesignNotifier> CLiveDesign::Notifier() {
+    return std::make_shared<SilentNotifier>();
 }
 
 void CLiveDesign::Request(DesignJob job) {
-    Waiting waiting{std::move(job), ++lastRequest_};
-    if (Designing()) {
-        waiting_ = std::move(waiting);
-    } else {
-        Start(std::move(waiting));
-    }
+    const int request = ++lastRequest_;
+    running_.reset();
+    running_.emplace(
+        std::stop_source(),
+        [job = std::move(job)](std::stop_token stop) {
+            return RunDesignJob(job, nullptr, std::move(stop));
+        },
+        [this, request](WorkOutcome<Result<DesignPipelineOutcome>> outcome) {
+            // A design that threw has nothing to show; pressing Design runs the
+            // same design and reports.
+            Finished(request, std::move(outcome.value));
+        });
 }
 
 void CLiveDesign::RequestInvalid() {
     invalidRequest_ = ++lastRequest_;
-    waiting_.reset();
     UpdateTitle();
 }
 
-void CLiveDesign::Show(ComputedDesign computed) {
-    waiting_.reset();
-    droppedUpTo_ = ++lastRequest_;
-    Display(std::move(computed), lastRequest_);
+void CLiveDesign::Show(DesignPipelineOutcome computed) {
+    running_.reset();
+    Display(std::move(computed), ++lastRequest_);
 }
 
 CLumenDataWindow* CLiveDesign::PlotWindow() const {
     return window_.data();
 }
 
-void CLiveDesign::Start(Waiting waiting) {
-    ++started_;
-    worker_ = std::thread([this, waiting = std::move(waiting)] {
-        ClearUpperVectorHalves();
-        std::optional<ComputedDesign> computed;
-        try {
-            DiscardingLog log;
-            computed = ComputeDesign(waiting.job, log, Notifier());
-        } catch (...) {
-            // Nothing to show; pressing Design runs the same design and reports.
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, request = waiting.request, computed = std::move(computed)]() mutable {
-                Finished(request, std::move(computed));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void CLiveDesign::Finished(int request, std::optional<ComputedDesign> computed) {
-    worker_.join();
-    if (request > droppedUpTo_) {
-        if (computed && computed->finite) {
-            Display(std::move(*computed), request);
-        } else {
-            invalidRequest_ = std::max(invalidRequest_, request);
-            UpdateTitle();
-        }
-    }
-    if (waiting_) {
-        Waiting next = std::move(*waiting_);
-        waiting_.reset();
-        Start(std::move(next));
+void CLiveDesign::Finished(int request, std::optional<Result<DesignPipelineOutcome>> computed) {
+    running_.reset();
+    if (computed && *computed && (*computed)->finite) {
+        Display(std::move(*computed).Value(), request);
+    } else {
+        invalidRequest_ = std::max(invalidRequest_, request);
+        UpdateTitle();
     }
 }
 
-void CLiveDesign::Display(ComputedDesign computed, int request) {
+void CLiveDesign::Display(DesignPipelineOutcome computed, int request) {
     design_ = std::move(computed);
     shownRequest_ = request;
     const DesignResult result = DesignResultOf(design_);
@@ -124,7 +94,7 @@ void CLiveDesign::Display(ComputedDesign computed, int request) {
     }
 }
 
-CLumenDataWindow& CLiveDesign::WindowFor(const ComputedDesign& computed) {
+CLumenDataWindow& CLiveDesign::WindowFor(const DesignPipelineOutcome& computed) {
     const bool losesOffer = (windowOffersExport_ && !computed.coefficients) ||
                             (windowOffersFloat_ && computed.floatMagnitude.empty());
     std::optional<QRect> place;

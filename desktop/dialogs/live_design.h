@@ -6,10 +6,11 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <thread>
 
 #include "dialogs/design_flow.h"
+#include "dialogs/design_worker.h"
 
 class CLumenDataWindow;
 class DesignNotifier;
@@ -17,19 +18,19 @@ class DesignSession;
 class QWidget;
 
 // The plot of a design dialog whose "Live" box is checked: every edit that
-// gives a valid specification is designed on a worker thread, and the design
+// gives a valid specification is designed on the worker, and the design
 // is shown in a plot window ("Lumen Data") beside the dialog, without a modal
 // run or a progress window, while the user goes on typing.
 //
-// At most one design runs; a request that arrives meanwhile waits in a single
-// slot, and a later one replaces it (the edits in between are never designed).
-// An edit that gives no valid specification leaves the plot as it is and
-// titles it "Lumen Data (stale)" until a later request's design is shown.
-// Live designs write no log and tell the user nothing: their designers get
-// Notifier(), and ComputeDesign a log that keeps nothing.
+// A request stops the design still running for an earlier one, whose result is
+// then never shown, and starts its own at once on the worker: the edits in
+// between are never finished. An edit that gives no valid specification leaves
+// the plot as it is and titles it "Lumen Data (stale)" until a later request's
+// design is shown. Live designs write no log and tell the user nothing: their
+// designers get Notifier(), and their reports are formatted and dropped.
 //
-// Use on the user interface thread only. Destroying the object waits for a
-// running design and takes the plot window away.
+// Use on the user interface thread only. Destroying the object stops a running
+// design without waiting for it and takes the plot window away.
 class CLiveDesign final : public QObject {
     Q_OBJECT
 
@@ -39,63 +40,52 @@ public:
     // plot choices the plot takes. `shown` is called with each design the plot
     // takes up, right after it is on the screen.
     CLiveDesign(QWidget& dialog, DesignSession& session,
-                std::function<void(const ComputedDesign&)> shown);
+                std::function<void(const DesignPipelineOutcome&)> shown);
     ~CLiveDesign() override;
     CLiveDesign(const CLiveDesign&) = delete;
     CLiveDesign& operator=(const CLiveDesign&) = delete;
 
-    // The notifier for the designers of live jobs: it tells nobody, so a
-    // design never waits for the user.
-    static DesignNotifier& Notifier();
+    // A notifier for the designers of live jobs: it tells nobody, so a design
+    // never waits for the user.
+    static std::shared_ptr<DesignNotifier> Notifier();
 
-    // Designs `job` (which the designer has accepted) on the worker: now, or
-    // once the running design has finished, replacing a job still waiting.
+    // Designs `job` (which the designer has accepted) on the worker at once,
+    // stopping the design of an earlier request.
     void Request(DesignJob job);
-    // The edited fields give no valid specification: a waiting job is dropped,
-    // the running design is still shown when done, and the plot is stale.
+    // The edited fields give no valid specification: the running design is
+    // still shown when done, and the plot is stale.
     void RequestInvalid();
     // A design computed elsewhere (Design pressed) shown at once as the newest:
-    // a waiting job is dropped, the running design's result will be too.
-    void Show(ComputedDesign computed);
+    // the running design is stopped, its result never shown.
+    void Show(DesignPipelineOutcome computed);
     // The plot window, nullptr while none is open.
     CLumenDataWindow* PlotWindow() const;
-    // Whether a design runs on the worker now.
-    bool Designing() const { return worker_.joinable(); }
-    // How many designs the worker has started (tests: replaced jobs never start).
-    int DesignsStarted() const { return started_; }
+    // Whether the design of the latest request still runs on the worker.
+    bool Designing() const { return running_.has_value(); }
 
 private:
-    struct Waiting {
-        DesignJob job;
-        int request;
-    };
-
-    void Start(Waiting waiting);
-    // On the UI thread once the worker has finished request `request`;
+    // On the UI thread once the worker has finished request `request`'s design;
     // `computed` is empty when the design threw.
-    void Finished(int request, std::optional<ComputedDesign> computed);
-    void Display(ComputedDesign computed, int request);
+    void Finished(int request, std::optional<Result<DesignPipelineOutcome>> computed);
+    void Display(DesignPipelineOutcome computed, int request);
     // A plot window that can take `computed`'s offers (a window keeps the
     // menu entries it was once offered, so one without them is replaced).
-    CLumenDataWindow& WindowFor(const ComputedDesign& computed);
+    CLumenDataWindow& WindowFor(const DesignPipelineOutcome& computed);
     void UpdateTitle();
 
     QWidget& dialog_;
-    std::function<void(const ComputedDesign&)> shown_;
+    std::function<void(const DesignPipelineOutcome&)> shown_;
     DesignSession& session_;
     QPointer<CLumenDataWindow> window_;
     // What the window's menu was offered (it keeps an entry once offered).
     bool windowOffersExport_ = false;
     bool windowOffersFloat_ = false;
-    ComputedDesign design_;  // what the plot window shows (it points into it)
-    std::optional<Waiting> waiting_;
-    std::thread worker_;
-    int started_ = 0;
+    DesignPipelineOutcome design_;       // what the plot window shows (it points into it)
+    std::optional<DesignTask> running_;  // the latest request's design, until it is done
     // Requests are numbered in the order they arrive.
     int lastRequest_ = 0;
     int shownRequest_ = 0;    // the design on the plot
     int invalidRequest_ = 0;  // the latest request that gave nothing to design
-    int droppedUpTo_ = 0;     // results of requests up to here are not shown (see Show)
 };
 
 // Where a plot window of size `wanted` stands beside `dialog` (frame

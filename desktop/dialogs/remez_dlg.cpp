@@ -1,18 +1,13 @@
 #include "dialogs/remez_dlg.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
-#include "export/design_export.h"
 #include "length/equiripple_minimum_length.h"
-#include "remez/equiripple_designer.h"
 #include "spec/fir_file.h"
-#include "spec/float_twin.h"
-#include "spec/remez_spec_to_designer.h"
 #include "spec/spec_fields.h"
 #include "ui/message_box.h"
 
@@ -87,17 +82,12 @@ void CRemezDlg::OnSliderMoved(int id) {
     }
 }
 
-CRemezDlg::RequestParts CRemezDlg::DesignParts() const {
-    return {DesignResultKind::kResponse, EquirippleExport,
-            [alternate = alternate_](const RemezSpec& spec, DesignNotifier& notifier) {
-                std::unique_ptr<CFirDesigner> designer =
-                    MakeEquirippleDesigner(alternate, notifier);
-                PassSpecToDesigner(spec, *designer);
-                return Prepare(std::move(designer), spec.bitWidth);
-            },
-            [alternate = alternate_](const RemezSpec& spec) {
-                return DesignFloatTwin(spec, alternate);
-            }};
+DesignRequest CRemezDlg::DesignRequestOf(const RemezSpec& spec) const {
+    DesignRequest request;
+    request.spec = spec;
+    request.method = alternate_ ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
+    request.bitWidth = spec.bitWidth;
+    return request;
 }
 
 void CRemezDlg::OnClicked(int id) {

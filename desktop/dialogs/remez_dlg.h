@@ -22,7 +22,7 @@ protected:
     // The value labels, then EnableBandRows.
     void UpdateValueLabels() override;
     // The classic designer, or with "Alternate" the alternate one.
-    RequestParts DesignParts() const override;
+    DesignRequest DesignRequestOf(const RemezSpec& spec) const override;
     // "Shortest": the shortest filter meeting the targets, found by the classic
     // designer with weights that follow from the targets, then designed.
     // "Fewest bits": RunFewestBits, with the classic designer as Shortest.

@@ -1,18 +1,12 @@
 #include "dialogs/window_dlg.h"
 
-#include <memory>
-
 #include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
-#include "export/design_export.h"
 #include "length/window_minimum_length.h"
-#include "spec/float_twin.h"
 #include "spec/spec_fields.h"
 #include "spec/wfir_file.h"
-#include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 #include "ui/message_box.h"
-#include "window/window_designer.h"
 
 namespace {
 
@@ -114,7 +108,9 @@ void CWindowDlg::OnSelectionChanged(int) {
 
 void CWindowDlg::OnClicked(int id) {
     if (id == kWindowWindowButtonId) {
-        RunDesignRequest([] { return Parts(true); }, PlotChoice::kDisplayDialog);
+        RunDesignRequest(
+            [](const WindowSpec& spec) { return RequestOf(spec, WindowOutput::kWindowValues); },
+            PlotChoice::kDisplayDialog);
     } else if (id == kWindowShortestButtonId) {
         OnShortest();
     } else if (id == kWindowFewestBitsButtonId) {
@@ -124,26 +120,16 @@ void CWindowDlg::OnClicked(int id) {
     }
 }
 
-CWindowDlg::RequestParts CWindowDlg::DesignParts() const {
-    return Parts(false);
+DesignRequest CWindowDlg::DesignRequestOf(const WindowSpec& spec) const {
+    return RequestOf(spec, WindowOutput::kTaps);
 }
 
-CWindowDlg::RequestParts CWindowDlg::Parts(bool returnWindow) {
-    RequestParts parts{DesignResultKind::kResponse, WindowMethodExport,
-                       [returnWindow](const WindowSpec& spec, DesignNotifier&) {
-                           auto designer = std::make_unique<CWindowDesigner>();
-                           PassSpecToDesigner(spec, *designer);
-                           designer->SetReturnWindow(returnWindow);
-                           return Prepare(std::move(designer), spec.bitWidth);
-                       },
-                       [](const WindowSpec& spec) { return DesignFloatTwin(spec); }};
-    if (returnWindow) {
-        // Window values are no filter: nothing to export, check or set beside them.
-        parts.kind = DesignResultKind::kSequence;
-        parts.exportFor = nullptr;
-        parts.floatTwin = nullptr;
-    }
-    return parts;
+DesignRequest CWindowDlg::RequestOf(const WindowSpec& spec, WindowOutput output) {
+    DesignRequest request;
+    request.spec = spec;
+    request.output = output;
+    request.bitWidth = spec.bitWidth;
+    return request;
 }
 
 void CWindowDlg::OnShortest() {

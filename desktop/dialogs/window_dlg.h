@@ -23,7 +23,7 @@ protected:
     // EnableParameterFields.
     void UpdateValueLabels() override;
     // The filter, whose response Design shows.
-    RequestParts DesignParts() const override;
+    DesignRequest DesignRequestOf(const WindowSpec& spec) const override;
     // "Window", "Shortest" and "Fewest bits" (RunFewestBits).
     void OnClicked(int id) override;
     void OnSelectionChanged(int id) override;
@@ -37,8 +37,9 @@ private:
     // use (the lists' current selections, not the dialog's values); a list
     // without a selection leaves its fields as they are.
     void EnableParameterFields();
-    // What the design request (returnWindow false) or the window request designs.
-    static RequestParts Parts(bool returnWindow);
+    // What the design request (taps) or the window request (window values)
+    // designs of `spec`: the window designer at spec's bit width.
+    static DesignRequest RequestOf(const WindowSpec& spec, WindowOutput output);
     // "Shortest": the shortest filter of the selected window meeting the targets,
     // with the window parameter the targets set, then designed.
     void OnShortest();

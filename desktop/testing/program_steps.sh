@@ -3,8 +3,9 @@
 # where its dialog's template puts it:
 #
 #   press_launcher "$launcher" Remez     # Quit, Help, Settings, Remez, Window
-#   press_remez "$remez" Design          # Design, Cancel, Load, Save, Live (the
-#                                        #   check box), Shortest, Fewest bits
+#   press_remez "$remez" Design          # Design, Cancel, Load, Save, Live and
+#                                        #   Alternate (the check boxes),
+#                                        #   Shortest, Fewest bits
 #   press_window "$wfir" Window          # Design, Cancel, Load, Save, Window
 #   press_display "$display" More        # OK, Cancel, Help, More
 #   type_remez_lowpass "$remez" [0.25]   # two bands: 0-0.2 pass, 0.3 (or the
@@ -37,7 +38,8 @@ press_launcher() {
 
 press_remez() {
     _press "$1" 379 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
-        Save:259:79:50:14 Shortest:321:7:50:14 "Fewest bits:321:67:50:14" Live:323:26:32:10
+        Save:259:79:50:14 Shortest:321:7:50:14 "Fewest bits:321:67:50:14" Live:323:26:32:10 \
+        Alternate:212:9:44:10
 }
 
 press_window() {

@@ -4,6 +4,7 @@
 #include "dialogs/calc_progress_dlg.h"
 #include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
+#include "ui/message_box.h"
 #include "ui/template_dlg.h"
 
 #include <QAbstractButton>
@@ -12,12 +13,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <thread>
 
 namespace {
@@ -39,7 +46,10 @@ public:
 
 protected:
     void OnOK() override { ++handled; }
-    void OnCancel() override { ++handled; }
+    void OnCancel() override {
+        ++handled;
+        CTemplateDlg::OnCancel();
+    }
 };
 
 // Stands in for a long design: keeps the worker busy until `done` holds (or a
@@ -53,6 +63,14 @@ int SlowAnswer(Done done) {
     return 42;
 }
 
+// Blocks until a stop is requested on `stop`.
+void WaitForStop(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    stopped.wait(lock, stop, [] { return false; });
+}
+
 }  // namespace
 
 class DesignWorkerTest : public QObject {
@@ -62,6 +80,9 @@ private slots:
     void clipMovesAndCallerIgnoresInputWhileComputing();
     void resultAndFailureComeBackOnTheCallingThread();
     void notificationIsAnsweredBeforeTheComputationGoesOn();
+    void closingTheCallerStopsAndReturnsWithoutWaiting();
+    void searchCancelStopsTheComputationWhichStillAnswers();
+    void droppedTaskNeverReports();
 };
 
 void DesignWorkerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
@@ -74,26 +95,24 @@ void DesignWorkerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
     std::atomic<int> framesShown = 0;
     connect(clip, &CClipPlayer::frameShown, this, [&] { ++framesShown; });
 
-    // Mid-run, on the user interface thread: the user clicks, types and closes.
+    // Mid-run, on the user interface thread: the user clicks and types.
     std::atomic<bool> poked = false;
     QTimer::singleShot(300, this, [&] {
         QTest::mouseClick(caller.Button(kIdOk), Qt::LeftButton);
         QTest::keyClick(&caller, Qt::Key_Return);
         QTest::keyClick(&caller, Qt::Key_Escape);
-        caller.close();
         poked = true;
     });
 
-    DesignWorker runner(caller);
-    QThread* computedOn = nullptr;
-    const int answer = runner.Run([&] {
+    std::atomic<QThread*> computedOn = nullptr;
+    const std::optional<int> answer = RunWhileCallerWaits(caller, {}, [&](std::stop_token) {
         computedOn = QThread::currentThread();
         // The run lasts until the user has poked the caller and the clip has moved
         // on by several frames, which only happens while the UI thread is free.
         return SlowAnswer([&] { return poked && framesShown >= 6; });
     });
 
-    QCOMPARE(answer, 42);
+    QCOMPARE(answer, std::optional<int>(42));
     QVERIFY(computedOn != QThread::currentThread());
     QVERIFY(poked);
     QCOMPARE(caller.handled, 0);
@@ -108,23 +127,22 @@ void DesignWorkerTest::clipMovesAndCallerIgnoresInputWhileComputing() {
 
 void DesignWorkerTest::resultAndFailureComeBackOnTheCallingThread() {
     CallerDlg caller;
-    DesignWorker runner(caller);
 
-    const std::string text = runner.Run([] { return std::string("taps"); });
-    QCOMPARE(QString::fromStdString(text), QStringLiteral("taps"));
+    const std::optional<std::string> text =
+        RunWhileCallerWaits(caller, {}, [](std::stop_token) { return std::string("taps"); });
+    QCOMPARE(QString::fromStdString(text.value()), QStringLiteral("taps"));
 
-    bool ran = false;
-    runner.Run([&] { ran = true; });
-    QVERIFY(ran);
-
-    QVERIFY_THROWS_EXCEPTION(
-        std::runtime_error, runner.Run([]() -> int { throw std::runtime_error("out of memory"); }));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             RunWhileCallerWaits(caller, {}, [](std::stop_token) -> int {
+                                 throw std::runtime_error("out of memory");
+                             }));
 }
 
 void DesignWorkerTest::notificationIsAnsweredBeforeTheComputationGoesOn() {
     CallerDlg caller;
     caller.ShowModeless();
-    DesignWorker runner(caller);
+    const std::stop_source stop;
+    DialogNotifier notifier(caller, stop.get_token());
 
     // The user reads the message for a while, then presses OK.
     QString shownText;
@@ -145,15 +163,114 @@ void DesignWorkerTest::notificationIsAnsweredBeforeTheComputationGoesOn() {
     });
     poll.start(20);
 
-    bool answeredBeforeReturn = false;
-    runner.Run([&] {
-        runner.Notify("Maximum number of iterations reached");
-        answeredBeforeReturn = answered;
-    });
+    const std::optional<bool> answeredBeforeReturn =
+        RunWhileCallerWaits(caller, stop, [&](std::stop_token) {
+            notifier.Notify("Maximum number of iterations reached");
+            return answered.load();
+        });
 
     QCOMPARE(shownText, QStringLiteral("Maximum number of iterations reached"));
     QCOMPARE(shownOn, QThread::currentThread());
-    QVERIFY(answeredBeforeReturn);
+    QVERIFY(answeredBeforeReturn.value());
+}
+
+// The close box during a run: the dialog closes, the run returns at once with
+// nothing while the computation is still busy (it goes on until released, after
+// the run has returned), and the stop reaches the computation and its notifier.
+void DesignWorkerTest::closingTheCallerStopsAndReturnsWithoutWaiting() {
+    MessageBoxInterceptor messages;
+    CallerDlg caller;
+    caller.ShowModeless();
+    std::stop_source stop;
+    auto notifier = std::make_shared<DialogNotifier>(caller, stop.get_token());
+    std::stop_source release;
+    std::atomic<bool> sawStop = false;
+    std::atomic<bool> returned = false;
+    QTimer::singleShot(0, &caller, [&caller] { caller.close(); });
+    // A close that does not stop the run fails the test instead of hanging it.
+    QTimer::singleShot(20000, &caller, [stop, release]() mutable {
+        stop.request_stop();
+        release.request_stop();
+    });
+
+    const std::optional<int> answer = RunWhileCallerWaits(
+        caller, stop, [&, notifier, released = release.get_token()](std::stop_token token) {
+            WaitForStop(token);
+            sawStop = true;
+            WaitForStop(released);
+            notifier->Notify("Maximum number of iterations reached");
+            returned = true;
+            return 42;
+        });
+
+    QVERIFY(!answer.has_value());
+    QVERIFY(!returned);
+    QVERIFY(caller.isHidden());
+    QCOMPARE(caller.handled, 1);  // the close box went to OnCancel
+    release.request_stop();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QVERIFY(sawStop);
+    QVERIFY(returned);
+    QTest::qWait(0);  // the dropped result's report, posted, finds nobody
+    QVERIFY(messages.Texts().isEmpty());
+}
+
+// The search progress window's Cancel asks the computation to stop through the
+// same stop; unlike a close, the caller stays and gets what the computation
+// answers (a search says it was cancelled).
+void DesignWorkerTest::searchCancelStopsTheComputationWhichStillAnswers() {
+    CallerDlg caller;
+    caller.ShowModeless();
+    std::stop_source cancel;
+    CCalcProgressDlg progress(cancel);
+    progress.ShowModeless();
+    QTimer::singleShot(0, &progress, [&progress] { progress.Button(kIdCancel)->click(); });
+    // A Cancel that does not stop fails the test instead of hanging it.
+    std::atomic<bool> gaveUp = false;
+    QTimer::singleShot(20000, &caller, [&gaveUp, cancel]() mutable {
+        gaveUp = true;
+        cancel.request_stop();
+    });
+
+    const std::optional<std::string> answer =
+        RunWhileCallerWaits(caller, cancel, [&gaveUp](std::stop_token token) {
+            WaitForStop(token);
+            return std::string(gaveUp ? "not stopped" : "cancelled");
+        });
+
+    QCOMPARE(QString::fromStdString(answer.value()), QStringLiteral("cancelled"));
+    QVERIFY(caller.isVisible());
+    QCOMPARE(caller.handled, 0);
+    progress.Finish(kIdOk);
+}
+
+// A task destroyed before its computation ends goes at once (the computation,
+// asked to stop, is still held when it has gone) and never calls back.
+void DesignWorkerTest::droppedTaskNeverReports() {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> sawStop = false;
+    std::atomic<bool> returned = false;
+    bool reported = false;
+    {
+        DesignTask task(
+            std::stop_source(),
+            [&sawStop, &returned, released](std::stop_token token) {
+                WaitForStop(token);
+                sawStop = true;
+                released.wait();
+                returned = true;
+                return 1;
+            },
+            [&reported](WorkOutcome<int>) { reported = true; });
+    }
+    QVERIFY(!returned);
+    release.set_value();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QVERIFY(sawStop);
+    QVERIFY(returned);
+    QTest::qWait(0);
+    QVERIFY(!reported);
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(DesignWorkerTest)

@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <complex>
-#include <future>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "dialogs/remez_dialog_template.h"
@@ -83,24 +87,60 @@ void ChooseView(PlotChoices& choices, PlotView view) {
     }
 }
 
-// A job of three values that waits for `release` before it designs, and
-// records in `designed` that it ran.
-DesignJob HeldJob(std::shared_future<void> release, std::vector<int>& designed, int tag) {
+// The exchange passes each held job's design reported (by filter length),
+// written on the worker.
+struct HeldJobs {
+    std::mutex mutex;
+    std::map<int, int> passes;
+
+    int Passes(int length) {
+        const std::scoped_lock lock(mutex);
+        return passes[length];
+    }
+};
+
+// Blocks until a stop is requested on `token`.
+void WaitForStop(std::stop_token token) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
+    woken.wait(lock, token, [] { return false; });
+}
+
+// The live job of the two-band lowpass at `length` taps, whose design stops
+// after each exchange pass until `release` is requested, counting its passes
+// in `jobs`. Its design takes several passes, and a stop ends it before the next.
+DesignJob HeldJob(int length, std::stop_token release, HeldJobs& jobs) {
+    RemezSpec spec;
+    spec.filterLength = length;
+    spec.bandCount = 2;
+    spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
+    spec.bands[1] = {0.3, 0.5, 0.0, 1.0};
     DesignJob job;
-    job.length = 3;
-    job.kind = DesignResultKind::kSequence;
-    auto values = std::make_shared<std::vector<double>>(4, static_cast<double>(tag));
-    job.design = [release, &designed, tag, values](DesignLog&) {
-        release.wait();
-        designed.push_back(tag);
-        return values->data();
+    job.request.design.spec = spec;
+    job.notifier = CLiveDesign::Notifier();
+    job.progress = [release, &jobs, length](const DesignProgress&) {
+        {
+            const std::scoped_lock lock(jobs.mutex);
+            ++jobs.passes[length];
+        }
+        WaitForStop(release);
     };
     return job;
 }
 
-// The first value a plot window shows (a sequence's magnitude, linear).
-double FirstShown(const CLumenDataWindow& plot) {
-    return plot.Display().Channel(1).buffer.at(0);
+// A stop source whose stop is requested already.
+std::stop_source Released() {
+    std::stop_source released;
+    released.request_stop();
+    return released;
+}
+
+// Waits until every job handed to the worker has ended, then lets the results
+// they posted arrive.
+void WaitForTheWorker() {
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+    QTest::qWait(0);
 }
 
 }  // namespace
@@ -126,9 +166,10 @@ private slots:
     void onlyDesignWritesTheLog();
     void cancelTakesThePlotAway();
     void windowValuesStillOpenTheDisplayDialog();
-    void editsDuringADesignReplaceTheWaitingOne();
+    void aNewerDesignStopsTheRunningOne_data();
+    void aNewerDesignStopsTheRunningOne();
     void invalidEditDuringADesignLeavesItStale();
-    void destroyingWaitsForTheRunningDesign();
+    void destroyingStopsTheRunningDesignWithoutWaiting();
     void placeBeside_data();
     void placeBeside();
 
@@ -342,62 +383,81 @@ void LiveDesignTest::windowValuesStillOpenTheDisplayDialog() {
     dialog.Finish(kIdCancel);
 }
 
-void LiveDesignTest::editsDuringADesignReplaceTheWaitingOne() {
+void LiveDesignTest::aNewerDesignStopsTheRunningOne_data() {
+    QTest::addColumn<bool>("designPressed");
+    QTest::newRow("a newer edit") << false;
+    QTest::newRow("Design pressed") << true;
+}
+
+// The running design is stopped, not waited for: the newer one is shown while
+// the stale one could only end by its stop, and the stale one never is.
+void LiveDesignTest::aNewerDesignStopsTheRunningOne() {
+    QFETCH(bool, designPressed);
     QWidget dialog;
     dialog.show();
-    CLiveDesign live(dialog, host_.session, {});
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<int> designed;
-    live.Request(HeldJob(released, designed, 1));
+    std::vector<std::size_t> shown;  // the taps of each design shown
+    CLiveDesign live(dialog, host_.session, [&shown](const DesignPipelineOutcome& design) {
+        shown.push_back(design.values.size());
+    });
+    std::stop_source held;
+    HeldJobs jobs;
+    live.Request(HeldJob(35, held.get_token(), jobs));
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.Passes(35), 1, kWaitMs);  // held at its first pass
     QVERIFY(live.Designing());
-    live.Request(HeldJob(released, designed, 2));
-    live.Request(HeldJob(released, designed, 3));
-    release.set_value();
-    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && FirstShown(*live.PlotWindow()) == 3,
-                             kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!live.Designing(), kWaitMs);
-    QCOMPARE(designed, (std::vector<int>{1, 3}));
-    QCOMPARE(live.DesignsStarted(), 2);
+    const DesignJob newer = HeldJob(37, Released().get_token(), jobs);
+    if (designPressed) {
+        live.Show(std::move(RunDesignJob(newer, nullptr, {})).Value());
+    } else {
+        live.Request(newer);
+    }
+    // Shown while the stale design is still held at its first pass.
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
+    QCOMPARE(shown, std::vector<std::size_t>{37});
     QCOMPARE(live.PlotWindow()->windowTitle(), kFresh);
+    held.request_stop();
+    WaitForTheWorker();
+    QCOMPARE(jobs.Passes(35), 1);
+    QVERIFY(jobs.Passes(37) > 1);
+    QCOMPARE(shown, std::vector<std::size_t>{37});
 }
 
 void LiveDesignTest::invalidEditDuringADesignLeavesItStale() {
     QWidget dialog;
     dialog.show();
-    CLiveDesign live(dialog, host_.session, {});
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<int> designed;
-    live.Request(HeldJob(released, designed, 1));
-    live.Request(HeldJob(released, designed, 2));
+    std::vector<std::size_t> shown;
+    CLiveDesign live(dialog, host_.session, [&shown](const DesignPipelineOutcome& design) {
+        shown.push_back(design.values.size());
+    });
+    std::stop_source release;
+    HeldJobs jobs;
+    live.Request(HeldJob(35, release.get_token(), jobs));
     live.RequestInvalid();
-    release.set_value();
+    release.request_stop();
     // The running design is shown, but the fields have moved on since.
-    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!live.Designing(), kWaitMs);
-    QCOMPARE(FirstShown(*live.PlotWindow()), 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
+    QCOMPARE(shown, std::vector<std::size_t>{35});
     QCOMPARE(live.PlotWindow()->windowTitle(), kStale);
-    QCOMPARE(designed, std::vector<int>{1});
-    live.Request(HeldJob(released, designed, 4));
+    live.Request(HeldJob(37, release.get_token(), jobs));
     QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kFresh, kWaitMs);
-    QCOMPARE(FirstShown(*live.PlotWindow()), 4.0);
+    QCOMPARE(shown, (std::vector<std::size_t>{35, 37}));
 }
 
-void LiveDesignTest::destroyingWaitsForTheRunningDesign() {
+// The dialog closing with a design running: the object goes while the design
+// is still held at its first pass, the design stops there once let go, and
+// nothing of it is shown afterwards.
+void LiveDesignTest::destroyingStopsTheRunningDesignWithoutWaiting() {
     QWidget dialog;
     dialog.show();
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<int> designed;
+    std::stop_source held;
+    HeldJobs jobs;
     {
         CLiveDesign live(dialog, host_.session, {});
-        live.Request(HeldJob(released, designed, 1));
-        live.Request(HeldJob(released, designed, 2));
-        release.set_value();
-    }  // job 1 may still run here: it is waited for, and job 2 never starts
-    QCOMPARE(designed, std::vector<int>{1});
-    QTest::qWait(0);  // the finished job's report, if posted, went with the object
+        live.Request(HeldJob(35, held.get_token(), jobs));
+        QTRY_COMPARE_WITH_TIMEOUT(jobs.Passes(35), 1, kWaitMs);
+    }
+    held.request_stop();
+    WaitForTheWorker();
+    QCOMPARE(jobs.Passes(35), 1);
     QVERIFY(dialog.findChild<CLumenDataWindow*>() == nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -105,6 +106,7 @@ private slots:
     void logMatchesTheCommandLine_data();
     void logMatchesTheCommandLine();
     void progressAnimatesWhileThePassLimitNoticeWaits();
+    void closingDuringADesignKeepsTheLogAndShowsNothing();
     void saveRightAfterFirstOpening();
     void saveLoadRoundTripKeepsSixDigits();
     void loadRules_data();
@@ -129,11 +131,30 @@ private:
     void Open(CRemezDlg& dialog) { dialog.ShowModeless(); }
     // A two-band lowpass of `length` taps typed into an open dialog.
     void TypeLowpass(CRemezDlg& dialog, int length);
+    // A specification that makes the alternate designer notify while it designs.
+    void TypePassLimitSpec(CRemezDlg& dialog);
 
     QTemporaryDir settingsFolder_;
     QTemporaryDir folder_;
     RecordingHost host_;
 };
+
+// Three bands on which the alternate designer (checked) reaches its pass limit.
+void RemezDlgTest::TypePassLimitSpec(CRemezDlg& dialog) {
+    dialog.Slider(kRemezFilterLengthSliderId)->setValue(5);
+    dialog.Slider(kRemezGridDensitySliderId)->setValue(14);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(3);
+    const char* rows[3][4] = {{"0.035", "0.148", "1", "2"},
+                              {"0.364", "0.408", "0.5", "2"},
+                              {"0.411", "0.434", "0.5", "1"}};
+    for (int band = 1; band <= 3; ++band) {
+        for (int column = 0; column < 4; ++column) {
+            dialog.Edit(FieldId(band, column))
+                ->setText(QString::fromLatin1(rows[band - 1][column]));
+        }
+    }
+    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(true);
+}
 
 void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
     dialog.Slider(kRemezFilterLengthSliderId)->setValue(length);
@@ -409,19 +430,7 @@ void RemezDlgTest::progressAnimatesWhileThePassLimitNoticeWaits() {
     });
     CRemezDlg dialog(host_);
     Open(dialog);
-    dialog.Slider(kRemezFilterLengthSliderId)->setValue(5);
-    dialog.Slider(kRemezGridDensitySliderId)->setValue(14);
-    dialog.Slider(kRemezBandCountSliderId)->setValue(3);
-    const char* rows[3][4] = {{"0.035", "0.148", "1", "2"},
-                              {"0.364", "0.408", "0.5", "2"},
-                              {"0.411", "0.434", "0.5", "1"}};
-    for (int band = 1; band <= 3; ++band) {
-        for (int column = 0; column < 4; ++column) {
-            dialog.Edit(FieldId(band, column))
-                ->setText(QString::fromLatin1(rows[band - 1][column]));
-        }
-    }
-    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(true);
+    TypePassLimitSpec(dialog);
     dialog.Button(kIdOk)->click();
     QCOMPARE(
         messages.Texts(),
@@ -433,6 +442,33 @@ void RemezDlgTest::progressAnimatesWhileThePassLimitNoticeWaits() {
             2);
     QCOMPARE(host_.shown.size(), std::size_t{1});
     dialog.Finish(kIdCancel);
+}
+
+// The dialog closed while its design waits (for the answer to its notice): the
+// request ends with the dialog, the old log stays, nothing is shown and the
+// design, which goes on after the answer, says nothing more.
+void RemezDlgTest::closingDuringADesignKeepsTheLogAndShowsNothing() {
+    const QTemporaryDir logFolder;
+    host_.session.logFilePath = logFolder.filePath(QStringLiteral("design.log"));
+    const QByteArray oldLog = "the last design's log\r\n";
+    WriteAll(host_.session.logFilePath, oldLog);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    messages.SetResponder([&dialog](const MessageBoxInterceptor::Message&) { dialog.close(); });
+    Open(dialog);
+    TypePassLimitSpec(dialog);
+    dialog.Button(kIdOk)->click();
+    QVERIFY(dialog.isHidden());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QTest::qWait(0);
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY(host_.shown.empty());
+    QCOMPARE(ReadAll(host_.session.logFilePath), oldLog);
+    QCOMPARE(QDir(logFolder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("design.log")});
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QVERIFY(qobject_cast<CCalcProgressDlg*>(window) == nullptr || !window->isVisible());
+    }
 }
 
 void RemezDlgTest::saveRightAfterFirstOpening() {

@@ -4,7 +4,9 @@
 # an invalid entry titles it stale and a valid one fresh again, which only a
 # new design does; the log stays as Design last wrote it until Design is
 # pressed again, which then leaves the plot where it is instead of opening the
-# display. Unchecking Live takes the plot away.
+# display. Unchecking Live takes the plot away. Then long designs: edits while
+# one runs, Cancel during a live design and the close box during a design,
+# each of which ends without a log or a window coming up.
 source "$(dirname "$0")/../../../testing/xvfb_driver.sh"
 source "$(dirname "$0")/../../../testing/program_steps.sh"
 xvfb_begin "$@"
@@ -56,11 +58,62 @@ window_shown "$remez" || xvfb_fail "Design with Live checked hid the dialog"
 window_shown "$plot" || xvfb_fail "Design with Live checked closed the plot"
 [ -z "$(_visible_window Lumen)" ] || xvfb_fail "Design with Live checked opened the display dialog"
 
-press_remez "$remez" Live
-wait_gone "$plot"
+designed=$(md5sum <"$log")
+
+# Long designs: 512 taps, ten bands, grid density 64, which the alternate
+# designer takes a good part of a second over. Edits while one runs stop it
+# and design anew; live designs tell nothing (their notices go nowhere).
+long=$XVFB_SCRATCH/long.fir
+printf '%s\r\n' \
+    'T#1' \
+    'L#512' \
+    'G#64' \
+    'B#10' \
+    'Band  1#  0           0.041       1           1         ' \
+    'Band  2#  0.051       0.092       0           1         ' \
+    'Band  3#  0.102       0.143       1           1         ' \
+    'Band  4#  0.153       0.194       0           1         ' \
+    'Band  5#  0.204       0.245       1           1         ' \
+    'Band  6#  0.255       0.296       0           1         ' \
+    'Band  7#  0.306       0.347       1           1         ' \
+    'Band  8#  0.357       0.398       0           1         ' \
+    'Band  9#  0.408       0.449       1           1         ' \
+    'Band 10#  0.459       0.5         0           1         ' >"$long"
+press_remez "$remez" Load
+choose_file Open "$long"
+press_remez "$remez" Alternate
+type_remez_cell "$remez" 2 From 0.052
+type_remez_cell "$remez" 2 From 0.051
+wait_window "Lumen Data" >/dev/null
+[ "$(program_window_count)" -eq 2 ] || xvfb_fail "a live design brought up a message"
+
+# A close during a live design: Cancel right after an edit takes the dialog
+# and its plot away, and nothing of the running design comes up afterwards.
+type_remez_cell "$remez" 2 From 0.052
 press_remez "$remez" Cancel
 wait_gone "$remez"
+wait_gone "$plot"
 xvfb_until window_shown "$launcher" || xvfb_fail "launcher not back after Remez FIR closed"
+sleep 1
+[ "$(program_window_count)" -eq 1 ] || xvfb_fail "a window came up after the dialog closed"
+[ "$(md5sum <"$log")" = "$designed" ] || xvfb_fail "a live design wrote the log"
+
+# A close during a design: the close box right after Design ends the request
+# with the dialog; no log is written, nothing is shown. The close reaches the
+# program after the click, while the design (a good part of a second) runs.
+press_launcher "$launcher" Remez
+remez=$(wait_window "Remez FIR")
+plot=$(wait_window "Lumen Data")
+press_remez "$remez" Live
+wait_gone "$plot"
+press_remez "$remez" Alternate
+press_remez "$remez" Design
+close_window "$remez"
+wait_gone "$remez"
+xvfb_until window_shown "$launcher" || xvfb_fail "launcher not back after the close during a design"
+sleep 1
+[ "$(program_window_count)" -eq 1 ] || xvfb_fail "a window or message came up after the close"
+[ "$(md5sum <"$log")" = "$designed" ] || xvfb_fail "a design stopped by the close replaced the log"
 press_launcher "$launcher" Quit
 wait_app_ended
 xvfb_pass
