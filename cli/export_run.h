@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli_options.h"
 #include "design_run.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
@@ -17,3 +18,10 @@ ExitStatus ExportRemezDesign(const std::string& path, const RemezSpec& spec, con
                              int bitWidth, int hdlInputBits, std::ostream& err);
 ExitStatus ExportWindowDesign(const std::string& path, const WindowSpec& spec, const double* taps,
                               int bitWidth, int hdlInputBits, std::ostream& err);
+
+// Refuses, before anything is read or written, an --export whose format holds
+// integer taps only (.coe, .v, .vhd) when the design's taps will be
+// floating-point (no --bitwidth above 0 and no --minimum-bitwidth): gives
+// kExitUsageOrFile with the export's own reason on `err`, as a finished design
+// would have got it; otherwise kExitDesigned.
+ExitStatus RefuseFloatTapsExport(const CliOptions& options, std::ostream& err);

@@ -24,7 +24,7 @@ ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::is
     if (RequirementsOf(*spec).results.empty()) {
         io.err << "tapforge-cli: --minimum-bitwidth needs a target: --target BAND=VALUE|NAME=VALUE "
                   "or a \"#Target\" line in SPECFILE\n"
-               << kUsageLine;
+               << UsageLine();
         return kExitUsageOrFile;
     }
     const MinimumBitWidthResult result = FindMinimumBitWidth(*spec);

@@ -27,7 +27,7 @@ bool PutCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::ostr
     if (std::ranges::all_of(spec.targets, &std::string::empty)) {
         err << "tapforge-cli: --minimum-length needs a target: --target BAND=VALUE or a "
                "\"#Target\" line in SPECFILE\n"
-            << kUsageLine;
+            << UsageLine();
         return false;
     }
     return true;

@@ -31,7 +31,7 @@ bool PutCommandLineTargets(WindowSpec& spec, const CliOptions& options, std::ost
         err << "tapforge-cli: --minimum-length needs a .wfir file's transition and stop "
                "targets: --target transition=WIDTH --target stop=VALUE or \"#Target\" lines in "
                "SPECFILE\n"
-            << kUsageLine;
+            << UsageLine();
         return false;
     }
     return true;
