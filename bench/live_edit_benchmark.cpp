@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "analysis/fft.h"
@@ -94,11 +95,12 @@ DesignJob JobOf(const RemezSpec& spec) {
         return designer->Design(log, bitWidth);
     };
     job.length = spec.filterLength;
-    job.exportOf = [spec](const double* taps) {
-        return EquirippleExport(spec, taps, spec.bitWidth);
+    const size_t count = static_cast<size_t>(spec.filterLength);
+    job.exportOf = [spec, count](const double* taps) {
+        return EquirippleExport(spec, std::span(taps, count), spec.bitWidth);
     };
-    job.checkOf = [spec](const double* taps) {
-        return CheckRequirements(spec, taps, spec.bitWidth);
+    job.checkOf = [spec, count](const double* taps) {
+        return CheckRequirements(spec, std::span(taps, count), spec.bitWidth);
     };
     return job;
 }

@@ -1,6 +1,7 @@
 #include "design_run.h"
 
 #include <ostream>
+#include <span>
 
 #include "report/unusable_values.h"
 
@@ -38,7 +39,8 @@ bool LogDestination::Close(std::ostream& err) {
 
 ExitStatus CheckUsable(const double* values, int count, int bitWidth, const char* what,
                        std::ostream& err) {
-    const std::string message = UnusableValueMessage(values, count, bitWidth, what);
+    const std::string message =
+        UnusableValueMessage(std::span(values, static_cast<size_t>(count)), bitWidth, what);
     if (message.empty()) {
         return kExitDesigned;
     }

@@ -4,6 +4,7 @@
 
 #include "export/coefficient_export.h"
 #include "export/design_export.h"
+#include "spec/design_values.h"
 
 namespace {
 
@@ -23,12 +24,14 @@ ExitStatus Write(const std::string& path, ExportedDesign design, int hdlInputBit
 
 ExitStatus ExportRemezDesign(const std::string& path, const RemezSpec& spec, const double* taps,
                              int bitWidth, int hdlInputBits, std::ostream& err) {
-    return Write(path, EquirippleExport(spec, taps, bitWidth), hdlInputBits, err);
+    const std::span<const double> designed(taps, static_cast<size_t>(DesignedTapCount(spec)));
+    return Write(path, EquirippleExport(spec, designed, bitWidth), hdlInputBits, err);
 }
 
 ExitStatus ExportWindowDesign(const std::string& path, const WindowSpec& spec, const double* taps,
                               int bitWidth, int hdlInputBits, std::ostream& err) {
-    return Write(path, WindowMethodExport(spec, taps, bitWidth), hdlInputBits, err);
+    const std::span<const double> designed(taps, static_cast<size_t>(DesignedTapCount(spec)));
+    return Write(path, WindowMethodExport(spec, designed, bitWidth), hdlInputBits, err);
 }
 
 ExitStatus RefuseFloatTapsExport(const CliOptions& options, std::ostream& err) {

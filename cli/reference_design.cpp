@@ -1,6 +1,7 @@
 #include "reference_design.h"
 
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/unusable_values.h"
+#include "spec/design_values.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/wfir_file.h"
@@ -29,9 +31,10 @@ std::optional<PlottedDesign> Designed(Designer& designer, const Spec& spec, int 
     }
     std::ostringstream unused;  // the reference's log goes nowhere
     DesignLog log(unused);
-    const ExportedDesign design = exportOf(spec, designer.Design(log, bitWidth), bitWidth);
-    const std::string unusable = UnusableValueMessage(
-        design.taps.data(), static_cast<int>(design.taps.size()), bitWidth, "Tap");
+    const std::span<const double> taps(designer.Design(log, bitWidth),
+                                       static_cast<size_t>(DesignedTapCount(spec)));
+    const ExportedDesign design = exportOf(spec, taps, bitWidth);
+    const std::string unusable = UnusableValueMessage(design.taps, bitWidth, "Tap");
     if (!unusable.empty()) {
         err << unusable << '\n';
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "export_run.h"
@@ -27,16 +28,16 @@ ExitStatus RunRemezCommand(const CliOptions& options, CliStreams io) {
     if (run.status != kExitDesigned) {
         return run.status;
     }
+    const size_t taps = static_cast<size_t>(spec->filterLength);
     const ExitStatus usable =
         CheckUsable(run.result, spec->filterLength, options.bitWidth, "Tap", io.err);
     const std::vector<double> floatTaps =
         options.floatDesign ? DesignFloatTwin(*spec, options.alternate) : std::vector<double>{};
     const std::optional<RequirementCheck> floatCheck =
-        floatTaps.empty() ? std::nullopt
-                          : std::optional(CheckRequirements(*spec, floatTaps.data(), 0));
+        floatTaps.empty() ? std::nullopt : std::optional(CheckRequirements(*spec, floatTaps, 0));
     const TargetOutcome targets =
-        ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth), io.err,
-                      floatCheck ? &*floatCheck : nullptr);
+        ReportTargets(CheckRequirements(*spec, std::span(run.result, taps), options.bitWidth),
+                      io.err, floatCheck ? &*floatCheck : nullptr);
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength,
                                                 spec->filterLength, targets.mask, io, floatTaps);
     if (files != kExitDesigned) {

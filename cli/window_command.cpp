@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "export_run.h"
@@ -59,12 +60,14 @@ ExitStatus RunWindowCommand(const CliOptions& options, CliStreams io) {
     const std::vector<double> floatTaps =
         options.floatDesign ? DesignFloatTwin(*spec) : std::vector<double>{};
     const std::optional<RequirementCheck> floatCheck =
-        floatTaps.empty() ? std::nullopt
-                          : std::optional(CheckRequirements(*spec, floatTaps.data(), 0));
+        floatTaps.empty() ? std::nullopt : std::optional(CheckRequirements(*spec, floatTaps, 0));
     const TargetOutcome targets =
-        options.windowValues ? TargetOutcome{}
-                             : ReportTargets(CheckRequirements(*spec, run.result, options.bitWidth),
-                                             io.err, floatCheck ? &*floatCheck : nullptr);
+        options.windowValues
+            ? TargetOutcome{}
+            : ReportTargets(
+                  CheckRequirements(*spec, std::span(run.result, static_cast<size_t>(count)),
+                                    options.bitWidth),
+                  io.err, floatCheck ? &*floatCheck : nullptr);
     const ExitStatus files = WriteResponseFiles(options, run.result, spec->filterLength, count,
                                                 targets.mask, io, floatTaps);
     if (files != kExitDesigned) {

@@ -11,25 +11,29 @@ import pathlib
 import re
 import sys
 
-ENGINE = ["files", "quantization", "report", "remez", "window", "spec", "analysis", "plot",
-          "length", "export"]
+ENGINE = ["base", "files", "quantization", "report", "remez", "window", "spec", "analysis", "plot",
+          "length", "export", "pipeline"]
 
 # What each folder's code may include, by the first component of the include path.
 # A folder may always include itself; bare names ("design_run.h", generated .moc
 # files) are the folder's own.
 MAY_USE = {
+    "engine/base": [],
     "engine/files": [],
     "engine/quantization": [],
-    "engine/report": ["quantization"],
-    "engine/remez": ["quantization", "report"],
-    "engine/window": ["quantization", "report"],
-    "engine/spec": ["quantization", "report", "remez", "window"],
-    "engine/analysis": ["quantization", "report"],
-    "engine/plot": ["quantization", "report", "analysis"],
-    "engine/length": ["quantization", "report", "remez", "window", "spec", "analysis", "plot"],
-    "engine/export": ["files", "quantization", "report", "remez", "window", "spec", "analysis",
-                      "plot", "length"],
-    "engine/test_support": ["quantization", "report", "remez"],
+    "engine/report": ["base", "quantization"],
+    "engine/remez": ["base", "quantization", "report"],
+    "engine/window": ["base", "quantization", "report"],
+    "engine/spec": ["base", "quantization", "report", "remez", "window"],
+    "engine/analysis": ["base", "quantization", "report"],
+    "engine/plot": ["base", "quantization", "report", "analysis"],
+    "engine/length": ["base", "quantization", "report", "remez", "window", "spec", "analysis",
+                      "plot"],
+    "engine/export": ["base", "files", "quantization", "report", "remez", "window", "spec",
+                      "analysis", "plot", "length"],
+    "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "spec",
+                        "analysis", "plot", "length", "export"],
+    "engine/test_support": ["base", "quantization", "report", "remez"],
     "desktop/settings": [],
     "desktop/ui": ENGINE,
     "desktop/display": ENGINE + ["ui"],

@@ -203,7 +203,7 @@ TEST_F(TapforgeCliTest, TargetLinesGiveTheFloatDesignsFiguresBeside) {
     spec.targets[0] = "0.1dB";
     spec.targets[1] = "40dB";
     const std::vector<double> taps = UnquantizedTaps(kLowpassFir);
-    const RequirementCheck floatCheck = CheckRequirements(spec, taps.data(), 0);
+    const RequirementCheck floatCheck = CheckRequirements(spec, taps, 0);
     const std::vector<std::string> lines = Lines(run.err);
     const std::vector<std::string> plainLines = Lines(plain.err);
     ASSERT_EQ(lines.size(), 3u);

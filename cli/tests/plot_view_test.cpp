@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "plot/view_painter.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/wfir_file.h"
@@ -40,7 +42,10 @@ PlottedDesign EngineDesign(const fs::path& specFile) {
         CWindowDesigner designer;
         PassSpecToDesigner(spec, designer);
         EXPECT_TRUE(designer.Validate(true));
-        const ExportedDesign design = WindowMethodExport(spec, designer.Design(designLog, 0), 0);
+        const ExportedDesign design = WindowMethodExport(
+            spec,
+            std::span(designer.Design(designLog, 0), static_cast<size_t>(DesignedTapCount(spec))),
+            0);
         return {design.taps, 0, design.summary};
     }
     RemezSpec spec;
@@ -48,7 +53,9 @@ PlottedDesign EngineDesign(const fs::path& specFile) {
     CRemezDesigner designer;
     PassSpecToDesigner(spec, designer);
     EXPECT_TRUE(designer.Validate(true));
-    const ExportedDesign design = EquirippleExport(spec, designer.Design(designLog, 0), 0);
+    const ExportedDesign design = EquirippleExport(
+        spec, std::span(designer.Design(designLog, 0), static_cast<size_t>(DesignedTapCount(spec))),
+        0);
     return {design.taps, 0, design.summary};
 }
 

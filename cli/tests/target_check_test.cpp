@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "length/requirement_check.h"
 #include "remez/remez_designer.h"
 #include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/fir_file.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/wfir_file.h"
@@ -59,14 +61,19 @@ RequirementCheck EngineCheck(const fs::path& specFile) {
         CRemezDesigner designer;
         PassSpecToDesigner(spec, designer);
         EXPECT_TRUE(designer.Validate(1));
-        return CheckRequirements(spec, designer.Design(designLog, 0), 0);
+        return CheckRequirements(
+            spec,
+            std::span(designer.Design(designLog, 0), static_cast<size_t>(DesignedTapCount(spec))),
+            0);
     }
     WindowSpec spec;
     ReadWfirFile(in, spec);
     CWindowDesigner designer;
     PassSpecToDesigner(spec, designer);
     EXPECT_TRUE(designer.Validate(true));
-    return CheckRequirements(spec, designer.Design(designLog, 0), 0);
+    return CheckRequirements(
+        spec, std::span(designer.Design(designLog, 0), static_cast<size_t>(DesignedTapCount(spec))),
+        0);
 }
 
 struct TargetRow {

@@ -21,6 +21,7 @@
 #include "dialogs/spec_file_commands.h"
 #include "display/lumen_data_window.h"
 #include "length/minimum_bitwidth.h"
+#include "spec/design_values.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"
 
@@ -147,7 +148,8 @@ protected:
 
     // Turns the designer's array into the exported design, with the bit width
     // of the request (EquirippleExport, WindowMethodExport).
-    using ExportFunction = ExportedDesign (*)(const Spec& spec, const double* taps, int bitWidth);
+    using ExportFunction = ExportedDesign (*)(const Spec& spec, std::span<const double> taps,
+                                              int bitWidth);
 
     // Shows what a design achieved against spec_'s targets beside them (nullptr:
     // nothing, as after a Load), with the float twin's figures of integer taps
@@ -248,18 +250,24 @@ protected:
         job.length = spec.filterLength;
         job.kind = parts.kind;
         if (const ExportFunction exportFor = parts.exportFor) {
-            job.exportOf = [spec, exportFor](const double* taps) {
-                return exportFor(spec, taps, spec.bitWidth);
+            const size_t count = static_cast<size_t>(DesignedTapCount(spec));
+            job.exportOf = [spec, exportFor, count](const double* taps) {
+                return exportFor(spec, std::span<const double>(taps, count), spec.bitWidth);
             };
-            job.checkOf = [spec](const double* taps) {
-                return CheckRequirements(spec, taps, spec.bitWidth);
+            job.checkOf = [spec, count](const double* taps) {
+                return CheckRequirements(spec, std::span<const double>(taps, count), spec.bitWidth);
             };
             job.withZeros = CLumenDataWindow::ChosenView() == PlotView::kZeros;
         }
         if (parts.floatTwin && spec.bitWidth > 0) {
             job.floatTwinOf = {
                 spec.bitWidth, [spec, twin = parts.floatTwin] { return twin(spec); },
-                [spec](const double* taps) { return CheckRequirements(spec, taps, 0); }};
+                [spec](const double* taps) {
+                    return CheckRequirements(
+                        spec,
+                        std::span<const double>(taps, static_cast<size_t>(DesignedTapCount(spec))),
+                        0);
+                }};
         }
         return job;
     }

@@ -53,8 +53,7 @@ ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifie
     if (job.exportOf) {
         computed.coefficients = job.exportOf(values);
         const std::vector<double>& taps = computed.coefficients->taps;
-        computed.unusable = UnusableValueMessage(taps.data(), static_cast<int>(taps.size()),
-                                                 computed.coefficients->bitWidth, "Tap");
+        computed.unusable = UnusableValueMessage(taps, computed.coefficients->bitWidth, "Tap");
         if (!computed.unusable.empty()) {
             computed.coefficients.reset();
         } else if (job.withZeros) {

@@ -28,7 +28,7 @@ std::string Summary(std::size_t taps, int bitWidth, const std::string& kind) {
 
 }  // namespace
 
-ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int bitWidth) {
+ExportedDesign EquirippleExport(const RemezSpec& spec, std::span<const double> taps, int bitWidth) {
     ExportedDesign design;
     const int type = spec.filterType + 1;
     const std::string kind = std::string("equiripple ") +
@@ -36,7 +36,7 @@ ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int b
     design.title = "Tapforge " + kind;
     design.specificationJson = SpecificationJson(spec);
     design.bitWidth = bitWidth;
-    design.taps.assign(taps, taps + spec.filterLength);
+    design.taps.assign(taps.begin(), taps.end());
     design.summary = Summary(design.taps.size(), bitWidth, kind);
 
     // The response of the taps as exported: integer taps scaled back.
@@ -57,14 +57,15 @@ ExportedDesign EquirippleExport(const RemezSpec& spec, const double* taps, int b
     return design;
 }
 
-ExportedDesign WindowMethodExport(const WindowSpec& spec, const double* taps, int bitWidth) {
+ExportedDesign WindowMethodExport(const WindowSpec& spec, std::span<const double> taps,
+                                  int bitWidth) {
     ExportedDesign design;
     const int type = spec.filterType + 1;
     const char* const filter = type >= 1 && type <= 4 ? kWindowFilterNames[type - 1] : "filter";
     design.title = std::string("Tapforge window-method ") + filter;
     design.specificationJson = SpecificationJson(spec);
     design.bitWidth = bitWidth;
-    design.taps.assign(taps, taps + WindowTapCount(spec));
+    design.taps.assign(taps.begin(), taps.end());
     const bool namedWindow =
         spec.windowType >= 0 && spec.windowType < static_cast<int>(std::size(kWindowTypeNames));
     design.summary =

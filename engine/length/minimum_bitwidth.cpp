@@ -20,13 +20,13 @@ constexpr int kMost = 32;
 template <class Spec>
 bool Meets(const Spec& spec, std::span<const double> floatTaps, int bitWidth) {
     const std::vector<double> taps = QuantizedTaps(floatTaps, bitWidth);
-    return CheckRequirements(spec, taps.data(), bitWidth).AllMet();
+    return CheckRequirements(spec, taps, bitWidth).AllMet();
 }
 
 template <class Spec>
 int LowerBound(const Spec& spec, std::span<const double> floatTaps) {
     const std::vector<double> zeros(floatTaps.size(), 0.0);
-    if (CheckRequirements(spec, zeros.data(), 0).AllMet()) {
+    if (CheckRequirements(spec, zeros, 0).AllMet()) {
         return kFewest;
     }
     for (int bitWidth = kFewest; bitWidth <= kMost; ++bitWidth) {

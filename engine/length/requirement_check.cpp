@@ -53,11 +53,12 @@ double Closeness(const RequirementResult& result) {
 }
 
 // The taps as the response has them: integer taps scaled back by 2^-bitWidth.
-std::vector<double> RealTaps(const double* taps, int count, int bitWidth) {
+std::vector<double> RealTaps(std::span<const double> taps, int bitWidth) {
     const double scale = TapQuantizer(bitWidth).TapScale();
     std::vector<double> values;
-    for (int n = 0; n < count; ++n) {
-        values.push_back(taps[n] / scale);
+    values.reserve(taps.size());
+    for (const double tap : taps) {
+        values.push_back(tap / scale);
     }
     return values;
 }
@@ -204,20 +205,21 @@ RequirementCheck RequirementsOf(const WindowSpec& spec) {
     return check;
 }
 
-RequirementCheck CheckRequirements(const RemezSpec& spec, const double* taps, int bitWidth) {
+RequirementCheck CheckRequirements(const RemezSpec& spec, std::span<const double> taps,
+                                   int bitWidth) {
     RequirementCheck check = RequirementsOf(spec);
     if (!check.results.empty()) {
-        Measure(check.results, RealTaps(taps, spec.filterLength, bitWidth),
-                spec.filterType + 1 == kBandpass);
+        Measure(check.results, RealTaps(taps, bitWidth), spec.filterType + 1 == kBandpass);
     }
     check.bitWidth = bitWidth;
     return check;
 }
 
-RequirementCheck CheckRequirements(const WindowSpec& spec, const double* taps, int bitWidth) {
+RequirementCheck CheckRequirements(const WindowSpec& spec, std::span<const double> taps,
+                                   int bitWidth) {
     RequirementCheck check = RequirementsOf(spec);
     if (!check.results.empty()) {
-        Measure(check.results, RealTaps(taps, WindowTapCount(spec), bitWidth), true);
+        Measure(check.results, RealTaps(taps, bitWidth), true);
     }
     check.bitWidth = bitWidth;
     return check;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,10 +84,12 @@ struct RequirementCheck {
 RequirementCheck RequirementsOf(const RemezSpec& spec);
 RequirementCheck RequirementsOf(const WindowSpec& spec);
 
-// RequirementsOf(spec), measured on the design of `spec`: `taps` is the
-// designer's result, spec.filterLength values for a .fir and WindowTapCount(spec)
+// RequirementsOf(spec), measured on the design of `spec`: `taps` are the
+// design's taps, spec.filterLength of them for a .fir and WindowTapCount(spec)
 // for a .wfir, integers at bitWidth > 0 (0..32) that are scaled back by
 // 2^-bitWidth. A .fir band's deviation is the one the length search measures
 // (EquirippleBandDesire); a .wfir's is the largest over its stop or pass bands.
-RequirementCheck CheckRequirements(const RemezSpec& spec, const double* taps, int bitWidth);
-RequirementCheck CheckRequirements(const WindowSpec& spec, const double* taps, int bitWidth);
+RequirementCheck CheckRequirements(const RemezSpec& spec, std::span<const double> taps,
+                                   int bitWidth);
+RequirementCheck CheckRequirements(const WindowSpec& spec, std::span<const double> taps,
+                                   int bitWidth);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/design_control.h"
 #include "quantization/tap_quantizer.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
@@ -44,13 +46,23 @@ public:
     // x unchanged at bit width 0, else x * 2^bitWidth truncated toward zero.
     double QuantizeTap(double x) const { return quantizer_.QuantizeTap(x); }
 
+    // Steers the next Design: it reports its exchange passes to `control` and
+    // looks for a stop before each. Without a call, nothing stops a design.
+    void SetControl(DesignControl control) { control_ = std::move(control); }
+    // After Design: true when it stopped on request, between two passes. Its
+    // array is then all zeros and the log holds the passes up to the stop.
+    bool Stopped() const { return stopped_; }
+
 protected:
     // Sets the bit width and tap scale and clears a taps array of length + 5.
     void StartDesign(int bitWidth, int length) {
         quantizer_ = TapQuantizer(bitWidth);
         taps_.assign(static_cast<size_t>(length) + 5, 0.0);
+        stopped_ = false;
     }
 
+    DesignControl control_;
+    bool stopped_ = false;
     std::string errorText_;
     TapQuantizer quantizer_;
     std::vector<double> taps_;

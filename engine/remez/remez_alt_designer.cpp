@@ -44,9 +44,12 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
     // spread extremals.
     const RemezAltGrid grid = MakeGrid(parameters_, bands_);
     RemezAltExchange exchange(grid, RemezCoefficientCount(parameters_.type, length));
-    const RemezAltExchange::Outcome outcome = exchange.Run(kMaxPasses);
+    const RemezAltExchange::Outcome outcome = exchange.Run(kMaxPasses, control_);
     deviation_ = exchange.Deviation();
     switch (outcome) {
+        case RemezAltExchange::Outcome::kStopped:
+            stopped_ = true;
+            return taps_.data();
         case RemezAltExchange::Outcome::kConverged:
             break;
         case RemezAltExchange::Outcome::kPassLimit:

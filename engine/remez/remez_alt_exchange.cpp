@@ -34,9 +34,15 @@ RemezAltExchange::RemezAltExchange(const RemezAltGrid& grid, int r)
     SpreadExtremals();
 }
 
-RemezAltExchange::Outcome RemezAltExchange::Run(int maxPasses) {
+RemezAltExchange::Outcome RemezAltExchange::Run(int maxPasses, const DesignControl& control) {
     Outcome outcome = Outcome::kPassLimit;
     for (int pass = 0; pass < maxPasses; ++pass) {
+        if (control.StopRequested()) {
+            return Outcome::kStopped;
+        }
+        if (pass > 0) {
+            control.Report(DesignStage::kExchange, pass, maxPasses);
+        }
         SolveInterpolation();
         if (!ComputeErrors()) {
             outcome = Outcome::kNotFinite;

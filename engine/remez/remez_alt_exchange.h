@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/design_control.h"
 #include "remez/remez_alt_grid.h"
 
 // The Remez exchange of the alternate equiripple designer: the best weighted
@@ -16,6 +17,7 @@ public:
                        // local extrema; the last complete extremal set was kept
         kNotFinite,    // the error curve was not finite somewhere (an overflow of
                        // the specification's numbers); the approximation is unusable
+        kStopped,      // a stop was requested on the control before a pass; nothing is usable
     };
 
     // grid: the problem, at least r + 1 points (the validation refuses smaller
@@ -25,8 +27,10 @@ public:
 
     // Exchanges extremals until converged, for at most maxPasses passes, then
     // interpolates once more on the final extremal set. An error curve that is
-    // zero everywhere is an exact fit and counts as converged.
-    Outcome Run(int maxPasses);
+    // zero everywhere is an exact fit and counts as converged. Before each pass
+    // a stop requested on `control` ends the exchange at once (kStopped); after
+    // each it reports the pass of maxPasses.
+    Outcome Run(int maxPasses, const DesignControl& control = {});
 
     // The approximation at normalised frequency f (0 to 0.5), after Run.
     double EvaluateResponse(double f) const;

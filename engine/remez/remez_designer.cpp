@@ -97,7 +97,11 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     TransformForSymmetry(grid, parameters_.type, n);
     const int g = grid.PointCount();
     CRemezExchange exchange(std::move(grid), r, SpreadExtremals(r, g));
-    exchange.RemezExchange(log);
+    exchange.RemezExchange(log, control_);
+    if (exchange.Stopped()) {
+        stopped_ = true;
+        return taps_.data();
+    }
     deviation_ = exchange.Deviation();
     converged_ = exchange.Converged();
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The pass limit of the published program.
-constexpr int kMaxPasses = 25;
-
 // A difference to an extremal abscissa of exactly 0.0 (coincident abscissae, where
 // the division is impossible) is replaced by kCoincidentReplacement and logged.
 // Distinct abscissae are used as they are, however close: near f = 0, where
@@ -182,11 +179,20 @@ void CRemezExchange::ReportNoConvergence(DesignLog& log) {
     log.Write("; **************************************\r\n;");
 }
 
-void CRemezExchange::RemezExchange(DesignLog& log) {
+void CRemezExchange::RemezExchange(DesignLog& log, const DesignControl& control) {
     double previousDeviation = -1.0;
     iterationCount_ = 0;
     converged_ = true;
+    stopped_ = false;
     for (;;) {
+        if (control.StopRequested()) {
+            stopped_ = true;
+            return;
+        }
+        if (iterationCount_ > 0) {
+            control.Report(DesignStage::kExchange, std::min(iterationCount_, kMaxPasses),
+                           kMaxPasses);
+        }
         extremals_[static_cast<size_t>(r_) + 2] = g_ + 1;
         if (++iterationCount_ > kMaxPasses) {
             // The published program stops here silently; a design cut short must

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/design_control.h"
 #include "remez/remez_grid.h"
 #include "report/design_log.h"
 
@@ -22,8 +23,13 @@ public:
     // 25th pass, then computes the cosine coefficients. Writes one deviation line per
     // pass and any division-by-zero and failure sections to `log`; the failure
     // section also when a set the search accepted leaves a weighted error on the
-    // grid above the deviation (ErrorWithinDeviation).
-    void RemezExchange(DesignLog& log);
+    // grid above the deviation (ErrorWithinDeviation). Before each pass a stop
+    // requested on `control` ends the exchange (Stopped(), nothing computed);
+    // after each it reports the pass of kMaxPasses.
+    void RemezExchange(DesignLog& log, const DesignControl& control = {});
+
+    // The pass limit of the published program.
+    static constexpr int kMaxPasses = 25;
 
     // After RemezExchange: alpha(1..r), the cosine coefficients (alpha(r + 1) and
     // alpha(r + 2) are 0 for r <= 3); indices 0..r + 2 are readable.
@@ -35,6 +41,8 @@ public:
     bool Converged() const { return converged_; }
     // Exchange passes started, including one stopped by the pass limit.
     int IterationCount() const { return iterationCount_; }
+    // After RemezExchange: true when a stop ended it before its coefficients.
+    bool Stopped() const { return stopped_; }
     // The grid frequency of extremal j, j = 1..r + 1, of the final set.
     double ExtremalFrequency(int j) const;
 
@@ -101,4 +109,5 @@ private:
     double deviation_ = 0.0;
     int iterationCount_ = 0;
     bool converged_ = true;
+    bool stopped_ = false;
 };

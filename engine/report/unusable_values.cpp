@@ -19,7 +19,8 @@ std::string Describe(const char* what, int index, int count, const char* problem
 
 }  // namespace
 
-std::string UnusableValueMessage(const double* values, int count, int bitWidth, const char* what) {
+std::string UnusableValueMessage(std::span<const double> values, int bitWidth, const char* what) {
+    const int count = static_cast<int>(values.size());
     for (int i = 0; i < count; ++i) {
         if (!std::isfinite(values[i])) {
             return Describe(what, i, count, "is not a finite number", values[i]);
@@ -29,7 +30,7 @@ std::string UnusableValueMessage(const double* values, int count, int bitWidth, 
         }
     }
     if (bitWidth > 0) {
-        const int overflow = FirstTapOverflowingSum(values, count);
+        const int overflow = FirstTapOverflowingSum(values.data(), count);
         if (overflow >= 0) {
             return std::string(what) + ' ' + std::to_string(overflow + 1) + " of " +
                    std::to_string(count) +

@@ -1,36 +1,30 @@
 #include "spec/float_twin.h"
 
-#include <memory>
+#include <utility>
 
-#include "remez/equiripple_designer.h"
-#include "report/discarding_log.h"
-#include "spec/remez_spec_to_designer.h"
-#include "spec/window_spec_to_designer.h"
-#include "window/window_designer.h"
+#include "spec/design_values.h"
 
 namespace {
 
-template <class Designer>
-std::vector<double> DesignUnquantized(Designer& designer, int filterLength) {
-    if (!designer.Validate(false)) {
+std::vector<double> DesignUnquantized(const DesignRequest& request) {
+    Result<DesignedValues> designed = DesignValues(request);
+    if (!designed) {
         return {};
     }
-    DiscardingLog log;
-    const double* taps = designer.Design(log, 0);
-    return std::vector<double>(taps, taps + filterLength + 1);
+    return std::move(designed->values);
 }
 
 }  // namespace
 
 std::vector<double> DesignFloatTwin(const RemezSpec& spec, bool alternate) {
-    SilentNotifier notifier;
-    const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
-    PassSpecToDesigner(spec, *designer);
-    return DesignUnquantized(*designer, spec.filterLength);
+    DesignRequest request;
+    request.spec = spec;
+    request.method = alternate ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
+    return DesignUnquantized(request);
 }
 
 std::vector<double> DesignFloatTwin(const WindowSpec& spec) {
-    CWindowDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    return DesignUnquantized(designer, spec.filterLength);
+    DesignRequest request;
+    request.spec = spec;
+    return DesignUnquantized(request);
 }

@@ -12,10 +12,9 @@
 // truncated from. Nothing is logged and nothing is notified: the quantized
 // design has already said all there is to say.
 //
-// Returns spec.filterLength + 1 values, the designer's array as far as the
-// display transforms it (a .fir's taps are the first filterLength, a .wfir's
-// the first WindowTapCount(spec)); empty when the designer refuses the
-// specification (Validate). `alternate`: design with CRemezAltDesigner instead
+// Returns the design's taps (a .fir's filterLength, a .wfir's
+// WindowTapCount(spec)); empty when the designer refuses the specification
+// (Validate). `alternate`: design with CRemezAltDesigner instead
 // of CRemezDesigner, as the quantized design did.
 std::vector<double> DesignFloatTwin(const RemezSpec& spec, bool alternate);
 std::vector<double> DesignFloatTwin(const WindowSpec& spec);

@@ -94,6 +94,10 @@ double* CWindowDesigner::Design(DesignLog& log, int bitWidth) {
     const auto windowType = static_cast<WindowType>(windowType_);
     quantizer_ = TapQuantizer(bitWidth);
     taps_.assign(static_cast<size_t>(length_) + 5, 0.0);
+    stopped_ = control_.StopRequested();
+    if (stopped_) {
+        return taps_.data();
+    }
 
     // The Chebyshev ripple belongs to the length as requested, the window to the final one.
     const ChebyshevValues chebyshev = windowType == WindowType::kChebyshev
@@ -134,6 +138,12 @@ double* CWindowDesigner::Design(DesignLog& log, int bitWidth) {
     log.Write(";\r\n;******** IMPULSE RESPONSE ********\r\n");
     WriteHalfArrayListing(log, ";H(%3d) = %13E = H(%3d)\r\n", shape, g);
 
+    // The measurement is the costly step of a long design.
+    control_.Report(DesignStage::kWindowDesign, 1, 2);
+    if (control_.StopRequested()) {
+        stopped_ = true;
+        return taps_.data();
+    }
     // The triangle's response is not measured.
     if (windowType != WindowType::kTriangle) {
         MeasureResponse(log, shape, g, filterType, cutOffFrequency_, lowFrequency_, highFrequency_);
@@ -144,6 +154,7 @@ double* CWindowDesigner::Design(DesignLog& log, int bitWidth) {
         taps_[static_cast<size_t>(k)] = QuantizeTap(response[static_cast<size_t>(k)]);
     }
     WriteCoefficientTrailer(log, kWindowTrailer, bitWidth, taps_.data(), length);
+    control_.Report(DesignStage::kWindowDesign, 2, 2);
 
     if (returnWindow_) {
         const std::vector<double> fullWindow = ExpandHalfArray(shape, window);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/design_control.h"
 #include "quantization/tap_quantizer.h"
 #include "report/design_log.h"
 #include "window/chebyshev_window.h"
@@ -54,6 +56,14 @@ public:
     // The array lives as long as the designer.
     double* Design(DesignLog& log, int bitWidth);
 
+    // Steers the next Design: it reports its steps to `control` and looks for
+    // a stop before the window and before the response is measured. Without a
+    // call, nothing stops a design.
+    void SetControl(DesignControl control) { control_ = std::move(control); }
+    // After Design: true when it stopped on request. Its array is then all
+    // zeros and the log holds what was written up to the stop.
+    bool Stopped() const { return stopped_; }
+
 private:
     // The window for the final length as a half-array, its header lines written to `log`.
     std::vector<double> ComputeWindow(DesignLog& log, const HalfArrayShape& shape,
@@ -75,4 +85,6 @@ private:
     std::vector<double> taps_;
     bool returnWindow_ = false;
     TapQuantizer quantizer_;
+    DesignControl control_;
+    bool stopped_ = false;
 };

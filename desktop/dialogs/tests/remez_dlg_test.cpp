@@ -715,7 +715,7 @@ void RemezDlgTest::designShowsWhatEachTargetAchieved() {
 
     RemezSpec spec = CRemezDlg::RememberedSpec();
     const std::vector<double> taps = LoggedTaps(ReadAll(host_.logPath).toStdString());
-    const RequirementCheck check = CheckRequirements(spec, taps.data(), 0);
+    const RequirementCheck check = CheckRequirements(spec, taps, 0);
     QCOMPARE(check.results.size(), std::size_t{2});
     for (int slot = 0; slot < 2; ++slot) {
         const RequirementResult& result = check.results[static_cast<std::size_t>(slot)];
@@ -754,7 +754,7 @@ void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
     const std::vector<double> floatTaps = LoggedTaps(ReadAll(host_.logPath).toStdString());
     QVERIFY(host_.shown.back().floatMagnitude.empty());
     QCOMPARE(host_.shown.back().mask->verdict,
-             CheckRequirements(CRemezDlg::RememberedSpec(), floatTaps.data(), 0).Verdict());
+             CheckRequirements(CRemezDlg::RememberedSpec(), floatTaps, 0).Verdict());
     QVERIFY(dialog.Control(RemezAchievedFieldId(0))->toolTip().isEmpty());
 
     dialog.Slider(kRemezBitWidthSliderId)->setValue(6);
@@ -768,8 +768,8 @@ void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
         QVERIFY2(std::fabs(shown[static_cast<std::size_t>(k)] - expected) < 1e-9,
                  qPrintable(QStringLiteral("bin %1").arg(k)));
     }
-    const RequirementCheck check = CheckRequirements(spec, integerTaps.data(), 6);
-    const RequirementCheck floatCheck = CheckRequirements(spec, floatTaps.data(), 0);
+    const RequirementCheck check = CheckRequirements(spec, integerTaps, 6);
+    const RequirementCheck floatCheck = CheckRequirements(spec, floatTaps, 0);
     QCOMPARE(host_.shown.back().mask->verdict, check.VerdictBesideFloat(floatCheck));
     QVERIFY(host_.shown.back().mask->verdict.find("; float design: margin ") != std::string::npos);
     for (int slot = 0; slot < 2; ++slot) {

@@ -15,18 +15,17 @@ TEST(DesignExportTest, SummaryNamesLengthBitsTypeAndWindow) {
     RemezSpec remez;
     remez.filterType = 2;  // Hilbert transformer
     remez.filterLength = 5;
-    const std::vector<double> taps(8, 1.0);
-    EXPECT_EQ(EquirippleExport(remez, taps.data(), 0).summary,
-              "5 taps, equiripple Hilbert transformer");
-    EXPECT_EQ(EquirippleExport(remez, taps.data(), 12).summary,
+    const std::vector<double> taps(5, 1.0);
+    EXPECT_EQ(EquirippleExport(remez, taps, 0).summary, "5 taps, equiripple Hilbert transformer");
+    EXPECT_EQ(EquirippleExport(remez, taps, 12).summary,
               "5 taps, 12 bits, equiripple Hilbert transformer");
 
     WindowSpec window;
     window.filterType = 2;  // bandpass
     window.windowType = 5;  // Kaiser
     window.filterLength = 7;
-    const std::vector<double> windowTaps(16, 1.0);
-    EXPECT_EQ(WindowMethodExport(window, windowTaps.data(), 0).summary,
+    const std::vector<double> windowTaps(static_cast<size_t>(WindowTapCount(window)), 1.0);
+    EXPECT_EQ(WindowMethodExport(window, windowTaps, 0).summary,
               std::to_string(WindowTapCount(window)) + " taps, bandpass, Kaiser window");
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 bool MeetsAt(const AnySpec& spec, int bitWidth) {
     const std::vector<double> taps = DesignTaps(spec, bitWidth);
-    return std::visit(
-        [&](const auto& s) { return CheckRequirements(s, taps.data(), bitWidth).AllMet(); }, spec);
+    return std::visit([&](const auto& s) { return CheckRequirements(s, taps, bitWidth).AllMet(); },
+                      spec);
 }
 
 MinimumBitWidthResult Find(const AnySpec& spec, std::stop_token stop = {}) {

@@ -147,8 +147,7 @@ TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
     const bool symmetric = !std::holds_alternative<RemezSpec>(row.spec) ||
                            std::get<RemezSpec>(row.spec).filterType == 0;
     const RequirementCheck check = std::visit(
-        [&](const auto& spec) { return CheckRequirements(spec, taps.data(), row.bitWidth); },
-        row.spec);
+        [&](const auto& spec) { return CheckRequirements(spec, taps, row.bitWidth); }, row.spec);
     ASSERT_EQ(check.error, "");
     ASSERT_EQ(check.results.size(), row.ranges.size());
     const DirectResponse direct(taps, symmetric, row.bitWidth);
@@ -346,7 +345,7 @@ TEST(RequirementCheckTest, RefusesTargetsItCannotCheck) {
 TEST(RequirementCheckTest, ResponseThatIsNotFiniteMisses) {
     std::vector<double> taps(35, 0.0);
     taps[17] = NAN;
-    const RequirementCheck check = CheckRequirements(Lowpass35("0.1dB", "40dB"), taps.data(), 0);
+    const RequirementCheck check = CheckRequirements(Lowpass35("0.1dB", "40dB"), taps, 0);
     ASSERT_EQ(check.results.size(), 2u);
     EXPECT_FALSE(check.results[0].Met());
     EXPECT_EQ(check.Verdict(), "Band 1 misses 0.1 dB: the response is not finite");

@@ -70,9 +70,7 @@ class UnusableValues : public testing::TestWithParam<UnusableCase> {};
 
 TEST_P(UnusableValues, NameTheFirstValueThatCannotBeUsed) {
     const UnusableCase& c = GetParam();
-    EXPECT_EQ(
-        UnusableValueMessage(c.values.data(), static_cast<int>(c.values.size()), c.bitWidth, "Tap"),
-        c.message);
+    EXPECT_EQ(UnusableValueMessage(c.values, c.bitWidth, "Tap"), c.message);
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -33,7 +33,6 @@ struct TwinCase {
     std::string name;
     std::function<std::vector<double>()> twin;
     DirectDesign direct;
-    int filterLength;
     int tapCount;  // the filter's taps among the values
 };
 
@@ -71,7 +70,7 @@ TwinCase RemezCase(std::string name, RemezSpec spec, bool alternate) {
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };
     return {std::move(name), [spec, alternate] { return DesignFloatTwin(spec, alternate); }, direct,
-            spec.filterLength, spec.filterLength};
+            spec.filterLength};
 }
 
 TwinCase WindowCase(std::string name, WindowSpec spec) {
@@ -80,7 +79,7 @@ TwinCase WindowCase(std::string name, WindowSpec spec) {
         PassSpecToDesigner(spec, designer);
         return Designed(designer, bitWidth, spec.filterLength + 1);
     };
-    return {std::move(name), [spec] { return DesignFloatTwin(spec); }, direct, spec.filterLength,
+    return {std::move(name), [spec] { return DesignFloatTwin(spec); }, direct,
             WindowTapCount(spec)};
 }
 
@@ -96,8 +95,9 @@ TEST(FloatTwin, IsTheUnquantizedDesignTheIntegerTapsAreTruncatedFrom) {
     for (const TwinCase& row : cases) {
         SCOPED_TRACE(row.name);
         const std::vector<double> twin = row.twin();
-        ASSERT_EQ(twin.size(), static_cast<size_t>(row.filterLength) + 1);
-        EXPECT_EQ(twin, row.direct(0));
+        ASSERT_EQ(twin.size(), static_cast<size_t>(row.tapCount));
+        const std::vector<double> direct = row.direct(0);
+        EXPECT_EQ(twin, std::vector<double>(direct.begin(), direct.begin() + row.tapCount));
         for (const int bitWidth : {1, 12, 32}) {
             const std::vector<double> integers = row.direct(bitWidth);
             const TapQuantizer quantizer(bitWidth);
