@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "export/coefficient_export.h"
-#include "export/design_export.h"
-#include "spec/design_values.h"
 
 namespace {
 
@@ -13,25 +11,13 @@ ExitStatus Refused(const std::string& reason, std::ostream& err) {
     return kExitUsageOrFile;
 }
 
-ExitStatus Write(const std::string& path, ExportedDesign design, int hdlInputBits,
-                 std::ostream& err) {
-    design.hdlInputBits = hdlInputBits;
-    const std::string error = ExportCoefficients(path, design);
-    return error.empty() ? kExitDesigned : Refused(error, err);
-}
-
 }  // namespace
 
-ExitStatus ExportRemezDesign(const std::string& path, const RemezSpec& spec, const double* taps,
-                             int bitWidth, int hdlInputBits, std::ostream& err) {
-    const std::span<const double> designed(taps, static_cast<size_t>(DesignedTapCount(spec)));
-    return Write(path, EquirippleExport(spec, designed, bitWidth), hdlInputBits, err);
-}
-
-ExitStatus ExportWindowDesign(const std::string& path, const WindowSpec& spec, const double* taps,
-                              int bitWidth, int hdlInputBits, std::ostream& err) {
-    const std::span<const double> designed(taps, static_cast<size_t>(DesignedTapCount(spec)));
-    return Write(path, WindowMethodExport(spec, designed, bitWidth), hdlInputBits, err);
+ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
+                        std::ostream& err) {
+    coefficients.hdlInputBits = hdlInputBits;
+    const std::string error = ExportCoefficients(path, coefficients);
+    return error.empty() ? kExitDesigned : Refused(error, err);
 }
 
 ExitStatus RefuseFloatTapsExport(const CliOptions& options, std::ostream& err) {

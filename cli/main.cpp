@@ -4,14 +4,13 @@
 #include <iostream>
 
 #include "cli_options.h"
+#include "design_command.h"
 #include "design_run.h"
 #include "exception_guard.h"
 #include "export_run.h"
 #include "minimum_bitwidth_command.h"
 #include "minimum_length_command.h"
 #include "program_start.h"
-#include "remez_command.h"
-#include "window_command.h"
 
 namespace {
 
@@ -42,8 +41,7 @@ int RunCommandLine(int argc, char* argv[]) {
     if (parsed.options.minimumLength) {
         return RunMinimumLengthCommand(parsed.options, io);
     }
-    return parsed.options.specKind == SpecKind::kRemez ? RunRemezCommand(parsed.options, io)
-                                                       : RunWindowCommand(parsed.options, io);
+    return RunDesignCommand(parsed.options, io);
 }
 
 }  // namespace
