@@ -17,10 +17,13 @@ namespace {
 constexpr int kShortest = 3;
 constexpr int kLongest = 512;
 
-LengthTrial DesignAndMeasure(const RemezParameters& parameters,
-                             const std::array<BandSpec, 10>& bands,
-                             const std::vector<TargetBand>& targetBands, int length) {
+// The trial of `length`; nothing when a stop cut the design short.
+std::optional<LengthTrial> DesignAndMeasure(const RemezParameters& parameters,
+                                            const std::array<BandSpec, 10>& bands,
+                                            const std::vector<TargetBand>& targetBands, int length,
+                                            const std::stop_token& stop) {
     CRemezDesigner designer;
+    designer.SetControl(stop);
     designer.SetParameters(parameters.type, length, parameters.bandCount, parameters.gridDensity);
     for (int slot = 0; slot < 10; ++slot) {
         const BandSpec& band = bands[static_cast<size_t>(slot)];
@@ -32,6 +35,9 @@ LengthTrial DesignAndMeasure(const RemezParameters& parameters,
     std::ostringstream logText;
     DesignLog log(logText);
     const double* taps = designer.Design(log, 0);
+    if (designer.Stopped()) {
+        return std::nullopt;
+    }
     return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(length)),
                         parameters.type == kBandpass, designer.Converged(), targetBands);
 }
@@ -89,7 +95,7 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
 }
 
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
-                                                   std::stop_token stop) {
+                                                   const DesignControl& control) {
     EquirippleLengthResult result;
     const RemezParameters& parameters = request.parameters;
     const bool anyTarget =
@@ -142,9 +148,10 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     result.search = SearchShortestLength(
         result.estimate, range,
         [&](int length) {
-            return DesignAndMeasure(parameters, result.bands, result.targetBands, length);
+            return DesignAndMeasure(parameters, result.bands, result.targetBands, length,
+                                    control.StopToken());
         },
-        std::move(stop));
+        control);
     return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -53,10 +52,11 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
 // Searches lengths 3..512 (see SearchShortestLength). A request is refused (the
 // result's `error`) without any target, with a target on a band out of range, when
 // the specification with its new weights fails validation at the estimate, or when
-// no length parity can meet the targets. `stop` cancels the search between designs
-// (the outcome says `cancelled`).
+// no length parity can meet the targets. A stop requested on `control` cancels
+// the search between exchange passes (the outcome says `cancelled`); it hears
+// the search's progress (SearchShortestLength).
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
-                                                   std::stop_token stop = {});
+                                                   const DesignControl& control = {});
 
 // The search request of a specification with its targets (RemezSpec::targets,
 // read for each band's value); nothing, with the reason in `error`, when a target

@@ -1,11 +1,11 @@
 #include "length/length_search.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
+
+#include "base/result.h"
 
 bool LengthRange::Allows(int length) const {
     return length >= shortest && length <= longest &&
@@ -20,29 +20,45 @@ int LengthSearchOutcome::NonConvergedCount() const {
 
 namespace {
 
-// Thrown by TrialCache when a stop is requested; the searches catch it at their top.
-struct SearchCancelled {};
-
+// Designs each length at most once; before each design it looks at the control.
 class TrialCache {
 public:
-    TrialCache(const LengthTrialFunction& trial, LengthSearchOutcome& outcome, std::stop_token stop)
-        : trial_(trial), outcome_(outcome), stop_(std::move(stop)) {}
+    TrialCache(const LengthTrialFunction& trial, const LengthRange& range,
+               LengthSearchOutcome& outcome, const DesignControl& control)
+        : trial_(trial), outcome_(outcome), control_(control), total_(AllowedCount(range)) {}
 
-    bool Meets(int length) {
+    // Whether `length` meets the targets; Failure when a stop was requested
+    // before its design or cut it short (such a design is not kept).
+    Result<bool> Meets(int length) {
         auto found = outcome_.trials.find(length);
         if (found == outcome_.trials.end()) {
-            if (stop_.stop_requested()) {
-                throw SearchCancelled{};
+            if (control_.StopRequested()) {
+                return Failure{kStoppedMessage};
             }
-            found = outcome_.trials.emplace(length, trial_(length)).first;
+            std::optional<LengthTrial> trial = trial_(length);
+            if (!trial) {
+                return Failure{kStoppedMessage};
+            }
+            found = outcome_.trials.emplace(length, std::move(*trial)).first;
+            control_.Report(DesignStage::kLengthSearch, outcome_.DesignCount(),
+                            std::max(total_, outcome_.DesignCount()));
         }
         return found->second.Meets();
     }
 
 private:
+    static int AllowedCount(const LengthRange& range) {
+        int count = 0;
+        for (int length = range.shortest; length <= range.longest; ++length) {
+            count += range.Allows(length) ? 1 : 0;
+        }
+        return std::max(count, 1);
+    }
+
     const LengthTrialFunction& trial_;
     LengthSearchOutcome& outcome_;
-    std::stop_token stop_;
+    const DesignControl& control_;
+    int total_;
 };
 
 // The smallest and largest lengths of `parity` inside the range.
@@ -59,16 +75,24 @@ ParityBounds BoundsOf(int parity, const LengthRange& range) {
 
 // The shortest meeting length of one parity, bracketed from `start` and bisected;
 // nothing when even the longest fails. Lengths step by 2 to keep the parity.
-std::optional<int> ShortestOfParity(int start, ParityBounds bounds, TrialCache& cache) {
+Result<std::optional<int>> ShortestOfParity(int start, ParityBounds bounds, TrialCache& cache) {
     start = std::clamp(start, bounds.low, bounds.high);
     int failing = bounds.low - 2;  // a failing length, or below the range
     int meeting = 0;
     int step = 2;
-    if (cache.Meets(start)) {
+    const Result<bool> startMeets = cache.Meets(start);
+    if (!startMeets) {
+        return Failure{startMeets.Message()};
+    }
+    if (*startMeets) {
         meeting = start;
         while (meeting > bounds.low) {
             const int shorter = std::max(meeting - step, bounds.low);
-            if (!cache.Meets(shorter)) {
+            const Result<bool> meets = cache.Meets(shorter);
+            if (!meets) {
+                return Failure{meets.Message()};
+            }
+            if (!*meets) {
                 failing = shorter;
                 break;
             }
@@ -79,10 +103,14 @@ std::optional<int> ShortestOfParity(int start, ParityBounds bounds, TrialCache& 
         failing = start;
         while (true) {
             if (failing == bounds.high) {
-                return std::nullopt;
+                return std::optional<int>();
             }
             const int longer = std::min(failing + step, bounds.high);
-            if (cache.Meets(longer)) {
+            const Result<bool> meets = cache.Meets(longer);
+            if (!meets) {
+                return Failure{meets.Message()};
+            }
+            if (*meets) {
                 meeting = longer;
                 break;
             }
@@ -92,9 +120,13 @@ std::optional<int> ShortestOfParity(int start, ParityBounds bounds, TrialCache& 
     }
     while (meeting - failing > 2) {
         const int middle = failing + 2 * ((meeting - failing) / 4);
-        (cache.Meets(middle) ? meeting : failing) = middle;
+        const Result<bool> meets = cache.Meets(middle);
+        if (!meets) {
+            return Failure{meets.Message()};
+        }
+        (*meets ? meeting : failing) = middle;
     }
-    return meeting;
+    return std::optional<int>(meeting);
 }
 
 // The trial closest to meeting: the smallest worst ratio (a NaN ratio counts as
@@ -123,27 +155,26 @@ void Conclude(std::optional<int> shortest, LengthSearchOutcome& outcome) {
     }
 }
 
-// Runs `search` (which returns the shortest meeting length, or nothing) on a
-// cache of `outcome`'s trials, and concludes the outcome, cancelled or not.
+// Runs `search` (which returns the shortest meeting length, nothing, or a
+// failure when stopped) on a cache of `outcome`'s trials, and concludes the
+// outcome, cancelled or not.
 template <class Search>
-LengthSearchOutcome RunSearch(const LengthTrialFunction& trial, std::stop_token stop,
-                              const Search& search) {
+LengthSearchOutcome RunSearch(const LengthTrialFunction& trial, const LengthRange& range,
+                              const DesignControl& control, const Search& search) {
     LengthSearchOutcome outcome;
-    TrialCache cache(trial, outcome, std::move(stop));
-    try {
-        Conclude(search(cache), outcome);
-    } catch (const SearchCancelled&) {
-        outcome.cancelled = true;
-        Conclude(std::nullopt, outcome);
-    }
+    TrialCache cache(trial, range, outcome, control);
+    const Result<std::optional<int>> shortest = search(cache);
+    outcome.cancelled = !shortest.HasValue();
+    Conclude(shortest ? *shortest : std::nullopt, outcome);
     return outcome;
 }
 
 }  // namespace
 
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
-                                         const LengthTrialFunction& trial, std::stop_token stop) {
-    return RunSearch(trial, std::move(stop), [&](TrialCache& cache) -> std::optional<int> {
+                                         const LengthTrialFunction& trial,
+                                         const DesignControl& control) {
+    return RunSearch(trial, range, control, [&](TrialCache& cache) -> Result<std::optional<int>> {
         std::optional<int> shortest;
         for (const int parity : range.parities) {
             const ParityBounds bounds = BoundsOf(parity, range);
@@ -151,15 +182,26 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
                 continue;
             }
             const int start = estimate % 2 == parity ? estimate : estimate + 1;
-            if (const std::optional<int> found = ShortestOfParity(start, bounds, cache)) {
-                shortest = std::min(shortest.value_or(*found), *found);
+            const Result<std::optional<int>> found = ShortestOfParity(start, bounds, cache);
+            if (!found) {
+                return found;
+            }
+            if (*found) {
+                shortest = std::min(shortest.value_or(**found), **found);
             }
         }
         for (bool moved = shortest.has_value(); moved;) {
             moved = false;
             for (const int fewer : {1, 2}) {
                 const int length = *shortest - fewer;
-                if (range.Allows(length) && cache.Meets(length)) {
+                if (!range.Allows(length)) {
+                    continue;
+                }
+                const Result<bool> meets = cache.Meets(length);
+                if (!meets) {
+                    return Failure{meets.Message()};
+                }
+                if (*meets) {
                     shortest = length;
                     moved = true;
                     break;
@@ -172,14 +214,21 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
 
 LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& range,
                                             const LengthTrialFunction& trial,
-                                            std::stop_token stop) {
-    return RunSearch(trial, std::move(stop), [&](TrialCache& cache) -> std::optional<int> {
+                                            const DesignControl& control) {
+    return RunSearch(trial, range, control, [&](TrialCache& cache) -> Result<std::optional<int>> {
         for (int length = std::max(lowerBound, range.shortest); length <= range.longest; ++length) {
-            if (range.Allows(length) && cache.Meets(length)) {
-                return length;
+            if (!range.Allows(length)) {
+                continue;
+            }
+            const Result<bool> meets = cache.Meets(length);
+            if (!meets) {
+                return Failure{meets.Message()};
+            }
+            if (*meets) {
+                return std::optional<int>(length);
             }
         }
-        return std::nullopt;
+        return std::optional<int>();
     });
 }
 

@@ -4,14 +4,15 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "base/design_control.h"
 #include "length/target_bands.h"
 
-// Designs and measures the filter of `length` taps.
-using LengthTrialFunction = std::function<LengthTrial(int length)>;
+// Designs and measures the filter of `length` taps; nothing when a stop cut the
+// design short.
+using LengthTrialFunction = std::function<std::optional<LengthTrial>(int length)>;
 
 struct LengthRange {
     int shortest = 3;           // smallest length the designer accepts
@@ -40,9 +41,11 @@ struct LengthSearchOutcome {
     int NonConvergedCount() const;
 };
 
-// Both searches design each length at most once, and check `stop` before each
-// design: once a stop is requested they design nothing more and return a
-// cancelled outcome.
+// Both searches design each length at most once, and look at `control` before
+// each design: once a stop is requested they design nothing more and return a
+// cancelled outcome (a design the stop cut short is not among its trials).
+// After each design they report the designs made (kLengthSearch) of at most
+// the lengths the range allows.
 
 // The shortest length meeting the targets, from `estimate` on, for designs whose
 // deviation falls with the length but for small ripples (the equiripple designer).
@@ -53,7 +56,7 @@ struct LengthSearchOutcome {
 // either meets: those two are what `shortest` vouches for.
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
                                          const LengthTrialFunction& trial,
-                                         std::stop_token stop = {});
+                                         const DesignControl& control = {});
 
 // The first length meeting the targets when the deviation may rise and fall with
 // the length by any amount (window designs): every allowed length of the range
@@ -61,7 +64,7 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
 // every allowed length from the lower bound (clamped into the range) up to it.
 LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& range,
                                             const LengthTrialFunction& trial,
-                                            std::stop_token stop = {});
+                                            const DesignControl& control = {});
 
 // How the closest design of a search that met nothing misses the targets, for
 // messages: "the closest, 509 taps, misses them by 15.62 dB in <band> (deviation

@@ -1,16 +1,11 @@
 #include "length/minimum_bitwidth.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 #include "length/requirement_check.h"
 #include "quantization/tap_quantizer.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
-#include "spec/remez_spec_to_designer.h"
-#include "spec/window_spec_to_designer.h"
-#include "window/window_designer.h"
+#include "spec/design_values.h"
 
 namespace {
 
@@ -42,15 +37,18 @@ int LowerBound(const Spec& spec, std::span<const double> floatTaps) {
 
 template <class Spec>
 MinimumBitWidthResult Search(const Spec& spec, std::span<const double> floatTaps,
-                             const std::stop_token& stop) {
+                             const DesignControl& control) {
     MinimumBitWidthResult result;
     result.lowerBound = LowerBound(spec, floatTaps);
+    const int total = std::max(kMost - result.lowerBound + 1, 1);
     for (int bitWidth = result.lowerBound; bitWidth <= kMost; ++bitWidth) {
-        if (stop.stop_requested()) {
+        if (control.StopRequested()) {
             result.cancelled = true;
             return result;
         }
-        if (Meets(spec, floatTaps, bitWidth)) {
+        const bool meets = Meets(spec, floatTaps, bitWidth);
+        control.Report(DesignStage::kBitWidthSearch, bitWidth - result.lowerBound + 1, total);
+        if (meets) {
             result.bitWidth = bitWidth;
             return result;
         }
@@ -94,34 +92,32 @@ int MinimumBitWidthLowerBound(const WindowSpec& spec, std::span<const double> fl
     return LowerBound(spec, floatTaps);
 }
 
-MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, std::stop_token stop) {
+// The search for the design of `spec` at bit width 0 (the classic designer for
+// a .fir), which a stop may cut short.
+template <class Spec>
+MinimumBitWidthResult FindFor(const Spec& spec, const DesignControl& control) {
     if (std::string error = TargetError(spec); !error.empty()) {
         return Refused(std::move(error));
     }
-    CRemezDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    if (designer.Validate(1) == 0) {
-        return Refused(designer.GetErrorText());
+    DesignRequest request;
+    request.spec = spec;
+    request.control = DesignControl(control.StopToken());
+    const Result<DesignedValues> designed = DesignValues(request);
+    if (!designed) {
+        if (control.StopRequested()) {
+            MinimumBitWidthResult stopped;
+            stopped.cancelled = true;
+            return stopped;
+        }
+        return Refused(designed.Message());
     }
-    std::ostringstream logText;
-    DesignLog log(logText);
-    const double* taps = designer.Design(log, 0);
-    return Search(spec, std::span<const double>(taps, static_cast<size_t>(spec.filterLength)),
-                  stop);
+    return Search(spec, designed->values, control);
 }
 
-MinimumBitWidthResult FindMinimumBitWidth(const WindowSpec& spec, std::stop_token stop) {
-    if (std::string error = TargetError(spec); !error.empty()) {
-        return Refused(std::move(error));
-    }
-    CWindowDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    if (!designer.Validate(true)) {
-        return Refused(designer.GetErrorText());
-    }
-    std::ostringstream logText;
-    DesignLog log(logText);
-    const double* taps = designer.Design(log, 0);
-    return Search(spec, std::span<const double>(taps, static_cast<size_t>(WindowTapCount(spec))),
-                  stop);
+MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, const DesignControl& control) {
+    return FindFor(spec, control);
+}
+
+MinimumBitWidthResult FindMinimumBitWidth(const WindowSpec& spec, const DesignControl& control) {
+    return FindFor(spec, control);
 }

@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "base/design_control.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 
@@ -32,14 +32,17 @@ struct MinimumBitWidthResult {
                                   // is set, or the designer refuses the specification)
     int lowerBound = 1;           // the first bit width checked; 33 when none can meet
     std::optional<int> bitWidth;  // the fewest bits; none when no b up to 32 meets
-    bool cancelled = false;       // `stop` ended the search before an answer
+    bool cancelled = false;       // a stop ended the search before an answer
 };
 
 // The search above for the design of `spec` at bit width 0 (the classic
 // equiripple designer for a .fir, the window designer for a .wfir), designed
-// once; spec.bitWidth is not used. `stop` ends the search between bit widths.
-MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, std::stop_token stop = {});
-MinimumBitWidthResult FindMinimumBitWidth(const WindowSpec& spec, std::stop_token stop = {});
+// once; spec.bitWidth is not used. A stop requested on `control` ends the
+// search during the design or between bit widths; after each bit width it
+// reports those checked (kBitWidthSearch) of those from the lower bound to 32.
+MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, const DesignControl& control = {});
+MinimumBitWidthResult FindMinimumBitWidth(const WindowSpec& spec,
+                                          const DesignControl& control = {});
 
 // The taps Design(log, bitWidth) returns, from those Design(log, 0) returns:
 // each truncated as TapQuantizer(bitWidth) truncates (unchanged at 0).

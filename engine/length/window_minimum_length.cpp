@@ -59,9 +59,12 @@ std::vector<int> LongestTwo(const LengthRange& range) {
     return lengths;
 }
 
-LengthTrial DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& bands, int length) {
+// The trial of `length`; nothing when a stop cut the design short.
+std::optional<LengthTrial> DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& bands,
+                                            int length, const std::stop_token& stop) {
     spec.filterLength = length;
     CWindowDesigner designer;
+    designer.SetControl(stop);
     PassSpecToDesigner(spec, designer);
     if (!designer.Validate(false)) {
         return LengthTrial::Refused(length);
@@ -69,6 +72,9 @@ LengthTrial DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& ban
     std::ostringstream logText;
     DesignLog log(logText);
     const double* taps = designer.Design(log, 0);
+    if (designer.Stopped()) {
+        return std::nullopt;
+    }
     // The window method has no iteration: every design is final.
     return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(WindowTapCount(spec))),
                         true, true, bands);
@@ -90,7 +96,11 @@ std::vector<int> WindowsThatMeet(const WindowSpec& spec, const WindowRequirement
             if (stop.stop_requested()) {
                 return windows;
             }
-            if (DesignAndMeasure(other, bands, length).Meets()) {
+            const std::optional<LengthTrial> trial = DesignAndMeasure(other, bands, length, stop);
+            if (!trial) {
+                return windows;
+            }
+            if (trial->Meets()) {
                 windows.push_back(window);
                 break;
             }
@@ -118,7 +128,9 @@ int WindowLengthLowerBound(const WindowSpec& spec, const WindowRequirements& req
     return static_cast<int>(std::min(std::ceil(taps), static_cast<double>(kLongest + 1)));
 }
 
-WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_token stop) {
+WindowLengthResult FindWindowMinimumLength(const WindowSpec& request,
+                                           const DesignControl& control) {
+    const std::stop_token& stop = control.StopToken();
     WindowLengthResult result;
     const std::optional<WindowRequirements> requirements =
         WindowRequirementsOf(request.targets, result.error);
@@ -155,8 +167,8 @@ WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_
     const LengthRange range = WindowLengthRange(result.spec, result.targetBands);
     result.search = SearchEveryLengthUpward(
         result.lowerBound, range,
-        [&](int length) { return DesignAndMeasure(result.spec, result.targetBands, length); },
-        stop);
+        [&](int length) { return DesignAndMeasure(result.spec, result.targetBands, length, stop); },
+        control);
     if (result.search.best != 0) {
         result.spec.filterLength = result.search.best;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,11 @@ struct WindowLengthResult {
 // WindowLengthResult::spec); `request.filterLength` is not used. Refused (the
 // result's `error`) when the targets are missing or malformed, when the
 // transition width is not between 0 and 0.5 or leaves a band empty, or when the
-// designer refuses the specification. `stop` cancels the search between designs
-// (the outcome says `cancelled`).
-WindowLengthResult FindWindowMinimumLength(const WindowSpec& request, std::stop_token stop = {});
+// designer refuses the specification. A stop requested on `control` cancels the
+// search between designs (the outcome says `cancelled`); it hears the search's
+// progress (SearchEveryLengthUpward).
+WindowLengthResult FindWindowMinimumLength(const WindowSpec& request,
+                                           const DesignControl& control = {});
 
 // A length below which no design of `spec`'s filter and window type can meet
 // the requirements: 3 when none is known, 513 when no length up to 512 can. From the slope of the

@@ -37,11 +37,11 @@ RemezAltExchange::RemezAltExchange(const RemezAltGrid& grid, int r)
 RemezAltExchange::Outcome RemezAltExchange::Run(int maxPasses, const DesignControl& control) {
     Outcome outcome = Outcome::kPassLimit;
     for (int pass = 0; pass < maxPasses; ++pass) {
-        if (control.StopRequested()) {
-            return Outcome::kStopped;
-        }
         if (pass > 0) {
             control.Report(DesignStage::kExchange, pass, maxPasses);
+        }
+        if (control.StopRequested()) {
+            return Outcome::kStopped;
         }
         SolveInterpolation();
         if (!ComputeErrors()) {

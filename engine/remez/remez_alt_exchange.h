@@ -27,9 +27,9 @@ public:
 
     // Exchanges extremals until converged, for at most maxPasses passes, then
     // interpolates once more on the final extremal set. An error curve that is
-    // zero everywhere is an exact fit and counts as converged. Before each pass
-    // a stop requested on `control` ends the exchange at once (kStopped); after
-    // each it reports the pass of maxPasses.
+    // zero everywhere is an exact fit and counts as converged. After each pass
+    // it reports the passes made of maxPasses to `control`; before each a stop
+    // requested there ends the exchange at once (kStopped).
     Outcome Run(int maxPasses, const DesignControl& control = {});
 
     // The approximation at normalised frequency f (0 to 0.5), after Run.

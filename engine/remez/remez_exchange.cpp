@@ -185,13 +185,13 @@ void CRemezExchange::RemezExchange(DesignLog& log, const DesignControl& control)
     converged_ = true;
     stopped_ = false;
     for (;;) {
-        if (control.StopRequested()) {
-            stopped_ = true;
-            return;
-        }
         if (iterationCount_ > 0) {
             control.Report(DesignStage::kExchange, std::min(iterationCount_, kMaxPasses),
                            kMaxPasses);
+        }
+        if (control.StopRequested()) {
+            stopped_ = true;
+            return;
         }
         extremals_[static_cast<size_t>(r_) + 2] = g_ + 1;
         if (++iterationCount_ > kMaxPasses) {

@@ -23,9 +23,9 @@ public:
     // 25th pass, then computes the cosine coefficients. Writes one deviation line per
     // pass and any division-by-zero and failure sections to `log`; the failure
     // section also when a set the search accepted leaves a weighted error on the
-    // grid above the deviation (ErrorWithinDeviation). Before each pass a stop
-    // requested on `control` ends the exchange (Stopped(), nothing computed);
-    // after each it reports the pass of kMaxPasses.
+    // grid above the deviation (ErrorWithinDeviation). After each pass it
+    // reports the passes made of kMaxPasses to `control`; before each a stop
+    // requested there ends the exchange (Stopped(), nothing computed).
     void RemezExchange(DesignLog& log, const DesignControl& control = {});
 
     // The pass limit of the published program.
