@@ -67,8 +67,7 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
     if (options.windowValues && !WriteWindowValues(outcome.values, io.out, io.err)) {
         return kExitUsageOrFile;
     }
-    const ExitStatus targets =
-        options.windowValues ? kExitDesigned : ReportTargets(outcome, io.err);
+    const ExitStatus targets = ReportTargets(outcome, io.err);  // none for window values
     const ExitStatus files = WriteResponseFiles(options, outcome, io);
     if (files != kExitDesigned) {
         return files;
