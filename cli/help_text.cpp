@@ -93,11 +93,14 @@ std::string GroupHelp(OptionGroup group) {
 std::string GroupSynopsis(std::string_view title, OptionGroup group) {
     std::vector<std::string> items;
     for (const CliOption& option : CliOptionTable()) {
-        if (option.group == group) {
-            items.push_back(items.empty() ? Spelled(option) : Bracketed(option));
+        if (option.group != group) {
+            continue;
         }
-        if (items.size() == 1) {
+        if (items.empty()) {
+            items.push_back(Spelled(option));
             items.push_back(Bracketed(*FindCliOption("--target")));
+        } else {
+            items.push_back(Bracketed(option));
         }
     }
     items.emplace_back("[options]");

@@ -68,6 +68,10 @@ class OptionDocsTest(unittest.TestCase):
         # every version has, so an empty parse cannot pass the other checks.
         self.assertLessEqual({"--log", "--bitwidth", "--help", "--version"}, help_options())
 
+    def test_help_fits_a_terminal_of_80_columns(self):
+        wide = [line for line in help_text().split("\n") if len(line) > 80]
+        self.assertEqual(wide, [])
+
     def test_help_mentions_only_options_it_lists(self):
         # The descriptions name other options; each must be one of the rows.
         self.assertEqual(set(OPTION.findall(help_text())) - help_options(), set())
