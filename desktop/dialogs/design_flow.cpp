@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/display_transform.h"
 #include "analysis/fft.h"
 #include "analysis/float_trace.h"
 #include "dialogs/calc_progress_dlg.h"
@@ -20,12 +21,6 @@
 #include "ui/message_box.h"
 
 namespace {
-
-// The response is sampled at k / 2048 of the sampling rate; bins 0 to 1023
-// cover 0 up to just below half of it.
-constexpr int kTransformPoints = 2048;
-constexpr int kTransformOrder = 11;
-constexpr int kShownBins = kTransformPoints / 2;
 
 // The display dialog's codes: DisplayKind, y scale, GlobalMode.
 constexpr int kAbsolute = 0;
@@ -44,7 +39,7 @@ ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifie
     computed.length = job.length;
     const bool response = job.kind == DesignResultKind::kResponse;
     const int copied = job.length + 1;
-    computed.re.assign(response ? kTransformPoints : copied, 0.0);
+    computed.re.assign(response ? kDisplayTransformPoints : copied, 0.0);
     computed.im.assign(computed.re.size(), 0.0);
     const double* values = job.design(log);
     std::copy_n(values, copied, computed.re.begin());
@@ -65,13 +60,14 @@ ComputedDesign ComputeDesign(const DesignJob& job, DesignLog& log, DesignNotifie
     }
     if (response) {
         CFft fft(notifier);
-        fft.Transform(computed.re.data(), computed.im.data(), kTransformPoints, kTransformOrder, 0);
+        fft.Transform(computed.re.data(), computed.im.data(), kDisplayTransformPoints,
+                      kDisplayTransformOrder, 0);
     }
     if (response && job.floatTwinOf.design) {
         const std::vector<double> twin = job.floatTwinOf.design();
         if (!twin.empty()) {
             computed.floatMagnitude =
-                FloatTraceMagnitude(twin, job.floatTwinOf.bitWidth, kShownBins, notifier);
+                FloatTraceMagnitude(twin, job.floatTwinOf.bitWidth, kDisplayBins, notifier);
             if (job.floatTwinOf.check) {
                 computed.floatCheck = job.floatTwinOf.check(twin.data());
             }
@@ -95,7 +91,7 @@ DesignResult DesignResultOf(const ComputedDesign& computed) {
     if (computed.kind == DesignResultKind::kResponse) {
         return {computed.re.data(),
                 computed.im.data(),
-                kShownBins,
+                kDisplayBins,
                 kAbsolute,
                 kDecibels,
                 kPhase,

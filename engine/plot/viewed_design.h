@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/display_transform.h"
 #include "analysis/zero_groups.h"
 
 // A design as the plot's views take it: its taps and what names it.
@@ -17,7 +18,7 @@ struct PlottedDesign {
 
 // The number of frequencies the views over frequency show: the display's 1024
 // bins below half the sampling rate.
-inline constexpr int kViewBins = 1024;
+inline constexpr int kViewBins = kDisplayBins;
 
 // A design with what its views show, each computed the first time a view asks
 // for it and kept: the zeros take a companion matrix's eigenvalues, which for

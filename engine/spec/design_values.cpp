@@ -60,8 +60,38 @@ Result<void> Validated(Designer& designer) {
     return {};
 }
 
-// Validates and designs with `designer`; the report goes to request.log only
-// when the design is complete, so it is formatted into a string first.
+// Where a design writes its report: request.log only once the design is
+// complete. A design that may be stopped writes into a string first (a
+// stopped one has written part of a report); one that cannot be stopped
+// writes straight to the stream, as a designer driven directly does.
+class RequestLog {
+public:
+    explicit RequestLog(const DesignRequest& request) : target_(request.log) {
+        if (target_ == nullptr) {
+            log_ = std::make_unique<DiscardingLog>();
+        } else if (request.control.StopToken().stop_possible()) {
+            buffer_ = std::make_unique<std::ostringstream>();
+            log_ = std::make_unique<DesignLog>(*buffer_);
+        } else {
+            log_ = std::make_unique<DesignLog>(*target_);
+        }
+    }
+    DesignLog& Log() { return *log_; }
+    // Hands a buffered report on to the request's stream.
+    void Complete() {
+        if (buffer_) {
+            const std::string_view bytes = buffer_->view();
+            target_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+
+private:
+    std::ostream* target_;
+    std::unique_ptr<std::ostringstream> buffer_;
+    std::unique_ptr<DesignLog> log_;
+};
+
+// Validates and designs with `designer`.
 template <class Designer>
 Result<std::vector<double>> Designed(Designer& designer, const DesignRequest& request, int count) {
     if (Result<void> valid = Validated(designer); !valid) {
@@ -71,21 +101,12 @@ Result<std::vector<double>> Designed(Designer& designer, const DesignRequest& re
         return Failure{kStoppedMessage};
     }
     designer.SetControl(request.control);
-    std::ostringstream text;
-    std::unique_ptr<DesignLog> log;
-    if (request.log != nullptr) {
-        log = std::make_unique<DesignLog>(text);
-    } else {
-        log = std::make_unique<DiscardingLog>();
-    }
-    const double* values = designer.Design(*log, request.bitWidth);
+    RequestLog log(request);
+    const double* values = designer.Design(log.Log(), request.bitWidth);
     if (designer.Stopped()) {
         return Failure{kStoppedMessage};
     }
-    if (request.log != nullptr) {
-        const std::string_view bytes = text.view();
-        request.log->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    log.Complete();
     return std::vector<double>(values, values + count);
 }
 

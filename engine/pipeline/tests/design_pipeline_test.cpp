@@ -9,6 +9,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,15 @@ TEST_P(PipelineAgreementTest, AgreesWithTheDesignerItself) {
     EXPECT_EQ(log.str(), direct.design->log);
     EXPECT_EQ(outcome->notices, direct.design->notices);
     EXPECT_EQ(notifier.messages, direct.design->notices);
+    // A design that could be stopped holds its report back until it is complete.
+    std::stop_source neverStopped;
+    std::ostringstream heldLog;
+    DesignPipelineRequest stoppable = request;
+    stoppable.design.log = &heldLog;
+    stoppable.design.notifier = nullptr;
+    stoppable.design.control = DesignControl(neverStopped.get_token());
+    ASSERT_TRUE(RunDesignPipeline(stoppable));
+    EXPECT_EQ(heldLog.str(), direct.design->log);
     EXPECT_TRUE(outcome->finite);
     EXPECT_EQ(outcome->unusable, "");
 
