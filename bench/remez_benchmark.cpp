@@ -1,20 +1,15 @@
-// Equiripple designs timed end to end: Validate and Design with the whole report
-// written to an in-memory stream, for both designers on the same specifications.
+// Equiripple designs timed end to end: DesignValues (validation and design) with
+// the whole report written to an in-memory stream, for both designers on the
+// same specifications.
 // compare_scipy.py times scipy.signal.remez on the same cases (keep the two
 // tables in step).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <sstream>
-#include <string>
 #include <vector>
 
 #include "remez/band_spec.h"
-#include "remez/remez_alt_designer.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
-#include "report/design_notifier.h"
-#include "report/discarding_log.h"
+#include "spec/design_values.h"
 
 namespace {
 
@@ -70,41 +65,43 @@ const RemezCase kP2 = FiveBands(64);
 // P3: the ten bands of B3 at 255 taps.
 const RemezCase kP3 = TenBands(255, 16);
 
-void Specify(CFirDesigner& designer, const RemezCase& spec) {
-    designer.SetParameters(spec.type, spec.length, static_cast<int>(spec.bands.size()),
-                           spec.gridDensity);
+RemezSpec SpecOf(const RemezCase& spec) {
+    RemezSpec remez;
+    remez.filterType = spec.type - 1;
+    remez.filterLength = spec.length;
+    remez.gridDensity = spec.gridDensity;
+    remez.bandCount = static_cast<int>(spec.bands.size());
     for (size_t b = 0; b < spec.bands.size(); ++b) {
-        const BandSpec& band = spec.bands[b];
-        designer.SetBand(static_cast<int>(b) + 1, band.lowerEdge, band.upperEdge, band.value,
-                         band.weight);
+        remez.bands[b] = spec.bands[b];
     }
+    return remez;
 }
 
-template <class MakeDesigner>
-void RunDesign(benchmark::State& state, const RemezCase& spec, MakeDesigner makeDesigner) {
+void RunDesign(benchmark::State& state, const RemezCase& spec, EquirippleMethod method) {
     // One stream for all iterations, rewound each time, as a file buffer of fixed
     // size would be.
     std::ostringstream report;
-    DesignLog log(report);
+    DesignRequest request;
+    request.spec = SpecOf(spec);
+    request.method = method;
+    request.log = &report;
     for (auto _ : state) {
         report.seekp(0);
-        auto designer = makeDesigner();
-        Specify(*designer, spec);
-        if (!designer->Validate(1)) {
-            state.SkipWithError(designer->GetErrorText().c_str());
+        const Result<DesignedValues> designed = DesignValues(request);
+        if (!designed) {
+            state.SkipWithError(designed.Message().c_str());
             return;
         }
-        benchmark::DoNotOptimize(designer->Design(log, 0));
+        benchmark::DoNotOptimize(designed->values.data());
     }
 }
 
 void BM_Classic(benchmark::State& state, const RemezCase& spec) {
-    RunDesign(state, spec, [] { return std::make_unique<CRemezDesigner>(); });
+    RunDesign(state, spec, EquirippleMethod::kClassic);
 }
 
 void BM_Alternate(benchmark::State& state, const RemezCase& spec) {
-    SilentNotifier notifier;
-    RunDesign(state, spec, [&] { return std::make_unique<CRemezAltDesigner>(notifier); });
+    RunDesign(state, spec, EquirippleMethod::kAlternate);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// Window-method designs timed end to end: Design with its whole report written
-// to an in-memory stream, as the Window dialog runs it (minus the file system).
+// Window-method designs timed end to end: DesignValues with the whole report
+// written to an in-memory stream, as the Window dialog runs it (minus the file
+// system).
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
-#include "report/design_log.h"
-#include "window/window_designer.h"
+#include "spec/design_values.h"
 #include "window/window_types.h"
 
 namespace {
@@ -26,18 +26,28 @@ void RunDesign(benchmark::State& state, const WindowCase& spec) {
     // a file buffer of fixed size, and a fresh string stream per design would time
     // the C library handing its grown buffer back to the kernel.
     std::ostringstream report;
-    DesignLog log(report);
+    WindowSpec window;
+    window.filterType = static_cast<int>(spec.filterType) - 1;
+    window.windowType = static_cast<int>(spec.windowType) - 1;
+    window.filterLength = spec.length;
+    window.cutOffFrequency = spec.cutOff;
+    window.lowFrequency = spec.low;
+    window.highFrequency = spec.high;
+    window.chebyshevRipple = 0.0;
+    window.chebyshevTransition = spec.transitionWidth;
+    window.hammingAlpha = 0.0;
+    window.kaiserAttenuation = spec.kaiserAttenuationDb;
+    DesignRequest request;
+    request.spec = window;
+    request.log = &report;
     for (auto _ : state) {
         report.seekp(0);
-        CWindowDesigner designer;
-        designer.SetParameters(static_cast<int>(spec.filterType), spec.length,
-                               static_cast<int>(spec.windowType), spec.cutOff, spec.low, spec.high,
-                               0.0, spec.transitionWidth, 0.0, spec.kaiserAttenuationDb);
-        if (!designer.Validate(true)) {
-            state.SkipWithError(designer.GetErrorText().c_str());
+        const Result<DesignedValues> designed = DesignValues(request);
+        if (!designed) {
+            state.SkipWithError(designed.Message().c_str());
             return;
         }
-        benchmark::DoNotOptimize(designer.Design(log, 0));
+        benchmark::DoNotOptimize(designed->values.data());
     }
 }
 

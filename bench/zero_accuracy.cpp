@@ -11,61 +11,61 @@
 #include <functional>
 #include <numbers>
 #include <optional>
-#include <sstream>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "analysis/polynomial_roots.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
-#include "window/window_designer.h"
+#include "spec/design_values.h"
 #include "window/window_types.h"
 
 namespace {
 
 using Complex = std::complex<double>;
 
-std::optional<std::vector<double>> Taps(const double* designed, int count) {
-    if (designed == nullptr) {
+// The taps of `spec`'s design, none when the designer refuses it.
+std::optional<std::vector<double>> Taps(std::variant<RemezSpec, WindowSpec> spec) {
+    DesignRequest request;
+    request.spec = std::move(spec);
+    Result<DesignedValues> designed = DesignValues(request);
+    if (!designed) {
         return std::nullopt;
     }
-    return std::vector<double>(designed, designed + count);
+    return std::move(designed->values);
 }
 
 // Equiripple, type 1 (lowpass: pass [0, 0.2], stop from 0.2 + 5 / N, about
 // 80 dB) or 3 (Hilbert transformer, [0.05, 0.45]).
 std::optional<std::vector<double>> Equiripple(int type, int length) {
-    CRemezDesigner designer;
-    designer.SetParameters(type, length, type == 1 ? 2 : 1, 16);
+    RemezSpec spec;
+    spec.filterType = type - 1;
+    spec.filterLength = length;
+    spec.gridDensity = 16;
+    spec.bandCount = type == 1 ? 2 : 1;
     if (type == 1) {
-        designer.SetBand(1, 0.0, 0.2, 1.0, 1.0);
-        designer.SetBand(2, 0.2 + std::min(5.0 / length, 0.1), 0.5, 0.0, 1.0);
+        spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
+        spec.bands[1] = {0.2 + std::min(5.0 / length, 0.1), 0.5, 0.0, 1.0};
     } else {
-        designer.SetBand(1, 0.05, 0.45, 1.0, 1.0);
+        spec.bands[0] = {0.05, 0.45, 1.0, 1.0};
     }
-    for (int band = type == 1 ? 3 : 2; band <= 10; ++band) {
-        designer.SetBand(band, 0.0, 0.0, 0.0, 1.0);
-    }
-    if (!designer.Validate(true)) {
-        return std::nullopt;
-    }
-    std::ostringstream report;
-    DesignLog log(report);
-    return Taps(designer.Design(log, 0), length);
+    return Taps(spec);
 }
 
 // Kaiser window, lowpass, cut-off 0.2, 60 dB (odd lengths: an even one
 // designs one tap more; 0.25 would make every other tap 0, the end ones too).
 std::optional<std::vector<double>> KaiserLowpass(int length) {
-    CWindowDesigner designer;
-    designer.SetParameters(static_cast<int>(WindowFilterType::kLowpass), length | 1,
-                           static_cast<int>(WindowType::kKaiser), 0.2, 0.0, 0.0, 0.0, 0.0, 0.0,
-                           60.0);
-    if (!designer.Validate(true)) {
-        return std::nullopt;
-    }
-    std::ostringstream report;
-    DesignLog log(report);
-    return Taps(designer.Design(log, 0), length | 1);
+    WindowSpec spec;
+    spec.filterType = static_cast<int>(WindowFilterType::kLowpass) - 1;
+    spec.windowType = static_cast<int>(WindowType::kKaiser) - 1;
+    spec.filterLength = length | 1;
+    spec.cutOffFrequency = 0.2;
+    spec.lowFrequency = 0.0;
+    spec.highFrequency = 0.0;
+    spec.chebyshevRipple = 0.0;
+    spec.chebyshevTransition = 0.0;
+    spec.hammingAlpha = 0.0;
+    spec.kaiserAttenuation = 60.0;
+    return Taps(spec);
 }
 
 // h[0] prod (z - zero) from its values at the N-th roots of unity, where each

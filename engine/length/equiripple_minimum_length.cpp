@@ -24,11 +24,8 @@ std::optional<LengthTrial> DesignAndMeasure(const RemezParameters& parameters,
                                             const std::stop_token& stop) {
     CRemezDesigner designer;
     designer.SetControl(stop);
-    designer.SetParameters(parameters.type, length, parameters.bandCount, parameters.gridDensity);
-    for (int slot = 0; slot < 10; ++slot) {
-        const BandSpec& band = bands[static_cast<size_t>(slot)];
-        designer.SetBand(slot + 1, band.lowerEdge, band.upperEdge, band.value, band.weight);
-    }
+    SetSpecification(
+        designer, {parameters.type, length, parameters.bandCount, parameters.gridDensity}, bands);
     if (designer.Validate(0) == 0) {
         return LengthTrial::Refused(length);
     }
@@ -127,12 +124,9 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     result.estimate = estimate.value_or(std::clamp(parameters.length, kShortest, kLongest));
 
     CRemezDesigner check;
-    check.SetParameters(parameters.type, result.estimate, parameters.bandCount,
-                        parameters.gridDensity);
-    for (int slot = 0; slot < 10; ++slot) {
-        const BandSpec& band = result.bands[static_cast<size_t>(slot)];
-        check.SetBand(slot + 1, band.lowerEdge, band.upperEdge, band.value, band.weight);
-    }
+    SetSpecification(
+        check, {parameters.type, result.estimate, parameters.bandCount, parameters.gridDensity},
+        result.bands);
     if (check.Validate(1) == 0) {
         result.error = check.GetErrorText();
         return result;

@@ -6,10 +6,8 @@
 #include <sstream>
 
 #include "length/length_estimate.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/spec_file_lines.h"
-#include "spec/window_spec_to_designer.h"
-#include "window/window_designer.h"
 #include "window/window_types.h"
 
 namespace {
@@ -63,21 +61,15 @@ std::vector<int> LongestTwo(const LengthRange& range) {
 std::optional<LengthTrial> DesignAndMeasure(WindowSpec spec, const std::vector<TargetBand>& bands,
                                             int length, const std::stop_token& stop) {
     spec.filterLength = length;
-    CWindowDesigner designer;
-    designer.SetControl(stop);
-    PassSpecToDesigner(spec, designer);
-    if (!designer.Validate(false)) {
-        return LengthTrial::Refused(length);
-    }
-    std::ostringstream logText;
-    DesignLog log(logText);
-    const double* taps = designer.Design(log, 0);
-    if (designer.Stopped()) {
-        return std::nullopt;
+    DesignRequest request;
+    request.spec = spec;
+    request.control = DesignControl(stop);
+    const Result<DesignedValues> designed = DesignValues(request);
+    if (!designed) {
+        return stop.stop_requested() ? std::nullopt : std::optional(LengthTrial::Refused(length));
     }
     // The window method has no iteration: every design is final.
-    return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(WindowTapCount(spec))),
-                        true, true, bands);
+    return MeasureTrial(designed->values, true, true, bands);
 }
 
 // The other windows whose design meets the requirements at one of `lengths`.
@@ -145,10 +137,10 @@ WindowLengthResult FindWindowMinimumLength(const WindowSpec& request,
     // Checked at a length the designer accepts: no other rule depends on the length.
     WindowSpec shortest = result.spec;
     shortest.filterLength = kShortest;
-    CWindowDesigner check;
-    PassSpecToDesigner(shortest, check);
-    if (!check.Validate(true)) {
-        result.error = check.GetErrorText();
+    DesignRequest check;
+    check.spec = shortest;
+    if (const Result<void> valid = ValidateDesign(check); !valid) {
+        result.error = valid.Message();
         return result;
     }
     result.targetBands = WindowTargetBands(result.spec, *requirements);

@@ -18,10 +18,8 @@
 #include <vector>
 
 #include "export/specification_json.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/fir_file.h"
-#include "spec/remez_spec_to_designer.h"
 #include "test_support/design_log_text.h"
 
 namespace {
@@ -39,17 +37,20 @@ Design LowpassDesign(int bitWidth) {
     spec.bandCount = 2;
     spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
     spec.bands[1] = {0.3, 0.5, 0.0, 1.0};
-    CRemezDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    EXPECT_EQ(designer.Validate(1), 1);
     std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, bitWidth);
+    DesignRequest request;
+    request.spec = spec;
+    request.bitWidth = bitWidth;
+    request.log = &text;
+    Result<DesignedValues> designed = DesignValues(request);
+    EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
     Design design;
     design.exported.title = "equiripple \"lowpass\"";
     design.exported.specificationJson = SpecificationJson(spec);
     design.exported.bitWidth = bitWidth;
-    design.exported.taps.assign(taps, taps + spec.filterLength);
+    if (designed) {
+        design.exported.taps = designed->values;
+    }
     design.exported.deviations = {{1, 0.0, 0.2, 0.0123}, {2, 0.3, 0.5, 0.0123}};
     for (const std::string& line : CoefficientLines(text.str())) {
         design.logTaps.push_back(std::strtod(line.c_str(), nullptr));

@@ -20,10 +20,8 @@
 #include "export/coefficient_export.h"
 #include "export/hdl_structure.h"
 #include "quantization/tap_quantizer.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/remez_spec.h"
-#include "spec/remez_spec_to_designer.h"
 
 namespace {
 
@@ -61,13 +59,12 @@ std::vector<double> DesignedTaps(const Case& c) {
         spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
         spec.bands[1] = {0.25, 0.5, 0.0, 1.0};
     }
-    CRemezDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    EXPECT_EQ(designer.Validate(1), 1);
-    std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, c.bitWidth);
-    return {taps, taps + c.length};
+    DesignRequest request;
+    request.spec = spec;
+    request.bitWidth = c.bitWidth;
+    Result<DesignedValues> designed = DesignValues(request);
+    EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
+    return designed ? std::move(designed->values) : std::vector<double>{};
 }
 
 std::string Run(const std::string& command, int* status) {

@@ -8,14 +8,13 @@
 
 #include <functional>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
 #include "length/equiripple_minimum_length.h"
 #include "plain_response_check.h"
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/target_deviation.h"
 
 namespace {
@@ -159,6 +158,26 @@ TEST_P(LengthSearchCancelTest, StopsDesigningOnceAStopIsRequested) {
     EXPECT_EQ(none.best, 0);
 }
 
+// A stop that cuts the third design short (the trial returns nothing): that
+// design is not among the trials, and the search designs nothing more.
+TEST_P(LengthSearchCancelTest, DropsTheDesignTheStopCutShort) {
+    std::stop_source source;
+    int designs = 0;
+    const LengthTrialFunction trial = [&](int length) -> std::optional<LengthTrial> {
+        if (++designs == 3) {
+            source.request_stop();
+            return std::nullopt;
+        }
+        return FakeTrials([](int n) { return n >= 301; })(length);
+    };
+    const LengthSearchOutcome outcome = GetParam().search(trial, source.get_token());
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.shortest);
+    EXPECT_EQ(designs, 3);
+    EXPECT_EQ(outcome.DesignCount(), 2);
+    EXPECT_TRUE(outcome.trials.contains(outcome.best));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Searches, LengthSearchCancelTest,
     testing::Values(CancelRow{"bisection",
@@ -186,18 +205,17 @@ struct SearchRow {
 
 std::vector<double> DesignRemez(const EquirippleLengthRequest& request,
                                 const EquirippleLengthResult& result, int length) {
-    CRemezDesigner designer;
-    designer.SetParameters(request.parameters.type, length, request.parameters.bandCount,
-                           request.parameters.gridDensity);
-    for (int slot = 0; slot < 10; ++slot) {
-        const BandSpec& b = result.bands[static_cast<size_t>(slot)];
-        designer.SetBand(slot + 1, b.lowerEdge, b.upperEdge, b.value, b.weight);
-    }
-    EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
-    std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, 0);
-    return {taps, taps + length};
+    RemezSpec spec;
+    spec.filterType = request.parameters.type - 1;
+    spec.filterLength = length;
+    spec.bandCount = request.parameters.bandCount;
+    spec.gridDensity = request.parameters.gridDensity;
+    spec.bands = result.bands;
+    DesignRequest design;
+    design.spec = spec;
+    Result<DesignedValues> designed = DesignValues(design);
+    EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
+    return designed ? std::move(designed->values) : std::vector<double>{};
 }
 
 struct Checked {

@@ -1,31 +1,30 @@
 #include "length/realised_response.h"
+#include "spec/design_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <random>
-#include <sstream>
 #include <vector>
-
-#include "remez/remez_designer.h"
-#include "report/design_log.h"
 
 namespace {
 
 // The taps of the classic designer for one band set (weights 1).
 std::vector<double> ClassicTaps(int type, int length, std::vector<BandSpec> bands) {
-    CRemezDesigner designer;
-    designer.SetParameters(type, length, static_cast<int>(bands.size()), 16);
+    RemezSpec spec;
+    spec.filterType = type - 1;
+    spec.filterLength = length;
+    spec.bandCount = static_cast<int>(bands.size());
+    spec.gridDensity = 16;
     for (size_t i = 0; i < bands.size(); ++i) {
-        designer.SetBand(static_cast<int>(i) + 1, bands[i].lowerEdge, bands[i].upperEdge,
-                         bands[i].value, 1.0);
+        spec.bands[i] = {bands[i].lowerEdge, bands[i].upperEdge, bands[i].value, 1.0};
     }
-    EXPECT_EQ(designer.Validate(1), 1) << designer.GetErrorText();
-    std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, 0);
-    return {taps, taps + length};
+    DesignRequest request;
+    request.spec = spec;
+    Result<DesignedValues> designed = DesignValues(request);
+    EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
+    return designed ? std::move(designed->values) : std::vector<double>{};
 }
 
 // The fine grid (a transform) equals the direct sum, on awkward lengths of both

@@ -7,15 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "plain_response_check.h"
-#include "report/design_log.h"
+#include "spec/design_values.h"
 #include "spec/spec_file_lines.h"
-#include "spec/window_spec_to_designer.h"
-#include "window/window_designer.h"
 
 namespace {
 
@@ -48,13 +45,11 @@ WindowSpec Spec(int filterType, int windowType, double f1, double f2, WindowTarg
 
 std::vector<double> DesignTaps(WindowSpec spec, int length) {
     spec.filterLength = length;
-    CWindowDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    EXPECT_TRUE(designer.Validate(true)) << designer.GetErrorText();
-    std::ostringstream text;
-    DesignLog log(text);
-    const double* taps = designer.Design(log, 0);
-    return {taps, taps + WindowTapCount(spec)};
+    DesignRequest request;
+    request.spec = spec;
+    Result<DesignedValues> designed = DesignValues(request);
+    EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
+    return designed ? std::move(designed->values) : std::vector<double>{};
 }
 
 // Lengths the search designs: odd ones, and even ones for a bandpass only (the
