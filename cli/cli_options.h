@@ -6,13 +6,9 @@
 
 #include "plot/plot_view.h"
 
-// The command line of tapforge-cli:
-//   tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]
-//                [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv] [--export FILE] SPECFILE
-//   tapforge-cli --bitwidth N --float [options] SPECFILE
-//   tapforge-cli --minimum-length [--target BAND=VALUE|NAME=VALUE ...] [--save-spec FILE] [options]
-//   SPECFILE tapforge-cli --minimum-bitwidth [--target BAND=VALUE|NAME=VALUE ...] [options]
-//   SPECFILE tapforge-cli --help tapforge-cli --version
+// The command line of tapforge-cli: the options option_table.h lists, read into
+// CliOptions.
+
 enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 
 struct CliOptions {
@@ -49,6 +45,11 @@ struct ParsedCommandLine {
 // "--" ends the options. --help wins over everything else, then --version.
 ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]);
 
-// The synopsis line, ending with a line feed; --help prints it followed by the details.
-extern const char* const kUsageLine;
-extern const char* const kHelpDetails;
+// The usage of a design, "Usage: tapforge-cli [--log FILE] ... SPECFILE", in lines
+// of at most 80 columns, ending with a line feed: after every usage error, and
+// first in --help.
+std::string UsageLine();
+
+// What --help prints: the usage line, then every option with its description
+// and the exit statuses.
+std::string HelpText();

@@ -1,9 +1,7 @@
 #include "design_run.h"
 
 #include <ostream>
-#include <span>
-
-#include "report/unusable_values.h"
+#include <utility>
 
 LogDestination::LogDestination(const std::optional<std::string>& logPath,
                                std::ostream& standardOutput)
@@ -37,13 +35,47 @@ bool LogDestination::Close(std::ostream& err) {
     return written;
 }
 
-ExitStatus CheckUsable(const double* values, int count, int bitWidth, const char* what,
-                       std::ostream& err) {
-    const std::string message =
-        UnusableValueMessage(std::span(values, static_cast<size_t>(count)), bitWidth, what);
-    if (message.empty()) {
+DesignPipelineRequest CliDesignRequest(std::variant<RemezSpec, WindowSpec> spec,
+                                       const CliOptions& options, DesignNotifier& notifier) {
+    DesignPipelineRequest request;
+    request.design.spec = std::move(spec);
+    request.design.method =
+        options.alternate ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
+    request.design.output =
+        options.windowValues ? WindowOutput::kWindowValues : WindowOutput::kTaps;
+    request.design.bitWidth = options.bitWidth;
+    request.design.notifier = &notifier;
+    request.floatTwin = options.floatDesign;
+    request.zeros = options.plotPath && options.view == PlotView::kZeros;
+    return request;
+}
+
+LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
+                             const std::optional<std::string>& logPath, CliStreams io) {
+    if (const Result<void> valid = ValidateDesign(request.design); !valid) {
+        io.err << valid.Message() << '\n';
+        return {kExitRefused, std::nullopt};
+    }
+    LogDestination destination(logPath, io.out);
+    if (!destination.Open(io.err)) {
+        return {kExitUsageOrFile, std::nullopt};
+    }
+    request.design.log = &destination.Stream();
+    Result<DesignPipelineOutcome> outcome = RunDesignPipeline(request);
+    if (!outcome) {  // not after a validation that passed, unless the engine changes
+        io.err << outcome.Message() << '\n';
+        return {kExitRefused, std::nullopt};
+    }
+    if (!destination.Close(io.err)) {
+        return {kExitUsageOrFile, std::nullopt};
+    }
+    return {kExitDesigned, std::move(outcome).Value()};
+}
+
+ExitStatus ReportUnusable(const DesignPipelineOutcome& outcome, std::ostream& err) {
+    if (outcome.unusable.empty()) {
         return kExitDesigned;
     }
-    err << message << '\n';
+    err << outcome.unusable << '\n';
     return kExitNotFinite;
 }

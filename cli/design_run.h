@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "cli_options.h"
 #include "files/replacing_file.h"
-#include "report/design_log.h"
+#include "pipeline/design_pipeline.h"
 
 // Exit statuses of tapforge-cli.
 enum ExitStatus {
     kExitDesigned = 0,
-    kExitRefused = 1,       // Validate refused the specification
-    kExitUsageOrFile = 2,   // usage error, unreadable SPECFILE, unwritable log, non-finite number
+    kExitRefused = 1,       // the designer refused the specification
+    kExitUsageOrFile = 2,   // usage error, a file not read or written, an internal error
     kExitNotFinite = 3,     // designed, but some returned value is unusable (UnusableValueMessage)
     kExitNoLength = 4,      // no length up to 512 (--minimum-length) or bit width up to 32
                             // (--minimum-bitwidth) meets the targets
@@ -26,8 +27,7 @@ struct CliStreams {
 // Where the design log goes: the --log file or standard output. The file is
 // replaced only once the whole log is written (see ReplacingFile), so another
 // program reading it never sees half a log, and a run stopped or refused leaves
-// the previous log as it was. Opened only once the specification has passed
-// Validate.
+// the previous log as it was.
 class LogDestination {
 public:
     // logPath: the --log file, none for standard output (`standardOutput`).
@@ -46,38 +46,28 @@ private:
     std::optional<ReplacingFile> file_;
 };
 
-// The outcome of RunDesign: the exit status so far and, once designed, the
-// designer's result array (owned by the designer).
-struct DesignRun {
-    ExitStatus status;
-    const double* result = nullptr;
+// The pipeline's request for the design of `spec` as the options ask it: the
+// designer (--alternate), taps or window values (--window-values), the bit
+// width, the float twin (--float) and the zeros when --plot draws them. The
+// designer's notices go to `notifier` as they come; no log yet.
+DesignPipelineRequest CliDesignRequest(std::variant<RemezSpec, WindowSpec> spec,
+                                       const CliOptions& options, DesignNotifier& notifier);
+
+// A design run with its log: the exit status so far and, once designed, what
+// the pipeline made of it.
+struct LoggedDesign {
+    ExitStatus status = kExitDesigned;
+    std::optional<DesignPipelineOutcome> outcome;  // when designed
 };
 
-// Validates a designer filled with its specification (message alone on `err` and
-// kExitRefused when refused), opens the log, runs Design with `bitWidth` (0..32)
-// and closes the log. Works for CFirDesigner and CWindowDesigner alike.
-template <class Designer>
-DesignRun RunDesign(Designer& designer, const std::optional<std::string>& logPath, int bitWidth,
-                    CliStreams io) {
-    if (!designer.Validate(true)) {
-        io.err << designer.GetErrorText() << '\n';
-        return {kExitRefused};
-    }
-    LogDestination destination(logPath, io.out);
-    if (!destination.Open(io.err)) {
-        return {kExitUsageOrFile};
-    }
-    DesignLog log(destination.Stream());
-    const double* result = designer.Design(log, bitWidth);
-    if (!destination.Close(io.err)) {
-        return {kExitUsageOrFile, result};
-    }
-    return {kExitDesigned, result};
-}
+// Validates request.design first (the designer's message alone on io.err and
+// kExitRefused when refused, the log untouched), then opens the log of
+// `logPath` (standard output without one), runs the pipeline with its log there
+// and puts the log in place. kExitUsageOrFile, with the message on io.err, when
+// the log cannot be opened or written.
+LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
+                             const std::optional<std::string>& logPath, CliStreams io);
 
-// kExitDesigned when values[0..count-1] are all usable (UnusableValueMessage, with
-// the bit width they were designed at, 0 for unquantized values); otherwise
-// kExitNotFinite with a message on `err` naming the first other value
-// ("Tap 12 of 35 ...", with `what` = "Tap").
-ExitStatus CheckUsable(const double* values, int count, int bitWidth, const char* what,
-                       std::ostream& err);
+// kExitDesigned when the outcome's values are all usable; otherwise
+// kExitNotFinite with its message ("Tap 12 of 35 ...") on `err`.
+ExitStatus ReportUnusable(const DesignPipelineOutcome& outcome, std::ostream& err);

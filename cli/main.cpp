@@ -4,19 +4,22 @@
 #include <iostream>
 
 #include "cli_options.h"
+#include "design_command.h"
 #include "design_run.h"
+#include "exception_guard.h"
+#include "export_run.h"
 #include "minimum_bitwidth_command.h"
 #include "minimum_length_command.h"
 #include "program_start.h"
-#include "remez_command.h"
-#include "window_command.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int RunCommandLine(int argc, char* argv[]) {
     UseBinaryStandardStreams();
     const CommandLine commandLine(argc, argv);
     const ParsedCommandLine parsed = ParseCommandLine(commandLine.Count(), commandLine.Values());
     if (parsed.options.help) {
-        std::cout << kUsageLine << kHelpDetails;
+        std::cout << HelpText();
         return kExitDesigned;
     }
     if (parsed.options.version) {
@@ -24,8 +27,12 @@ int main(int argc, char* argv[]) {
         return kExitDesigned;
     }
     if (!parsed.error.empty()) {
-        std::cerr << "tapforge-cli: " << parsed.error << '\n' << kUsageLine;
+        std::cerr << "tapforge-cli: " << parsed.error << '\n' << UsageLine();
         return kExitUsageOrFile;
+    }
+    if (const ExitStatus refused = RefuseFloatTapsExport(parsed.options, std::cerr);
+        refused != kExitDesigned) {
+        return refused;
     }
     const CliStreams io{std::cout, std::cerr};
     if (parsed.options.minimumBitWidth) {
@@ -34,6 +41,11 @@ int main(int argc, char* argv[]) {
     if (parsed.options.minimumLength) {
         return RunMinimumLengthCommand(parsed.options, io);
     }
-    return parsed.options.specKind == SpecKind::kRemez ? RunRemezCommand(parsed.options, io)
-                                                       : RunWindowCommand(parsed.options, io);
+    return RunDesignCommand(parsed.options, io);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return RunGuarded([argc, argv] { return RunCommandLine(argc, argv); }, std::cerr);
 }

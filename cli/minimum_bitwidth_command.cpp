@@ -3,20 +3,18 @@
 #include <istream>
 #include <optional>
 
+#include "design_command.h"
 #include "length/minimum_bitwidth.h"
 #include "length/requirement_check.h"
-#include "remez_command.h"
 #include "spec/fir_file.h"
 #include "spec/wfir_file.h"
 #include "spec_input.h"
 #include "target_check.h"
-#include "window_command.h"
 
 namespace {
 
 template <class Spec>
-ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::istream&, Spec&),
-                  ExitStatus (*designAt)(const CliOptions&, CliStreams)) {
+ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::istream&, Spec&)) {
     std::optional<Spec> spec = ReadSpecFile(options.specPath, read, io.err);
     if (!spec || !PrepareTargets(options.targets, *spec, io.err)) {
         return kExitUsageOrFile;
@@ -24,7 +22,7 @@ ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::is
     if (RequirementsOf(*spec).results.empty()) {
         io.err << "tapforge-cli: --minimum-bitwidth needs a target: --target BAND=VALUE|NAME=VALUE "
                   "or a \"#Target\" line in SPECFILE\n"
-               << kUsageLine;
+               << UsageLine();
         return kExitUsageOrFile;
     }
     const MinimumBitWidthResult result = FindMinimumBitWidth(*spec);
@@ -40,14 +38,14 @@ ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::is
     CliOptions designAtFewest = options;
     designAtFewest.minimumBitWidth = false;
     designAtFewest.bitWidth = *result.bitWidth;
-    return designAt(designAtFewest, io);
+    return RunDesignCommand(designAtFewest, io);
 }
 
 }  // namespace
 
 ExitStatus RunMinimumBitWidthCommand(const CliOptions& options, CliStreams io) {
     if (options.specKind == SpecKind::kRemez) {
-        return RunFor(options, io, &ReadFirFile, &RunRemezCommand);
+        return RunFor(options, io, &ReadFirFile);
     }
-    return RunFor(options, io, &ReadWfirFile, &RunWindowCommand);
+    return RunFor(options, io, &ReadWfirFile);
 }

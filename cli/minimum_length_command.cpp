@@ -4,13 +4,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "export_run.h"
 #include "length/equiripple_minimum_length.h"
 #include "minimum_length_report.h"
-#include "remez/remez_designer.h"
 #include "spec/fir_file.h"
-#include "spec/remez_spec_to_designer.h"
 #include "spec_input.h"
 #include "target_check.h"
 #include "window_minimum_length_command.h"
@@ -27,7 +25,7 @@ bool PutCommandLineTargets(RemezSpec& spec, const CliOptions& options, std::ostr
     if (std::ranges::all_of(spec.targets, &std::string::empty)) {
         err << "tapforge-cli: --minimum-length needs a target: --target BAND=VALUE or a "
                "\"#Target\" line in SPECFILE\n"
-            << kUsageLine;
+            << UsageLine();
         return false;
     }
     return true;
@@ -95,22 +93,5 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     RemezSpec spec = *read;
     spec.filterLength = *result.search.shortest;
     spec.bands = result.bands;
-    CRemezDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    const DesignRun run = RunDesign(designer, options.logPath, options.bitWidth, io);
-    if (run.status != kExitDesigned) {
-        return run.status;
-    }
-    ExitStatus status = CheckUsable(run.result, spec.filterLength, options.bitWidth, "Tap", io.err);
-    if (options.saveSpecPath &&
-        SaveSpecFile(
-            *options.saveSpecPath, [&spec](std::ostream& out) { WriteFirFile(out, spec); },
-            io.err) != kExitDesigned) {
-        return kExitUsageOrFile;
-    }
-    if (status == kExitDesigned && options.exportPath) {
-        status = ExportRemezDesign(*options.exportPath, spec, run.result, options.bitWidth,
-                                   options.hdlInputBits, io.err);
-    }
-    return status;
+    return DesignShortestFilter(std::move(spec), options, io);
 }

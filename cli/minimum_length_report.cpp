@@ -1,8 +1,13 @@
 #include "minimum_length_report.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "export_run.h"
 #include "files/replacing_file.h"
+#include "spec/fir_file.h"
+#include "spec/wfir_file.h"
+#include "stream_notifier.h"
 
 namespace {
 
@@ -10,6 +15,25 @@ std::string Scientific(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4E", value);
     return text;
+}
+
+// Writes `spec` to `path` as a .fir or .wfir file, replacing the file once it
+// is complete; false with the reason on `err`.
+bool SaveSpecFile(const std::string& path, const std::variant<RemezSpec, WindowSpec>& spec,
+                  std::ostream& err) {
+    ReplacingFile file(path);
+    if (file.Open()) {
+        if (const RemezSpec* remez = std::get_if<RemezSpec>(&spec)) {
+            WriteFirFile(file.Stream(), *remez);
+        } else {
+            WriteWfirFile(file.Stream(), std::get<WindowSpec>(spec));
+        }
+        if (file.Commit()) {
+            return true;
+        }
+    }
+    err << "Could not write the specification to " << path << '\n';
+    return false;
 }
 
 }  // namespace
@@ -28,15 +52,23 @@ void ReportDesigns(std::ostream& err, const LengthSearchOutcome& search) {
     err << '\n';
 }
 
-ExitStatus SaveSpecFile(const std::string& path, const std::function<void(std::ostream&)>& write,
-                        std::ostream& err) {
-    ReplacingFile file(path);
-    if (file.Open()) {
-        write(file.Stream());
-        if (file.Commit()) {
-            return kExitDesigned;
-        }
+ExitStatus DesignShortestFilter(std::variant<RemezSpec, WindowSpec> spec, const CliOptions& options,
+                                CliStreams io) {
+    const std::variant<RemezSpec, WindowSpec> found = spec;
+    StreamNotifier notifier(io.err);
+    DesignPipelineRequest request = CliDesignRequest(std::move(spec), options, notifier);
+    request.zeros = false;  // the search draws no picture
+    const LoggedDesign run = RunLoggedDesign(std::move(request), options.logPath, io);
+    if (run.status != kExitDesigned) {
+        return run.status;
     }
-    err << "Could not write the specification to " << path << '\n';
-    return kExitUsageOrFile;
+    const ExitStatus usable = ReportUnusable(*run.outcome, io.err);
+    if (options.saveSpecPath && !SaveSpecFile(*options.saveSpecPath, found, io.err)) {
+        return kExitUsageOrFile;
+    }
+    if (usable == kExitDesigned && options.exportPath) {
+        return ExportDesign(*options.exportPath, *run.outcome->coefficients, options.hdlInputBits,
+                            io.err);
+    }
+    return usable;
 }

@@ -1,50 +1,27 @@
 #include "response_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "analysis/display_transform.h"
-#include "analysis/float_trace.h"
 #include "files/replacing_file.h"
 #include "plot/plot_data.h"
 #include "plot/plot_painter.h"
 #include "plot/svg_canvas.h"
 #include "plot/view_painter.h"
 #include "reference_design.h"
-#include "stream_notifier.h"
 
 namespace {
 
 constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
 constexpr int kPhase = static_cast<int>(DisplayKind::kPhase);
 
-// The series the display is handed, as the design dialogs build it.
-struct DisplaySeries {
-    std::vector<double> re;
-    std::vector<double> im;
-    int pointCount = 0;
-};
-
-DisplaySeries DesignSeries(const double* taps, int filterLength, CliStreams io) {
-    StreamNotifier notifier(io.err);
-    ShownSeries shown =
-        ResponseSeries(std::span(taps, static_cast<size_t>(filterLength) + 1), notifier);
-    return {std::move(shown.re), std::move(shown.im), shown.pointCount};
-}
-
-DisplaySeries WindowSeries(const double* window, int filterLength) {
-    ShownSeries shown =
-        SequenceSeries(std::span(window, static_cast<size_t>(filterLength) + 1), filterLength);
-    return {std::move(shown.re), std::move(shown.im), shown.pointCount};
-}
-
 // The display with its settings as the display dialog first opens it.
-void OpenDisplay(PlotData& data, const DisplaySeries& series, bool windowValues) {
+void OpenDisplay(PlotData& data, const ShownSeries& series, bool windowValues) {
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
     const int none = static_cast<int>(DisplayKind::kNone);
     const int mode =
@@ -68,7 +45,7 @@ bool WriteFile(const std::string& path, const std::string& content, const char* 
 }
 
 // The picture of options.view; `current` holds the taps (none with --window-values).
-std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask,
+std::string PlotSvg(const ShownSeries& series, const CliOptions& options, const PlotMask& mask,
                     const std::vector<double>& floatMagnitude, ViewedDesign* current,
                     ViewedDesign* reference) {
     PlotData data;
@@ -86,31 +63,28 @@ std::string PlotSvg(const DisplaySeries& series, const CliOptions& options, cons
 }
 
 // The picture's file, or false with the message on io.err.
-bool WritePlot(const DisplaySeries& series, const CliOptions& options, const PlotMask& mask,
-               const std::vector<double>& floatMagnitude, std::span<const double> taps,
-               CliStreams io) {
+bool WritePlot(const CliOptions& options, const DesignPipelineOutcome& outcome, CliStreams io) {
     std::optional<ViewedDesign> reference;
     if (options.referencePath) {
-        std::optional<PlottedDesign> design = DesignReference(options, io.err);
-        if (!design) {
+        reference = DesignReference(options, io.err);
+        if (!reference) {
             io.err << "Could not write the plot to " << *options.plotPath << '\n';
             return false;
         }
-        reference.emplace(std::move(*design));
     }
     std::optional<ViewedDesign> current;
     if (!options.windowValues) {
-        current.emplace(PlottedDesign{{taps.begin(), taps.end()}, options.bitWidth, ""});
+        current.emplace(PlottedDesign{outcome.values, options.bitWidth, ""}, outcome.zeros);
     }
     const std::string picture =
-        PlotSvg(series, options, mask, floatMagnitude, current ? &*current : nullptr,
-                reference ? &*reference : nullptr);
+        PlotSvg(outcome.shown, options, outcome.mask.value_or(PlotMask{}), outcome.floatMagnitude,
+                current ? &*current : nullptr, reference ? &*reference : nullptr);
     return WriteFile(*options.plotPath, picture, "plot", io.err);
 }
 
 // Magnitude, its decibels and the phase come from the display's own computation;
 // the float design's columns follow when `floatMagnitude` holds its bins.
-std::string ResponseCsv(const DisplaySeries& series, const std::vector<double>& floatMagnitude) {
+std::string ResponseCsv(const ShownSeries& series, const std::vector<double>& floatMagnitude) {
     const bool withFloat = !floatMagnitude.empty();
     PlotData data;
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
@@ -143,26 +117,14 @@ std::string ResponseCsv(const DisplaySeries& series, const std::vector<double>& 
 
 }  // namespace
 
-ExitStatus WriteResponseFiles(const CliOptions& options, const double* result, int filterLength,
-                              int tapCount, const PlotMask& mask, CliStreams io,
-                              std::span<const double> floatTaps) {
-    if (!options.plotPath && !options.responsePath) {
-        return kExitDesigned;
-    }
-    const DisplaySeries series = options.windowValues ? WindowSeries(result, filterLength)
-                                                      : DesignSeries(result, filterLength, io);
-    std::vector<double> floatMagnitude;
-    if (!floatTaps.empty()) {
-        StreamNotifier notifier(io.err);
-        floatMagnitude = FloatTraceMagnitude(floatTaps, options.bitWidth, kDisplayBins, notifier);
-    }
+ExitStatus WriteResponseFiles(const CliOptions& options, const DesignPipelineOutcome& outcome,
+                              CliStreams io) {
     bool written = true;
     if (options.plotPath) {
-        const std::span<const double> taps(result, static_cast<size_t>(tapCount));
-        written = WritePlot(series, options, mask, floatMagnitude, taps, io) && written;
+        written = WritePlot(options, outcome, io) && written;
     }
     if (options.responsePath) {
-        const std::string table = ResponseCsv(series, floatMagnitude);
+        const std::string table = ResponseCsv(outcome.shown, outcome.floatMagnitude);
         written = WriteFile(*options.responsePath, table, "response", io.err) && written;
     }
     return written ? kExitDesigned : kExitUsageOrFile;

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <utility>
 
-#include "length/requirement_mask.h"
 #include "minimum_length_report.h"
 #include "spec/target_deviation.h"
 #include "spec/window_targets.h"
@@ -57,31 +56,26 @@ bool PrepareTargets(const std::vector<std::string>& targets, WindowSpec& spec, s
     return Prepare(targets, spec, err);
 }
 
-TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err,
-                            const RequirementCheck* floatDesign) {
-    if (check.results.empty()) {
-        return {};
+ExitStatus ReportTargets(const DesignPipelineOutcome& outcome, std::ostream& err) {
+    if (!outcome.check || outcome.check->results.empty()) {
+        return kExitDesigned;
     }
-    const bool besideFloat =
-        floatDesign != nullptr && floatDesign->results.size() == check.results.size();
+    const RequirementCheck& check = *outcome.check;
+    const RequirementCheck* floatCheck = outcome.floatCheck ? &*outcome.floatCheck : nullptr;
     for (size_t i = 0; i < check.results.size(); ++i) {
         const RequirementResult& result = check.results[i];
         std::ostringstream line;
         ReportTarget(line, result.name, result.achieved, result.target.deviation,
                      result.target.text);
         std::string text = line.str();
-        if (besideFloat) {
+        if (floatCheck != nullptr) {
             char figure[64];
             std::snprintf(figure, sizeof figure, "; float design: deviation %.4E\n",
-                          floatDesign->results[i].achieved);
+                          floatCheck->results[i].achieved);
             text.replace(text.size() - 1, 1, figure);
         }
         err << text;
     }
-    PlotMask mask = RequirementMask(check);
-    if (besideFloat) {
-        mask.verdict = check.VerdictBesideFloat(*floatDesign);
-    }
-    err << mask.verdict << '\n';
-    return {check.AllMet() ? kExitDesigned : kExitTargetMissed, std::move(mask)};
+    err << outcome.mask->verdict << '\n';
+    return check.AllMet() ? kExitDesigned : kExitTargetMissed;
 }

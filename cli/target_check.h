@@ -6,7 +6,7 @@
 
 #include "design_run.h"
 #include "length/requirement_check.h"
-#include "plot/plot_mask.h"
+#include "pipeline/design_pipeline.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 
@@ -30,18 +30,11 @@ bool ApplyCommandLineTargets(const std::vector<std::string>& targets, WindowSpec
 bool PrepareTargets(const std::vector<std::string>& targets, RemezSpec& spec, std::ostream& err);
 bool PrepareTargets(const std::vector<std::string>& targets, WindowSpec& spec, std::ostream& err);
 
-// What the check of a design says: kExitTargetMissed when a target is missed,
-// else kExitDesigned; the mask --plot draws (empty without targets).
-struct TargetOutcome {
-    ExitStatus status = kExitDesigned;
-    PlotMask mask;
-};
-
-// Writes one line per target of `check` in the form of --minimum-length's report
-// ("Band 1: deviation 5.1240E-03, target 5.7564E-03 (0.1dB), met"; "Stop band",
-// "Pass band" for a .wfir) and the verdict line to `err`; nothing without targets.
-// With `floatDesign` (the same targets checked on the float twin of integer
-// taps) each line ends "; float design: deviation 4.9870E-03" and the verdict
-// is VerdictBesideFloat's, in the output and on the mask alike.
-TargetOutcome ReportTargets(const RequirementCheck& check, std::ostream& err,
-                            const RequirementCheck* floatDesign = nullptr);
+// Writes one line per target of the outcome's check in the form of
+// --minimum-length's report ("Band 1: deviation 5.1240E-03, target 5.7564E-03
+// (0.1dB), met"; "Stop band", "Pass band" for a .wfir) and the verdict line of
+// its mask to `err`; nothing without targets. With the float twin's check
+// (--float) each line ends "; float design: deviation 4.9870E-03" (the verdict
+// is then the mask's VerdictBesideFloat). kExitTargetMissed when a target is
+// missed, else kExitDesigned.
+ExitStatus ReportTargets(const DesignPipelineOutcome& outcome, std::ostream& err);

@@ -7,15 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "export_run.h"
 #include "length/window_minimum_length.h"
 #include "minimum_length_report.h"
 #include "spec/wfir_file.h"
-#include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 #include "spec_input.h"
 #include "target_check.h"
-#include "window/window_designer.h"
 #include "window/window_types.h"
 
 namespace {
@@ -31,7 +28,7 @@ bool PutCommandLineTargets(WindowSpec& spec, const CliOptions& options, std::ost
         err << "tapforge-cli: --minimum-length needs a .wfir file's transition and stop "
                "targets: --target transition=WIDTH --target stop=VALUE or \"#Target\" lines in "
                "SPECFILE\n"
-            << kUsageLine;
+            << UsageLine();
         return false;
     }
     return true;
@@ -120,24 +117,5 @@ ExitStatus RunWindowMinimumLengthCommand(const CliOptions& options, CliStreams i
         return kExitNoLength;
     }
 
-    const WindowSpec& spec = result.spec;
-    CWindowDesigner designer;
-    PassSpecToDesigner(spec, designer);
-    const DesignRun run = RunDesign(designer, options.logPath, options.bitWidth, io);
-    if (run.status != kExitDesigned) {
-        return run.status;
-    }
-    ExitStatus status =
-        CheckUsable(run.result, WindowTapCount(spec), options.bitWidth, "Tap", io.err);
-    if (options.saveSpecPath &&
-        SaveSpecFile(
-            *options.saveSpecPath, [&spec](std::ostream& out) { WriteWfirFile(out, spec); },
-            io.err) != kExitDesigned) {
-        return kExitUsageOrFile;
-    }
-    if (status == kExitDesigned && options.exportPath) {
-        status = ExportWindowDesign(*options.exportPath, spec, run.result, options.bitWidth,
-                                    options.hdlInputBits, io.err);
-    }
-    return status;
+    return DesignShortestFilter(result.spec, options, io);
 }

@@ -28,10 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every option of a design, as the README's synopsis lists them.
 const std::string kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
     "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
-    "                    [--export FILE] SPECFILE\n";
+    "                    [--view VIEW] [--reference FILE] [--float] [--export FILE]\n"
+    "                    [--hdl-input-bits N] [--target BAND=VALUE|NAME=VALUE ...]\n"
+    "                    SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {

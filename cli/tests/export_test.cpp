@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Refused with the options: nothing is designed, so neither the log nor the
+// export is written.
 TEST_F(TapforgeCliTest, CoeExportNeedsABitWidthAndThenHoldsTheLogsIntegers) {
     const CliRun refused = Run({"--log", Path("plain.log").string(), "--export",
                                 Path("taps.coe").string(), kLowpassFir.string()});
@@ -22,6 +24,7 @@ TEST_F(TapforgeCliTest, CoeExportNeedsABitWidthAndThenHoldsTheLogsIntegers) {
               "Could not export the coefficients: a COE file holds integer taps: design with a bit "
               "width of 1 to 32\n");
     EXPECT_FALSE(fs::exists(Path("taps.coe")));
+    EXPECT_FALSE(fs::exists(Path("plain.log")));
 
     const CliRun run = Run({"--bitwidth", "16", "--log", Path("fixed.log").string(), "--export",
                             Path("taps.coe").string(), kLowpassFir.string()});
@@ -49,6 +52,7 @@ TEST_F(TapforgeCliTest, HdlExportTakesItsInputWidthAndNameFromTheCommandLine) {
               "Could not export the coefficients: a VHDL filter computes with integer taps: design "
               "with a bit width of 1 to 32\n");
     EXPECT_FALSE(fs::exists(Path("taps.vhd")));
+    EXPECT_FALSE(fs::exists(Path("plain.log")));
 
     const CliRun run =
         Run({"--bitwidth", "16", "--hdl-input-bits", "12", "--log", Path("fixed.log").string(),
@@ -69,5 +73,63 @@ TEST_F(TapforgeCliTest, HdlExportTakesItsInputWidthAndNameFromTheCommandLine) {
     }
     EXPECT_EQ(listed, logged);
 }
+
+// Whether an export needs integer taps is decided with the options, before
+// SPECFILE is read: a file that does not exist shows which came first.
+struct EarlyExportRow {
+    const char* name;
+    std::vector<std::string> arguments;  // before "--export" PATH "missing.fir"
+    std::string exportName;
+    std::string
+        err;  // after "Could not export the coefficients: ", or whole when it names the file
+};
+
+void PrintTo(const EarlyExportRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EarlyExportTest : public TapforgeCliTest,
+                        public testing::WithParamInterface<EarlyExportRow> {};
+
+TEST_P(EarlyExportTest, IsRefusedBeforeSpecFileIsReadOrTakenOnToIt) {
+    const EarlyExportRow& row = GetParam();
+    std::vector<std::string> arguments = row.arguments;
+    arguments.insert(arguments.end(),
+                     {"--export", Path(row.exportName).string(), Path("missing.fir").string()});
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::string missing = "Could not open File: " + Path("missing.fir").string() + "\n";
+    EXPECT_EQ(run.err, row.err == "missing"
+                           ? missing
+                           : "Could not export the coefficients: " + row.err + "\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+        << "only the run's standard output and error belong in the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, EarlyExportTest,
+    testing::Values(
+        EarlyExportRow{"verilog_of_float_taps",
+                       {},
+                       "taps.v",
+                       "a Verilog filter computes with integer taps: design with a bit width of 1 "
+                       "to 32"},
+        EarlyExportRow{"coe_of_an_explicit_bit_width_0",
+                       {"--bitwidth", "0"},
+                       "taps.COE",
+                       "a COE file holds integer taps: design with a bit width of 1 to 32"},
+        EarlyExportRow{"vhdl_of_the_shortest_filter",
+                       {"--minimum-length", "--target", "1=0.1dB"},
+                       "taps.vhd",
+                       "a VHDL filter computes with integer taps: design with a bit width of 1 "
+                       "to 32"},
+        // Formats that take float taps, and bit widths to come, go on to SPECFILE.
+        EarlyExportRow{"c_header_of_float_taps", {}, "taps.h", "missing"},
+        EarlyExportRow{"verilog_at_the_fewest_bits",
+                       {"--minimum-bitwidth", "--target", "1=0.1dB"},
+                       "taps.v",
+                       "missing"}),
+    [](const testing::TestParamInfo<EarlyExportRow>& info) { return info.param.name; });
 
 }  // namespace

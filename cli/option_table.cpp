@@ -1,0 +1,205 @@
+#include "option_table.h"
+
+#include <charconv>
+#include <optional>
+#include <system_error>
+
+#include "plot/plot_view.h"
+
+namespace {
+
+// A whole number from `low` to `high` (0 <= low <= high) written in plain
+// decimal digits, at most as many as `high` has (leading zeros count: "08" is a
+// bit width, "016" is not), or nothing. No sign, space, exponent or other base.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    const std::size_t mostDigits = std::to_string(high).size();
+    if (text.empty() || text.size() > mostDigits || text.front() < '0' || text.front() > '9') {
+        return std::nullopt;  // from_chars would take a '-'
+    }
+    const char* const end = text.data() + text.size();
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A bit count from `low` to 32.
+std::optional<int> BitCount(std::string_view text, int low) {
+    return WholeNumber(text, low, 32);
+}
+
+// `rule`, then the refused value in quotes: "RULE, not \"VALUE\"".
+std::string Refusal(std::string_view rule, std::string_view value) {
+    std::string text(rule);
+    text.append(", not \"").append(value).append("\"");
+    return text;
+}
+
+// A switch: `flag` of the options is set.
+template <bool CliOptions::*flag>
+std::string Set(OptionReading& reading, std::string_view) {
+    reading.options.*flag = true;
+    return "";
+}
+
+// A file name: `path` of the options becomes the value.
+template <std::optional<std::string> CliOptions::*path>
+std::string Named(OptionReading& reading, std::string_view value) {
+    reading.options.*path = std::string(value);
+    return "";
+}
+
+std::string TakeBitWidth(OptionReading& reading, std::string_view value) {
+    reading.bitWidthGiven = true;
+    const std::optional<int> bits = BitCount(value, 0);
+    if (!bits) {
+        return Refusal("--bitwidth must be a whole number from 0 to 32", value);
+    }
+    reading.options.bitWidth = *bits;
+    return "";
+}
+
+std::string TakeHdlInputBits(OptionReading& reading, std::string_view value) {
+    reading.hdlInputBitsGiven = true;
+    const std::optional<int> bits = BitCount(value, 2);
+    if (!bits) {
+        return Refusal("--hdl-input-bits must be a whole number from 2 to 32", value);
+    }
+    reading.options.hdlInputBits = *bits;
+    return "";
+}
+
+// "WxH": W from 100 to 10000, H from 150 to 10000 (a window the plot fits in).
+std::string TakePlotSize(OptionReading& reading, std::string_view value) {
+    const std::size_t x = value.find('x');
+    const std::optional<int> width =
+        x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(0, x), 100, 10000);
+    const std::optional<int> height =
+        width ? WholeNumber(value.substr(x + 1), 150, 10000) : std::nullopt;
+    if (!height) {
+        return Refusal("--plot-size must be WxH with W from 100 to 10000 and H from 150 to 10000",
+                       value);
+    }
+    reading.options.plotWidth = *width;
+    reading.options.plotHeight = *height;
+    return "";
+}
+
+std::string TakeView(OptionReading& reading, std::string_view value) {
+    const std::optional<PlotView> view = PlotViewNamed(value);
+    if (!view) {
+        return Refusal("--view must be response, impulse, step, zeros or delay", value);
+    }
+    reading.options.view = *view;
+    return "";
+}
+
+std::string TakeTarget(OptionReading& reading, std::string_view value) {
+    reading.options.targets.emplace_back(value);
+    return "";
+}
+
+using enum OptionGroup;
+
+constexpr CliOption kOptions[] = {
+    {"--log", "FILE", kDesign, false, &Named<&CliOptions::logPath>,
+     "write the design log to FILE, replacing it once the log is complete (default: standard "
+     "output)"},
+    {"--bitwidth", "N", kDesign, false, &TakeBitWidth,
+     "integer taps of N bits, 0 to 32 (default 0: floating-point taps)"},
+    {"--alternate", "", kDesign, false, &Set<&CliOptions::alternate>,
+     ".fir only: use the alternate equiripple designer; its notices go to standard error"},
+    {"--window-values", "", kDesign, false, &Set<&CliOptions::windowValues>,
+     ".wfir only: the design returns the window; its values follow the log on standard output, "
+     "one per line (alone when --log is given)"},
+    {"--plot", "FILE.svg", kDesign, false, &Named<&CliOptions::plotPath>,
+     "draw the plot the display shows first after the design as an SVG picture: magnitude in dB "
+     "and phase over the 1024 bins of the 2048-point transform up to half the sampling rate; with "
+     "--window-values the window values as a sequence"},
+    {"--plot-size", "WxH", kDesign, false, &TakePlotSize,
+     "the picture's width and height in pixels (default 800x600; W 100 to 10000, H 150 to 10000)"},
+    {"--response", "FILE.csv", kDesign, false, &Named<&CliOptions::responsePath>,
+     "write those 1024 bins as CSV: bin, frequency (bin / 2048), real, imaginary, magnitude, "
+     "magnitude_db, phase (radians). Not with --window-values"},
+    {"--view", "VIEW", kDesign, false, &TakeView,
+     "what --plot draws of the taps: response (the default, the picture above), impulse (the taps "
+     "as stems over their index), step (their running sum as a staircase), zeros (the zeros in "
+     "the z-plane with the unit circle, a multiple zero labelled with its multiplicity) or delay "
+     "(the group delay in samples over the 1024 bins). --response is the same whatever the view. "
+     "Not with --window-values"},
+    {"--reference", "FILE", kDesign, false, &Named<&CliOptions::referencePath>,
+     "with --plot: design FILE (.fir or .wfir) the way SPECFILE is designed (--bitwidth, "
+     "--alternate for a .fir) and draw it under the design in the same view (orange), in the "
+     "design's tap units, named in a legend (\"Reference: 35 taps, equiripple bandpass\"). When "
+     "FILE cannot be read or designed, the plot is not written (exit status 2; the log and other "
+     "files are)"},
+    {"--float", "", kDesign, false, &Set<&CliOptions::floatDesign>,
+     "with --bitwidth N above 0: set the floating-point design (the same specification at bit "
+     "width 0, whose taps the integer taps are truncated from) beside the integer taps, in their "
+     "units (x 2^N): --plot draws its magnitude (green) with the magnitude's trace, --response "
+     "appends the columns float_magnitude,float_magnitude_db after phase, and each target line "
+     "and the verdict give its figure (\"; float design: margin 0.41 dB\"). The integer taps' "
+     "values and exit status stay as without it. A usage error without a bit width, with "
+     "--window-values or --minimum-length"},
+    {"--export", "FILE", kDesign, false, &Named<&CliOptions::exportPath>,
+     "also write the taps to FILE, in the format of its extension (in any case): .h (C header), "
+     ".csv, .coe (Xilinx), .json, or the filter in hardware: .v (Verilog-2001 module), .vhd "
+     "(VHDL-93 entity), named after FILE; .coe, .v and .vhd need --bitwidth (or "
+     "--minimum-bitwidth), and without it nothing is designed or written. The module's ports: clk "
+     "(rising edge), rst (synchronous, active high, clears every register), x (signed input), y "
+     "(signed, as wide as the exact sum can need). y holds sum h[j] x[k-j] just after rising edge "
+     "k + LATENCY, with x[k] taken at edge k; LATENCY, a constant of the module, and the widths "
+     "are in its header comment. Mirrored taps share a multiplier, zero taps have none"},
+    {"--hdl-input-bits", "N", kDesign, false, &TakeHdlInputBits,
+     "the width of x in a .v or .vhd export, 2 to 32 (default 16)"},
+    {"--target", "BAND=VALUE|NAME=VALUE", kDesign, true, &TakeTarget,
+     "check the design against a target: a .fir band's largest deviation (2=60dB) or a .wfir's "
+     "transition, stop or pass target (stop=60dB). A value is a number (0.01), a ripple in dB "
+     "(0.1dB) or, for a band of value 0, an attenuation (60dB). The targets of SPECFILE's "
+     "\"#Target\" lines apply, each replaced by a --target of the same band or name. Standard "
+     "error gets one line per target and a verdict (\"Meets all targets; smallest margin 0.4 dB "
+     "(band 3)\" or \"Band 2 misses 60 dB by 1.3 dB at f = 0.262\"), measured on 32 points per "
+     "tap and at the band edges; --plot draws each target's limits (blue), the response where it "
+     "breaks them (red) and the verdict. Not with --window-values"},
+    {"--minimum-length", "", kShortestFilter, false, &Set<&CliOptions::minimumLength>,
+     "design the shortest filter (3 to 512 taps) whose response, checked on 32 points per tap "
+     "and at the band edges, keeps each targeted band within its target. A .fir: bands without a "
+     "target are don't-care, the weights follow from the targets, and the search starts from "
+     "Herrmann, Rabiner and Chan's estimate. A .wfir: --target transition=W is the transition "
+     "width W, centred on each ideal edge, stop=V and pass=V the stop and pass bands' largest "
+     "deviations (without pass the pass bands are held to the stop deviation); every length from "
+     "a lower bound up is designed with the file's window, the first that meets is the minimum. "
+     "Kaiser: the attenuation follows from the stricter target; Chebyshev: the transition width "
+     "is the target's. Not with --alternate or --window-values"},
+    {"--save-spec", "FILE", kShortestFilter, false, &Named<&CliOptions::saveSpecPath>,
+     "write the resulting .fir (length, weights, targets) or .wfir (length, Kaiser attenuation or "
+     "Chebyshev width, targets) to FILE"},
+    {"--minimum-bitwidth", "", kFewestBits, false, &Set<&CliOptions::minimumBitWidth>,
+     "design the filter of SPECFILE with the smallest bit width B (1 to 32) whose integer taps "
+     "(truncated toward zero) meet every target, checked as --target checks; the log is that of "
+     "--bitwidth B, and standard error gets \"minimum bit width: B\". Truncation can land "
+     "unluckily, so meeting at B does not always mean meeting at B + 1: the answer is the "
+     "smallest B that meets, found by checking each B upward from a lower bound (the first bit "
+     "width at which some tap is not truncated to 0). Needs at least one target. Not with "
+     "--bitwidth, --minimum-length, --alternate or --window-values"},
+    {"--help", "", kProgram, false, &Set<&CliOptions::help>, "print this help"},
+    {"--version", "", kProgram, false, &Set<&CliOptions::version>,
+     "print the version of tapforge-cli"},
+};
+
+}  // namespace
+
+std::span<const CliOption> CliOptionTable() {
+    return kOptions;
+}
+
+const CliOption* FindCliOption(std::string_view name) {
+    for (const CliOption& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
