@@ -5,9 +5,12 @@
 // Requests come on standard input, one document URL per line (the fragment
 // names the section): the window shows it and comes to the front. Whenever the
 // window's location changes (a request, a followed link) it prints
-// "shown <URL>" on standard output. It ends when its window is closed or when
-// standard input ends (the program quit or went away). "--version" prints the
-// version instead.
+// "shown <URL>" on standard output. It ends when standard input ends (the
+// program quit or went away), and only then: closing the window hides it until
+// the next request. A viewer that ended with its window would still be tearing
+// down while the program, which has not yet seen it go, writes it the next
+// request, and that request would be lost. "--version" prints the version
+// instead.
 #include "ui/help_window.h"
 #include "ui/version_option.h"
 
@@ -24,6 +27,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
     CHelpWindow window;
     QObject::connect(&window, &CHelpWindow::locationShown, [](const QUrl& location) {
         std::printf("shown %s\n", location.toString(QUrl::FullyEncoded).toUtf8().constData());

@@ -17,7 +17,8 @@ class QWidget;
 // The document is shown by the help viewer, a program of its own installed
 // beside the program (tapforge-help, see app/help_main.cpp), so that modal
 // dialogs never block it. One viewer serves the whole run: it is started on the
-// first request, then reused and raised.
+// first request, then reused and raised, also after its window was closed; it
+// ends when CloseHelp ends its input.
 
 // The section every help request not tied to a dialog of its own opens: the
 // launcher's and the application's.
