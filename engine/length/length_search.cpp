@@ -1,8 +1,10 @@
 #include "length/length_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <ranges>
 #include <utility>
 
 #include "base/result.h"
@@ -169,6 +171,27 @@ LengthSearchOutcome RunSearch(const LengthTrialFunction& trial, const LengthRang
     return outcome;
 }
 
+// The first of `lengths` (ints, tried in their order) that `range` allows and
+// whose design meets the requirements; none when no such length; the trial's
+// message when a design fails.
+template <class Lengths>
+Result<std::optional<int>> FirstMeeting(const Lengths& lengths, const LengthRange& range,
+                                        TrialCache& cache) {
+    for (const int length : lengths) {
+        if (!range.Allows(length)) {
+            continue;
+        }
+        const Result<bool> meets = cache.Meets(length);
+        if (!meets) {
+            return Failure{meets.Message()};
+        }
+        if (*meets) {
+            return std::optional<int>(length);
+        }
+    }
+    return std::optional<int>();
+}
+
 }  // namespace
 
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
@@ -191,21 +214,14 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
             }
         }
         for (bool moved = shortest.has_value(); moved;) {
-            moved = false;
-            for (const int fewer : {1, 2}) {
-                const int length = *shortest - fewer;
-                if (!range.Allows(length)) {
-                    continue;
-                }
-                const Result<bool> meets = cache.Meets(length);
-                if (!meets) {
-                    return Failure{meets.Message()};
-                }
-                if (*meets) {
-                    shortest = length;
-                    moved = true;
-                    break;
-                }
+            const Result<std::optional<int>> fewer =
+                FirstMeeting(std::array{*shortest - 1, *shortest - 2}, range, cache);
+            if (!fewer) {
+                return fewer;
+            }
+            moved = fewer->has_value();
+            if (moved) {
+                shortest = **fewer;
             }
         }
         return shortest;
@@ -216,19 +232,9 @@ LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& r
                                             const LengthTrialFunction& trial,
                                             const DesignControl& control) {
     return RunSearch(trial, range, control, [&](TrialCache& cache) -> Result<std::optional<int>> {
-        for (int length = std::max(lowerBound, range.shortest); length <= range.longest; ++length) {
-            if (!range.Allows(length)) {
-                continue;
-            }
-            const Result<bool> meets = cache.Meets(length);
-            if (!meets) {
-                return Failure{meets.Message()};
-            }
-            if (*meets) {
-                return std::optional<int>(length);
-            }
-        }
-        return std::optional<int>();
+        const int first = std::max(lowerBound, range.shortest);
+        return FirstMeeting(std::views::iota(first, std::max(first, range.longest + 1)), range,
+                            cache);
     });
 }
 
