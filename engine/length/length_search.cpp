@@ -1,10 +1,8 @@
 #include "length/length_search.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <ranges>
 #include <utility>
 
 #include "base/result.h"
@@ -171,13 +169,13 @@ LengthSearchOutcome RunSearch(const LengthTrialFunction& trial, const LengthRang
     return outcome;
 }
 
-// The first of `lengths` (ints, tried in their order) that `range` allows and
-// whose design meets the requirements; none when no such length; the trial's
-// message when a design fails.
-template <class Lengths>
-Result<std::optional<int>> FirstMeeting(const Lengths& lengths, const LengthRange& range,
+// The first of the `count` lengths first, first + step, first + 2 step, ...
+// (step +1 or -1) that `range` allows and whose design meets the requirements;
+// none when no such length (or count <= 0); the trial's message when a design
+// fails.
+Result<std::optional<int>> FirstMeeting(int first, int count, int step, const LengthRange& range,
                                         TrialCache& cache) {
-    for (const int length : lengths) {
+    for (int i = 0, length = first; i < count; ++i, length += step) {
         if (!range.Allows(length)) {
             continue;
         }
@@ -214,8 +212,7 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
             }
         }
         for (bool moved = shortest.has_value(); moved;) {
-            const Result<std::optional<int>> fewer =
-                FirstMeeting(std::array{*shortest - 1, *shortest - 2}, range, cache);
+            Result<std::optional<int>> fewer = FirstMeeting(*shortest - 1, 2, -1, range, cache);
             if (!fewer) {
                 return fewer;
             }
@@ -233,8 +230,7 @@ LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& r
                                             const DesignControl& control) {
     return RunSearch(trial, range, control, [&](TrialCache& cache) -> Result<std::optional<int>> {
         const int first = std::max(lowerBound, range.shortest);
-        return FirstMeeting(std::views::iota(first, std::max(first, range.longest + 1)), range,
-                            cache);
+        return FirstMeeting(first, range.longest - first + 1, 1, range, cache);
     });
 }
 
