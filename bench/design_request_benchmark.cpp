@@ -33,9 +33,8 @@
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
 #include "length/equiripple_minimum_length.h"
-#include "remez/remez_designer.h"
+#include "spec/design_values.h"
 #include "spec/fir_file.h"
-#include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
 #include "worker_timing.h"
 
@@ -72,15 +71,16 @@ private:
     QElapsedTimer& clock_;
 };
 
-// The designer alone: specified, validated, designed to memory.
+// The designer alone, through the engine's value interface: specified,
+// validated, designed with its report written to memory.
 double DesignMilliseconds(const RemezSpec& spec) {
+    DesignRequest request;
+    request.spec = spec;
+    request.bitWidth = spec.bitWidth;
     return Milliseconds([&] {
-        CRemezDesigner designer;
-        PassSpecToDesigner(spec, designer);
-        designer.Validate(1);
         std::ostringstream out;
-        DesignLog log(out);
-        designer.Design(log, spec.bitWidth);
+        request.log = &out;
+        static_cast<void>(DesignValues(request));
     });
 }
 

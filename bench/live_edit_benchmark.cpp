@@ -45,10 +45,9 @@
 #include "dialogs/remez_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
-#include "remez/remez_designer.h"
 #include "report/discarding_log.h"
+#include "spec/design_values.h"
 #include "spec/fir_file.h"
-#include "spec/remez_spec_to_designer.h"
 #include "ui/font_aliases.h"
 #include "worker_timing.h"
 
@@ -132,13 +131,8 @@ void Report(const char* name, const RemezSpec& spec, int fieldId, const QString 
 
         // The parts alone, on the case's specification (the edit's other
         // value designs in as many passes).
-        design.push_back(Milliseconds([&] {
-            CRemezDesigner designer;
-            PassSpecToDesigner(spec, designer);
-            designer.Validate(1);
-            DiscardingLog log;
-            designer.Design(log, spec.bitWidth);
-        }));
+        const DesignRequest request = JobOf(spec).request.design;
+        design.push_back(Milliseconds([&] { static_cast<void>(DesignValues(request)); }));
         std::vector<double> re(kDisplayTransformPoints, 0.0), im(kDisplayTransformPoints, 0.0);
         SilentNotifier notifier;
         fft.push_back(Milliseconds([&] {

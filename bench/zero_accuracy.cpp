@@ -17,7 +17,7 @@
 
 #include "analysis/polynomial_roots.h"
 #include "spec/design_values.h"
-#include "window/window_types.h"
+#include "spec/lowpass_window_spec.h"
 
 namespace {
 
@@ -54,15 +54,7 @@ std::optional<std::vector<double>> Equiripple(int type, int length) {
 // Kaiser window, lowpass, cut-off 0.2, 60 dB (odd lengths: an even one
 // designs one tap more; 0.25 would make every other tap 0, the end ones too).
 std::optional<std::vector<double>> KaiserLowpass(int length) {
-    WindowSpec spec;
-    spec.filterType = static_cast<int>(WindowFilterType::kLowpass) - 1;
-    spec.windowType = static_cast<int>(WindowType::kKaiser) - 1;
-    spec.filterLength = length | 1;
-    spec.cutOffFrequency = 0.2;
-    spec.lowFrequency = 0.0;
-    spec.highFrequency = 0.0;
-    spec.chebyshevRipple = 0.0;
-    spec.chebyshevTransition = 0.0;
+    WindowSpec spec = LowpassWindowSpec(WindowType::kKaiser, length | 1, 0.2);
     spec.hammingAlpha = 0.0;
     spec.kaiserAttenuation = 60.0;
     return Taps(spec);

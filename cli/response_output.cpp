@@ -17,17 +17,15 @@
 
 namespace {
 
-constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
-constexpr int kPhase = static_cast<int>(DisplayKind::kPhase);
-
 // The display with its settings as the display dialog first opens it.
 void OpenDisplay(PlotData& data, const ShownSeries& series, bool windowValues) {
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
-    const int none = static_cast<int>(DisplayKind::kNone);
-    const int mode =
-        static_cast<int>(windowValues ? GlobalMode::kUndefined : GlobalMode::kFrequencyDomain);
-    data.SetDisplaySettings(mode, 0.5, kAbsolute, windowValues ? none : kPhase, 0,
-                            windowValues ? 0 : 1, 0, 0, series.pointCount - 1, 0.0, 0.0, 0.0, 0.0);
+    data.SetDisplaySettings(
+        {.globalMode = windowValues ? GlobalMode::kUndefined : GlobalMode::kFrequencyDomain,
+         .display1 = DisplayKind::kAbsolute,
+         .display2 = windowValues ? DisplayKind::kNone : DisplayKind::kPhase,
+         .y1Scale = windowValues ? AxisScale::kLinear : AxisScale::kLogarithmic,
+         .xMax = series.pointCount - 1});
     data.ComputeDisplay();
 }
 
@@ -89,11 +87,18 @@ std::string ResponseCsv(const ShownSeries& series, const std::vector<double>& fl
     PlotData data;
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
     const int last = series.pointCount - 1;
-    data.SetDisplaySettings(0, 0.5, kAbsolute, kAbsolute, 0, 0, 1, 0, last, 0, 0, 0, 0);
+    data.SetDisplaySettings({.display1 = DisplayKind::kAbsolute,
+                             .display2 = DisplayKind::kAbsolute,
+                             .y1Scale = AxisScale::kLinear,
+                             .y2Scale = AxisScale::kLogarithmic,
+                             .xMax = last});
     data.ComputeDisplay();
     const std::vector<double> magnitude = data.Channel(1).buffer;
     const std::vector<double> decibels = data.Channel(2).buffer;
-    data.SetDisplaySettings(0, 0.5, kPhase, kPhase, 0, 0, 0, 0, last, 0, 0, 0, 0);
+    data.SetDisplaySettings({.display1 = DisplayKind::kPhase,
+                             .display2 = DisplayKind::kPhase,
+                             .y1Scale = AxisScale::kLinear,
+                             .xMax = last});
     data.ComputeDisplay();
     const std::vector<double>& phase = data.Channel(1).buffer;
     std::string csv = withFloat ? "bin,frequency,real,imaginary,magnitude,magnitude_db,phase,"

@@ -8,7 +8,7 @@
 #include "analysis/display_transform.h"
 #include "report/discarding_log.h"
 #include "spec/design_values.h"
-#include "window/window_types.h"
+#include "spec/lowpass_window_spec.h"
 
 namespace {
 
@@ -17,15 +17,7 @@ constexpr int kLength = 51;
 }  // namespace
 
 LowpassResponse DesignLowpassResponse(const std::string& logPath) {
-    WindowSpec spec;
-    spec.filterType = static_cast<int>(WindowFilterType::kLowpass) - 1;
-    spec.windowType = static_cast<int>(WindowType::kHamming) - 1;
-    spec.filterLength = kLength;
-    spec.cutOffFrequency = 0.1;
-    spec.lowFrequency = 0.0;
-    spec.highFrequency = 0.0;
-    spec.chebyshevRipple = 0.0;
-    spec.chebyshevTransition = 0.0;
+    WindowSpec spec = LowpassWindowSpec(WindowType::kHamming, kLength, 0.1);
     spec.hammingAlpha = 0.54;
     spec.kaiserAttenuation = 60.0;
     std::ostringstream report;

@@ -169,6 +169,27 @@ LengthSearchOutcome RunSearch(const LengthTrialFunction& trial, const LengthRang
     return outcome;
 }
 
+// The first of the `count` lengths first, first + step, first + 2 step, ...
+// (step +1 or -1) that `range` allows and whose design meets the requirements;
+// none when no such length (or count <= 0); the trial's message when a design
+// fails.
+Result<std::optional<int>> FirstMeeting(int first, int count, int step, const LengthRange& range,
+                                        TrialCache& cache) {
+    for (int i = 0, length = first; i < count; ++i, length += step) {
+        if (!range.Allows(length)) {
+            continue;
+        }
+        const Result<bool> meets = cache.Meets(length);
+        if (!meets) {
+            return Failure{meets.Message()};
+        }
+        if (*meets) {
+            return std::optional<int>(length);
+        }
+    }
+    return std::optional<int>();
+}
+
 }  // namespace
 
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
@@ -191,21 +212,13 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
             }
         }
         for (bool moved = shortest.has_value(); moved;) {
-            moved = false;
-            for (const int fewer : {1, 2}) {
-                const int length = *shortest - fewer;
-                if (!range.Allows(length)) {
-                    continue;
-                }
-                const Result<bool> meets = cache.Meets(length);
-                if (!meets) {
-                    return Failure{meets.Message()};
-                }
-                if (*meets) {
-                    shortest = length;
-                    moved = true;
-                    break;
-                }
+            Result<std::optional<int>> fewer = FirstMeeting(*shortest - 1, 2, -1, range, cache);
+            if (!fewer) {
+                return fewer;
+            }
+            moved = fewer->has_value();
+            if (moved) {
+                shortest = **fewer;
             }
         }
         return shortest;
@@ -216,19 +229,8 @@ LengthSearchOutcome SearchEveryLengthUpward(int lowerBound, const LengthRange& r
                                             const LengthTrialFunction& trial,
                                             const DesignControl& control) {
     return RunSearch(trial, range, control, [&](TrialCache& cache) -> Result<std::optional<int>> {
-        for (int length = std::max(lowerBound, range.shortest); length <= range.longest; ++length) {
-            if (!range.Allows(length)) {
-                continue;
-            }
-            const Result<bool> meets = cache.Meets(length);
-            if (!meets) {
-                return Failure{meets.Message()};
-            }
-            if (*meets) {
-                return std::optional<int>(length);
-            }
-        }
-        return std::optional<int>();
+        const int first = std::max(lowerBound, range.shortest);
+        return FirstMeeting(first, range.longest - first + 1, 1, range, cache);
     });
 }
 

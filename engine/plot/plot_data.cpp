@@ -87,13 +87,6 @@ void PlotData::SetData(const double* re, const double* im, int n) {
     channel2_.buffer.assign(count, 0.0);
 }
 
-void PlotData::SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
-                                  int y2Log, int xMin, int xMax, double y1Min, double y1Max,
-                                  double y2Min, double y2Max) {
-    SetDisplaySettings(DisplaySettingsOf(mode, fs, kind1, kind2, xLog, y1Log, y2Log, xMin, xMax,
-                                         y1Min, y1Max, y2Min, y2Max));
-}
-
 void PlotData::SetDisplaySettings(const DisplaySettings& s) {
     mode_ = static_cast<int>(s.globalMode);
     samplingFrequency_ = s.samplingFrequency;

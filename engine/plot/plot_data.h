@@ -53,15 +53,8 @@ public:
     // next SetData or the end of this object. Both buffers become n zeros.
     void SetData(const double* re, const double* im, int n);
 
-    // Stores the thirteen settings as given, unchecked. mode: a GlobalMode
-    // value; fs: sampling frequency for the x labels; kinds: DisplayKind
-    // values; xLog, y1Log, y2Log: 0 linear, otherwise logarithmic; xMin, xMax:
-    // point indices; y limits in the channels' units. Neither recomputes nor
-    // repaints.
-    void SetDisplaySettings(int mode, double fs, int kind1, int kind2, int xLog, int y1Log,
-                            int y2Log, int xMin, int xMax, double y1Min, double y1Max, double y2Min,
-                            double y2Max);
-    // The same thirteen settings as one value.
+    // Stores the thirteen settings as given, unchecked (display_settings.h
+    // says what each holds). Neither recomputes nor repaints.
     void SetDisplaySettings(const DisplaySettings& settings);
 
     // Fills both buffers from the data by kind and scale (magnitude, parts,

@@ -232,7 +232,10 @@ TEST_P(RequirementCheckTest, MeasuresVerdictAndMaskAsTheDirectSumDoes) {
     for (const bool decibels : {true, false}) {
         PlotData data;
         data.SetData(re.data(), im.data(), kBins);
-        data.SetDisplaySettings(0, 0.5, 0, 5, 0, decibels ? 1 : 0, 0, 0, kBins - 1, 0, 0, 0, 0);
+        data.SetDisplaySettings({.display1 = DisplayKind::kAbsolute,
+                                 .display2 = DisplayKind::kNone,
+                                 .y1Scale = decibels ? AxisScale::kLogarithmic : AxisScale::kLinear,
+                                 .xMax = kBins - 1});
         data.ComputeDisplay();
         EXPECT_EQ(BreachingBins(mask, data.Channel(1)), expected)
             << (decibels ? "decibels" : "linear");

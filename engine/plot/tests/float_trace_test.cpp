@@ -59,7 +59,7 @@ enum class FloatBeside { kNotSet, kEmpty, kOwnMagnitude };
 
 // A response of 64 points shown as magnitude (linear or in decibels) over its
 // phase, as a design's plot shows it, with a float magnitude beside it or not.
-RecordingCanvas PaintResponse(int magnitudeScale, FloatBeside beside) {
+RecordingCanvas PaintResponse(AxisScale magnitudeScale, FloatBeside beside) {
     std::vector<double> re(64);
     std::vector<double> im(64);
     for (size_t i = 0; i < re.size(); ++i) {
@@ -68,10 +68,11 @@ RecordingCanvas PaintResponse(int magnitudeScale, FloatBeside beside) {
     }
     PlotData data;
     data.SetData(re.data(), im.data(), 64);
-    data.SetDisplaySettings(static_cast<int>(GlobalMode::kFrequencyDomain), 0.5,
-                            static_cast<int>(DisplayKind::kAbsolute),
-                            static_cast<int>(DisplayKind::kPhase), 0, magnitudeScale, 0, 0, 63, 0,
-                            0, 0, 0);
+    data.SetDisplaySettings({.globalMode = GlobalMode::kFrequencyDomain,
+                             .display1 = DisplayKind::kAbsolute,
+                             .display2 = DisplayKind::kPhase,
+                             .y1Scale = magnitudeScale,
+                             .xMax = 63});
     data.ComputeDisplay();
     if (beside == FloatBeside::kEmpty) {
         data.SetFloatMagnitude({});
@@ -91,8 +92,8 @@ RecordingCanvas PaintResponse(int magnitudeScale, FloatBeside beside) {
 // the float ink, on the magnitude panel alone; everything else is the picture
 // without it, which an empty float magnitude leaves untouched.
 TEST(FloatTracePainting, FollowsTheMagnitudePanelsScaleAndLeavesTheRestAlone) {
-    for (const int scale : {0, 1}) {
-        SCOPED_TRACE(scale == 0 ? "linear" : "decibels");
+    for (const AxisScale scale : {AxisScale::kLinear, AxisScale::kLogarithmic}) {
+        SCOPED_TRACE(scale == AxisScale::kLinear ? "linear" : "decibels");
         const RecordingCanvas plain = PaintResponse(scale, FloatBeside::kNotSet);
         const RecordingCanvas empty = PaintResponse(scale, FloatBeside::kEmpty);
         const RecordingCanvas both = PaintResponse(scale, FloatBeside::kOwnMagnitude);

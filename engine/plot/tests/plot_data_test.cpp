@@ -10,20 +10,24 @@
 
 namespace {
 
-constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
-constexpr int kReal = static_cast<int>(DisplayKind::kReal);
-constexpr int kImaginary = static_cast<int>(DisplayKind::kImaginary);
-constexpr int kPhase = static_cast<int>(DisplayKind::kPhase);
-constexpr int kCorrectedPhase = static_cast<int>(DisplayKind::kCorrectedPhase);
-constexpr int kNone = static_cast<int>(DisplayKind::kNone);
+constexpr DisplayKind kAbsolute = DisplayKind::kAbsolute;
+constexpr DisplayKind kReal = DisplayKind::kReal;
+constexpr DisplayKind kImaginary = DisplayKind::kImaginary;
+constexpr DisplayKind kPhase = DisplayKind::kPhase;
+constexpr DisplayKind kCorrectedPhase = DisplayKind::kCorrectedPhase;
+constexpr DisplayKind kNone = DisplayKind::kNone;
+constexpr AxisScale kLinear = AxisScale::kLinear;
+constexpr AxisScale kDecibels = AxisScale::kLogarithmic;
 
-// Channel 1 with `kind` and `log`, channel 2 None, over the whole series.
-std::vector<double> Computed(const std::vector<double>& re, const std::vector<double>& im, int kind,
-                             int log) {
+// Channel 1 with `kind` and `scale`, channel 2 None, over the whole series.
+std::vector<double> Computed(const std::vector<double>& re, const std::vector<double>& im,
+                             DisplayKind kind, AxisScale scale) {
     PlotData data;
     data.SetData(re.data(), im.data(), static_cast<int>(re.size()));
-    data.SetDisplaySettings(0, 0.5, kind, kNone, 0, log, 0, 0, static_cast<int>(re.size()) - 1, 0,
-                            0, 0, 0);
+    data.SetDisplaySettings({.display1 = kind,
+                             .display2 = kNone,
+                             .y1Scale = scale,
+                             .xMax = static_cast<int>(re.size()) - 1});
     data.ComputeDisplay();
     return data.Channel(1).buffer;
 }
@@ -32,8 +36,8 @@ struct PointCase {
     const char* name;
     double re;
     double im;
-    int kind;
-    int log;
+    DisplayKind kind;
+    AxisScale scale;
     double expected;
 };
 
@@ -45,7 +49,7 @@ class DisplayPointTest : public testing::TestWithParam<PointCase> {};
 
 TEST_P(DisplayPointTest, ComputesTheShownValue) {
     const PointCase& c = GetParam();
-    const std::vector<double> b = Computed({c.re}, {c.im}, c.kind, c.log);
+    const std::vector<double> b = Computed({c.re}, {c.im}, c.kind, c.scale);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_NEAR(b[0], c.expected, 1e-12 * std::max(1.0, std::fabs(c.expected)));
 }
@@ -55,22 +59,23 @@ const double kAtan43 = std::atan2(4.0, 3.0);
 
 INSTANTIATE_TEST_SUITE_P(
     SinglePoint, DisplayPointTest,
-    testing::Values(PointCase{"absolute of 3+4i is 5", 3, 4, kAbsolute, 0, 5.0},
-                    PointCase{"absolute of 3+4i in dB", 3, 4, kAbsolute, 1, kDb5},
-                    PointCase{"real part as it is", -3, 4, kReal, 0, -3.0},
-                    PointCase{"real part in dB of its magnitude", -3, 4, kReal, 1,
-                              20.0 * std::log10(3.0 + 1e-12)},
-                    PointCase{"imaginary part as it is", 3, -4, kImaginary, 0, -4.0},
-                    PointCase{"imaginary part in dB", 3, -4, kImaginary, 1,
-                              20.0 * std::log10(4.0 + 1e-12)},
-                    PointCase{"phase of 3+4i", 3, 4, kPhase, 0, kAtan43},
-                    PointCase{"phase in dB of its magnitude", -3, -4, kPhase, 1,
-                              20.0 * std::log10(std::fabs(std::atan2(-4.0, -3.0)) + 1e-12)},
-                    PointCase{"phase of -1 falls back to 0, not pi", -1, 0, kPhase, 0, 0.0},
-                    PointCase{"phase of -1 in dB stores 1e-12 itself", -1, 0, kPhase, 1, 1e-12},
-                    PointCase{"corrected phase of -1 in dB converts the fallback", -1, 0,
-                              kCorrectedPhase, 1, 20.0 * std::log10(2e-12)},
-                    PointCase{"absolute of zero in dB is -240", 0, 0, kAbsolute, 1, -240.0}),
+    testing::Values(
+        PointCase{"absolute of 3+4i is 5", 3, 4, kAbsolute, kLinear, 5.0},
+        PointCase{"absolute of 3+4i in dB", 3, 4, kAbsolute, kDecibels, kDb5},
+        PointCase{"real part as it is", -3, 4, kReal, kLinear, -3.0},
+        PointCase{"real part in dB of its magnitude", -3, 4, kReal, kDecibels,
+                  20.0 * std::log10(3.0 + 1e-12)},
+        PointCase{"imaginary part as it is", 3, -4, kImaginary, kLinear, -4.0},
+        PointCase{"imaginary part in dB", 3, -4, kImaginary, kDecibels,
+                  20.0 * std::log10(4.0 + 1e-12)},
+        PointCase{"phase of 3+4i", 3, 4, kPhase, kLinear, kAtan43},
+        PointCase{"phase in dB of its magnitude", -3, -4, kPhase, kDecibels,
+                  20.0 * std::log10(std::fabs(std::atan2(-4.0, -3.0)) + 1e-12)},
+        PointCase{"phase of -1 falls back to 0, not pi", -1, 0, kPhase, kLinear, 0.0},
+        PointCase{"phase of -1 in dB stores 1e-12 itself", -1, 0, kPhase, kDecibels, 1e-12},
+        PointCase{"corrected phase of -1 in dB converts the fallback", -1, 0, kCorrectedPhase,
+                  kDecibels, 20.0 * std::log10(2e-12)},
+        PointCase{"absolute of zero in dB is -240", 0, 0, kAbsolute, kDecibels, -240.0}),
     [](const testing::TestParamInfo<PointCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) {
@@ -82,28 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Points at angle `phase` (radians, within -pi .. pi) on the unit circle.
-std::vector<double> Unwrapped(const std::vector<double>& phases, int log) {
+std::vector<double> Unwrapped(const std::vector<double>& phases, AxisScale scale) {
     std::vector<double> re;
     std::vector<double> im;
     for (const double phase : phases) {
         re.push_back(std::cos(phase));
         im.push_back(std::sin(phase));
     }
-    return Computed(re, im, kCorrectedPhase, log);
+    return Computed(re, im, kCorrectedPhase, scale);
 }
 
 TEST(ComputeDisplayTest, UnwrapsJumpsAboveFiveRadiansByTheFixedStep) {
-    const std::vector<double> up = Unwrapped({3.0, -3.0}, 0);
+    const std::vector<double> up = Unwrapped({3.0, -3.0}, kLinear);
     EXPECT_NEAR(up[0], 3.0, 1e-12);
     EXPECT_NEAR(up[1], -3.0 + 6.28318530718, 1e-12);
-    const std::vector<double> small = Unwrapped({3.0, 0.5}, 0);  // difference 2.5: no jump
+    const std::vector<double> small = Unwrapped({3.0, 0.5}, kLinear);  // difference 2.5: no jump
     EXPECT_NEAR(small[1], 0.5, 1e-12);
     // A falling wrap, then a rising one: the offset carries to every later point.
-    const std::vector<double> chain = Unwrapped({-3.0, 3.0, 2.5, -3.1}, 0);
+    const std::vector<double> chain = Unwrapped({-3.0, 3.0, 2.5, -3.1}, kLinear);
     EXPECT_NEAR(chain[1], 3.0 - 6.28318530718, 1e-12);
     EXPECT_NEAR(chain[2], 2.5 - 6.28318530718, 1e-12);
     EXPECT_NEAR(chain[3], -3.1, 1e-12);
-    const std::vector<double> decibels = Unwrapped({3.0, -3.0}, 1);
+    const std::vector<double> decibels = Unwrapped({3.0, -3.0}, kDecibels);
     EXPECT_NEAR(decibels[1], 20.0 * std::log10(3.28318530718 + 1e-12), 1e-9);
 }
 
@@ -112,10 +117,11 @@ TEST(ComputeDisplayTest, NoneLeavesItsBufferAsItWas) {
     const std::vector<double> im = {0.5, 0.5};
     PlotData data;
     data.SetData(re.data(), im.data(), 2);
-    data.SetDisplaySettings(0, 0.5, kNone, kAbsolute, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+    data.SetDisplaySettings(
+        {.display1 = kNone, .display2 = kAbsolute, .y1Scale = kLinear, .xMax = 1});
     data.ComputeDisplay();
     EXPECT_EQ(data.Channel(1).buffer, std::vector<double>({0.0, 0.0}));
-    data.SetDisplaySettings(0, 0.5, kReal, kNone, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+    data.SetDisplaySettings({.display1 = kReal, .display2 = kNone, .y1Scale = kLinear, .xMax = 1});
     data.ComputeDisplay();
     EXPECT_EQ(data.Channel(2).buffer,
               std::vector<double>({std::hypot(1.0, 0.5), std::hypot(2.0, 0.5)}));
@@ -148,7 +154,11 @@ TEST(ComputeDisplayTest, ExtentsTakeFirstPointAndRangeWithoutXMax) {
     for (const ExtentCase& c : cases) {
         PlotData data;
         data.SetData(re.data(), im.data(), 40);
-        data.SetDisplaySettings(0, 0.5, kReal, kReal, 0, 0, 0, c.xMin, c.xMax, 0, 0, 0, 0);
+        data.SetDisplaySettings({.display1 = kReal,
+                                 .display2 = kReal,
+                                 .y1Scale = kLinear,
+                                 .xMin = c.xMin,
+                                 .xMax = c.xMax});
         data.ComputeDisplay();
         EXPECT_EQ(data.Channel(1).extentMin, c.expectedMin) << c.name;
         EXPECT_EQ(data.Channel(1).extentMax, c.expectedMax) << c.name;

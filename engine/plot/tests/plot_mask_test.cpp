@@ -18,11 +18,8 @@ namespace {
 
 using Line = RecordingCanvas::RecordedLine;
 
-constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
-constexpr int kPhase = static_cast<int>(DisplayKind::kPhase);
-constexpr int kNone = static_cast<int>(DisplayKind::kNone);
-constexpr int kFrequency = static_cast<int>(GlobalMode::kFrequencyDomain);
-constexpr int kTime = static_cast<int>(GlobalMode::kTimeDomain);
+constexpr DisplayKind kPhase = DisplayKind::kPhase;
+constexpr GlobalMode kTime = GlobalMode::kTimeDomain;
 
 // 100 bins (bin i at frequency i / 200): a pass band of 1 up to bin 19, a stop
 // band of 0.01 from bin 50, one bin of the stop band (60) at 0.05.
@@ -41,9 +38,9 @@ PlotMask LowpassMask() {
 }
 
 struct View {
-    int mode = kFrequency;
-    int kind2 = kNone;
-    int y1Log = 0;
+    GlobalMode mode = GlobalMode::kFrequencyDomain;
+    DisplayKind kind2 = DisplayKind::kNone;
+    AxisScale y1Scale = AxisScale::kLinear;
     double y1Min = 0.0;
     double y1Max = 2.0;
 };
@@ -57,8 +54,13 @@ struct Painted {
 
     Painted(const PlotMask& mask, const View& view, int height = 154) {
         data.SetData(re.data(), im.data(), static_cast<int>(re.size()));
-        data.SetDisplaySettings(view.mode, 0.5, kAbsolute, view.kind2, 0, view.y1Log, 0, 0, 99,
-                                view.y1Min, view.y1Max, 0.0, 0.0);
+        data.SetDisplaySettings({.globalMode = view.mode,
+                                 .display1 = DisplayKind::kAbsolute,
+                                 .display2 = view.kind2,
+                                 .y1Scale = view.y1Scale,
+                                 .xMax = 99,
+                                 .y1Min = view.y1Min,
+                                 .y1Max = view.y1Max});
         data.ComputeDisplay();
         data.SetMask(mask);
         PaintPlot(data, canvas, {800, height, 800, height});
@@ -96,7 +98,8 @@ TEST(PlotMaskTest, DrawsTheLimitsOverTheirBandsAndTheBreachesOverTheTrace) {
 }
 
 TEST(PlotMaskTest, DecibelLimitsLeaveOutWhatDecibelsCannotShow) {
-    const Painted plot(LowpassMask(), {.y1Log = 1, .y1Min = -100.0, .y1Max = 20.0});
+    const Painted plot(LowpassMask(),
+                       {.y1Scale = AxisScale::kLogarithmic, .y1Min = -100.0, .y1Max = 20.0});
     // Panel 7..107 for -100 .. 20 dB: zero line 7 + trunc(100 / 6) = 23.
     const auto y = [](double magnitude) {
         return 23 - static_cast<int>(DisplayDecibels(magnitude) * (100.0 / 120.0));

@@ -15,22 +15,23 @@ namespace {
 
 using Line = RecordingCanvas::RecordedLine;
 
-constexpr int kAbsolute = static_cast<int>(DisplayKind::kAbsolute);
-constexpr int kReal = static_cast<int>(DisplayKind::kReal);
-constexpr int kNone = static_cast<int>(DisplayKind::kNone);
-constexpr int kFrequency = static_cast<int>(GlobalMode::kFrequencyDomain);
-constexpr int kTime = static_cast<int>(GlobalMode::kTimeDomain);
-constexpr int kUndefined = static_cast<int>(GlobalMode::kUndefined);
+constexpr DisplayKind kAbsolute = DisplayKind::kAbsolute;
+constexpr DisplayKind kReal = DisplayKind::kReal;
+constexpr DisplayKind kNone = DisplayKind::kNone;
+constexpr GlobalMode kFrequency = GlobalMode::kFrequencyDomain;
+constexpr GlobalMode kTime = GlobalMode::kTimeDomain;
+constexpr GlobalMode kUndefined = GlobalMode::kUndefined;
+constexpr AxisScale kLogarithmic = AxisScale::kLogarithmic;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 // The settings a test changes; both channels show the real part, linearly.
 struct Settings {
-    int mode = kUndefined;
+    GlobalMode mode = kUndefined;
     double fs = 0.5;
-    int kind1 = kReal;
-    int kind2 = kReal;
-    int xLog = 0;
+    DisplayKind kind1 = kReal;
+    DisplayKind kind2 = kReal;
+    AxisScale xScale = AxisScale::kLinear;
     int xMin = 0;
     int xMax = 0;
     double y1Min = 0.0, y1Max = 0.0, y2Min = 0.0, y2Max = 0.0;
@@ -46,8 +47,19 @@ struct Painted {
     Painted(std::vector<double> values, const Settings& s, int width, int height)
         : re(std::move(values)), im(re.size(), 0.0) {
         data.SetData(re.data(), im.data(), static_cast<int>(re.size()));
-        data.SetDisplaySettings(s.mode, s.fs, s.kind1, s.kind2, s.xLog, 0, 0, s.xMin, s.xMax,
-                                s.y1Min, s.y1Max, s.y2Min, s.y2Max);
+        data.SetDisplaySettings({.globalMode = s.mode,
+                                 .samplingFrequency = s.fs,
+                                 .display1 = s.kind1,
+                                 .display2 = s.kind2,
+                                 .xScale = s.xScale,
+                                 .y1Scale = AxisScale::kLinear,
+                                 .y2Scale = AxisScale::kLinear,
+                                 .xMin = s.xMin,
+                                 .xMax = s.xMax,
+                                 .y1Min = s.y1Min,
+                                 .y1Max = s.y1Max,
+                                 .y2Min = s.y2Min,
+                                 .y2Max = s.y2Max});
         data.ComputeDisplay();
         PaintPlot(data, canvas, {width, height, width, height});
     }
@@ -145,14 +157,14 @@ TEST(PlotPainterTest, EqualIndexLimitsShowAllPointsAndOneBeyond) {
 TEST(PlotPainterTest, LabelsIndicesByGlobalMode) {
     // 0..200 over 660 pixels: the middle grid line is index 100.
     const struct {
-        int mode;
+        GlobalMode mode;
         const char* middle;
     } cases[] = {{kTime, "  200.00"}, {kFrequency, "    0.25"}, {kUndefined, "  100.00"}};
     for (const auto& c : cases) {
         Settings s{.mode = c.mode, .fs = 0.5, .kind2 = kNone, .xMax = 200};
         const Painted plot(Ramp(200, 0, 1), s, 800, 600);
         const std::vector<std::string> labels = plot.Labels();
-        EXPECT_EQ(labels[labels.size() - 5], c.middle) << "mode " << c.mode;
+        EXPECT_EQ(labels[labels.size() - 5], c.middle) << "mode " << static_cast<int>(c.mode);
     }
 }
 
@@ -213,19 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
             Ramp(64, -1, 1),
             {.xMax = 63, .y1Min = -kInf, .y1Max = kInf, .y2Min = -1e308, .y2Max = 1e308}},
         DegenerateCase{"NaN limits", Ramp(64, -1, 1), {.xMax = 63, .y1Min = kNaN, .y1Max = kNaN}},
-        DegenerateCase{
-            "logarithmic axis over one index", Ramp(64, -1, 1), {.xLog = 1, .xMin = 3, .xMax = 4}},
-        DegenerateCase{
-            "logarithmic axis crossed", Ramp(64, -1, 1), {.xLog = 1, .xMin = 9, .xMax = 2}},
+        DegenerateCase{"logarithmic axis over one index",
+                       Ramp(64, -1, 1),
+                       {.xScale = kLogarithmic, .xMin = 3, .xMax = 4}},
+        DegenerateCase{"logarithmic axis crossed",
+                       Ramp(64, -1, 1),
+                       {.xScale = kLogarithmic, .xMin = 9, .xMax = 2}},
         DegenerateCase{"NaN points, first one included", WithNaN(), {.xMax = 63}},
-        DegenerateCase{"NaN points on a logarithmic axis", WithNaN(), {.xLog = 1, .xMax = 63}},
+        DegenerateCase{
+            "NaN points on a logarithmic axis", WithNaN(), {.xScale = kLogarithmic, .xMax = 63}},
         DegenerateCase{"infinite points", {kInf, -kInf, 1.0, kInf}, {.xMax = 3}},
         DegenerateCase{"index range of the whole integer line",
                        Ramp(64, -1, 1),
                        {.mode = kFrequency, .xMin = INT_MIN, .xMax = INT_MAX}},
         DegenerateCase{"index range of the whole line on a log axis",
                        Ramp(64, -1, 1),
-                       {.xLog = 1, .xMin = INT_MIN, .xMax = INT_MAX}},
+                       {.xScale = kLogarithmic, .xMin = INT_MIN, .xMax = INT_MAX}},
         DegenerateCase{"time labels with zero sampling frequency",
                        Ramp(64, -1, 1),
                        {.mode = kTime, .fs = 0.0, .xMax = 63}}),

@@ -52,9 +52,11 @@ TEST(PlotPictureGoldenTest, ResponseWithoutTargetsIsPaintedAsBefore) {
     PlotData data;
     data.SetData(response.re.data(), response.im.data(), static_cast<int>(response.re.size()));
     // The display dialog's first settings: magnitude in dB over the phase.
-    data.SetDisplaySettings(static_cast<int>(GlobalMode::kFrequencyDomain), 0.5,
-                            static_cast<int>(DisplayKind::kAbsolute),
-                            static_cast<int>(DisplayKind::kPhase), 0, 1, 0, 0, 127, 0, 0, 0, 0);
+    data.SetDisplaySettings({.globalMode = GlobalMode::kFrequencyDomain,
+                             .display1 = DisplayKind::kAbsolute,
+                             .display2 = DisplayKind::kPhase,
+                             .y1Scale = AxisScale::kLogarithmic,
+                             .xMax = 127});
     data.ComputeDisplay();
     SvgCanvas canvas(480, 360);
     PaintPlot(data, canvas, {480, 360, 480, 360});

@@ -120,10 +120,12 @@ TEST(ViewPainterTest, ReferenceLiesUnderTheCurrentDesignInItsUnitsWithALegend) {
 TEST(ViewPainterTest, ResponseViewIsThePlotAndGainsOnlyTheReferenceTrace) {
     std::vector<double> re{1.0, 0.5, 0.1, 0.01};
     std::vector<double> im(4, 0.0);
+    // Magnitude in decibels over the phase, every point shown.
+    const DisplaySettings settings{.xMax = 3};
     const auto paint = [&](const PlotReference& reference) {
         PlotData data;
         data.SetData(re.data(), im.data(), 4);
-        data.SetDisplaySettings(0, 0.5, 0, 3, 0, 1, 0, 0, 3, 0, 0, 0, 0);
+        data.SetDisplaySettings(settings);
         data.SetReference(reference);
         data.ComputeDisplay();
         RecordingCanvas canvas;
@@ -135,7 +137,7 @@ TEST(ViewPainterTest, ResponseViewIsThePlotAndGainsOnlyTheReferenceTrace) {
     {
         PlotData data;
         data.SetData(re.data(), im.data(), 4);
-        data.SetDisplaySettings(0, 0.5, 0, 3, 0, 1, 0, 0, 3, 0, 0, 0, 0);
+        data.SetDisplaySettings(settings);
         data.ComputeDisplay();
         PaintPlot(data, plain, kGeometry);
     }
