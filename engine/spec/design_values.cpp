@@ -91,6 +91,8 @@ private:
     std::unique_ptr<DesignLog> log_;
 };
 
+// After Design: how an equiripple design ended without converging; a window
+// design has no exchange that could.
 std::optional<NonConvergence> NonConvergenceAfterDesign(const CFirDesigner& designer) {
     return NonConvergenceOf(designer);
 }
