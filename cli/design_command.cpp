@@ -67,6 +67,9 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
     if (options.windowValues && !WriteWindowValues(outcome.values, io.out, io.err)) {
         return kExitUsageOrFile;
     }
+    // Unusable taps say all there is to say of the design.
+    const ExitStatus converged =
+        usable == kExitDesigned ? ReportNonConvergence(outcome, io.err) : kExitDesigned;
     const ExitStatus targets = ReportTargets(outcome, io.err);  // none for window values
     const ExitStatus files = WriteResponseFiles(options, outcome, io);
     if (files != kExitDesigned) {
@@ -82,5 +85,5 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
             return exported;
         }
     }
-    return targets;
+    return converged != kExitDesigned ? converged : targets;
 }

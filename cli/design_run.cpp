@@ -1,5 +1,6 @@
 #include "design_run.h"
 
+#include <cstdio>
 #include <ostream>
 #include <utility>
 
@@ -78,4 +79,16 @@ ExitStatus ReportUnusable(const DesignPipelineOutcome& outcome, std::ostream& er
     }
     err << outcome.unusable << '\n';
     return kExitNotFinite;
+}
+
+ExitStatus ReportNonConvergence(const DesignPipelineOutcome& outcome, std::ostream& err) {
+    if (!outcome.nonConvergence) {
+        return kExitDesigned;
+    }
+    const NonConvergence& ended = *outcome.nonConvergence;
+    char deviation[32];
+    std::snprintf(deviation, sizeof deviation, "%.4E", ended.deviation);
+    err << "Design did not converge: " << ended.designer << ", " << ended.passes
+        << " passes, deviation " << deviation << '\n';
+    return kExitNotConverged;
 }

@@ -17,6 +17,7 @@ enum ExitStatus {
     kExitNoLength = 4,      // no length up to 512 (--minimum-length) or bit width up to 32
                             // (--minimum-bitwidth) meets the targets
     kExitTargetMissed = 5,  // designed, but the design misses a target of its specification
+    kExitNotConverged = 6,  // designed, but the equiripple exchange did not converge
 };
 
 struct CliStreams {
@@ -71,3 +72,9 @@ LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
 // kExitDesigned when the outcome's values are all usable; otherwise
 // kExitNotFinite with its message ("Tap 12 of 35 ...") on `err`.
 ExitStatus ReportUnusable(const DesignPipelineOutcome& outcome, std::ostream& err);
+
+// kExitDesigned when the design converged (window designs always do);
+// otherwise kExitNotConverged with "Design did not converge: DESIGNER, P
+// passes, deviation D" on `err`, D as "%.4E". The commands report it only for
+// usable taps (kExitNotFinite wins and says enough).
+ExitStatus ReportNonConvergence(const DesignPipelineOutcome& outcome, std::ostream& err);

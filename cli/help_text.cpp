@@ -160,5 +160,8 @@ std::string HelpText() {
            ExitStatusLine(4,
                           "no length up to 512 (--minimum-length) or no bit width up to 32 "
                           "(--minimum-bitwidth) meets the targets") +
-           ExitStatusLine(5, "designed, but the design misses a target");
+           ExitStatusLine(5, "designed, but the design misses a target") +
+           ExitStatusLine(6,
+                          "designed, but the equiripple exchange did not converge (every file "
+                          "is written; wins over 5, and 2, 3 and 4 win over it)");
 }

@@ -63,12 +63,21 @@ ExitStatus DesignShortestFilter(std::variant<RemezSpec, WindowSpec> spec, const 
         return run.status;
     }
     const ExitStatus usable = ReportUnusable(*run.outcome, io.err);
+    // Unusable taps say all there is to say of the design.
+    const ExitStatus converged =
+        usable == kExitDesigned ? ReportNonConvergence(*run.outcome, io.err) : kExitDesigned;
     if (options.saveSpecPath && !SaveSpecFile(*options.saveSpecPath, found, io.err)) {
         return kExitUsageOrFile;
     }
-    if (usable == kExitDesigned && options.exportPath) {
-        return ExportDesign(*options.exportPath, *run.outcome->coefficients, options.hdlInputBits,
-                            io.err);
+    if (usable != kExitDesigned) {
+        return usable;
     }
-    return usable;
+    if (options.exportPath) {
+        const ExitStatus exported = ExportDesign(*options.exportPath, *run.outcome->coefficients,
+                                                 options.hdlInputBits, io.err);
+        if (exported != kExitDesigned) {
+            return exported;
+        }
+    }
+    return converged;
 }

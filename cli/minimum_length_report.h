@@ -24,6 +24,7 @@ void ReportDesigns(std::ostream& err, const LengthSearchOutcome& search);
 // replaced once complete) and, when the taps are usable, --export. The exit
 // status: that of the design (kExitRefused, kExitUsageOrFile for the log),
 // kExitUsageOrFile when a file cannot be written, else kExitNotFinite when a
-// tap is unusable, else kExitDesigned.
+// tap is unusable, else kExitNotConverged when the design did not converge
+// (ReportNonConvergence), else kExitDesigned.
 ExitStatus DesignShortestFilter(std::variant<RemezSpec, WindowSpec> spec, const CliOptions& options,
                                 CliStreams io);

@@ -214,8 +214,12 @@ TEST_F(TapforgeCliTest, AlternateDesignersNoticesGoToStandardError) {
     const EngineDesign engine = EngineRemezDesign(spec, true, 0);
 
     const CliRun run = Run({"--alternate", spec.string()});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, engine.notices);
+    // The exchange stops at its pass limit: the notices come first, then the
+    // one line the exit status goes with.
+    EXPECT_EQ(run.status, 6);
+    EXPECT_EQ(run.err.substr(0, engine.notices.size()), engine.notices);
+    EXPECT_EQ(run.err.find("Design did not converge: alternate, 100 passes"),
+              engine.notices.size());
     if (RunsWindowsProgram()) {
         GTEST_SKIP() << "the taps of an exchange stopped at its pass limit depend on the last bit "
                         "of every cosine, and the Windows C runtime's differ from glibc's";

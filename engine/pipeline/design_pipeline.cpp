@@ -58,6 +58,7 @@ Result<DesignPipelineOutcome> RunDesignPipeline(const DesignPipelineRequest& req
     DesignPipelineOutcome outcome;
     outcome.values = std::move(designed->values);
     outcome.notices = std::move(designed->notices);
+    outcome.nonConvergence = std::move(designed->nonConvergence);
     const std::span<const double> values(outcome.values);
     outcome.finite = AllFinite(values);
     outcome.unusable = windowValues ? UnusableValueMessage(values, 0, "Window value")

@@ -34,6 +34,9 @@ struct DesignPipelineOutcome {
     // DesignedValues: DesignedValueCount(request.design) taps, or window values.
     std::vector<double> values;
     std::vector<std::string> notices;  // the designer's, in order
+    // DesignedValues::nonConvergence: set when an equiripple design did not
+    // converge (its log holds the designer's own words for it).
+    std::optional<NonConvergence> nonConvergence;
     // Taps: ResponseSeries of the values (the display shows kDisplayBins);
     // window values: SequenceSeries of the first filterLength.
     ShownSeries shown;

@@ -46,6 +46,7 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
     RemezAltExchange exchange(grid, RemezCoefficientCount(parameters_.type, length));
     const RemezAltExchange::Outcome outcome = exchange.Run(kMaxPasses, control_);
     deviation_ = exchange.Deviation();
+    reachedPassLimit_ = outcome == RemezAltExchange::Outcome::kPassLimit;
     switch (outcome) {
         case RemezAltExchange::Outcome::kStopped:
             stopped_ = true;

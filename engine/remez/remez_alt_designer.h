@@ -29,6 +29,9 @@ public:
     // After Design: the deviation >= 0 of the final approximation, the weighted
     // error it has at its extremals (NaN when the exchange broke down).
     double Deviation() const { return deviation_; }
+    // After Design: true when the exchange ran kMaxPasses passes without
+    // converging (the notifier heard kPassLimitMessage).
+    bool ReachedPassLimit() const { return reachedPassLimit_; }
 
     static constexpr int kMaxPasses = 100;
     static constexpr const char* kPassLimitMessage =
@@ -48,4 +51,5 @@ private:
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
     double deviation_ = 0.0;
+    bool reachedPassLimit_ = false;
 };

@@ -1,5 +1,6 @@
 #include "remez/remez_designer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,8 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     }
     deviation_ = exchange.Deviation();
     converged_ = exchange.Converged();
+    // The pass that finds the limit reached is started but never run.
+    passes_ = std::min(exchange.IterationCount(), CRemezExchange::kMaxPasses);
 
     const std::vector<double> h = ImpulseHalf(exchange.Alpha(), r, antisymmetric, odd);
     for (int j = 1; j <= r; ++j) {

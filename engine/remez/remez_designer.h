@@ -30,10 +30,13 @@ public:
     // After Design: false when the log holds the failure section (the design did
     // not converge, or its taps do not hold the deviation).
     bool Converged() const { return converged_; }
+    // After Design: the exchange passes the log lists, 1 to CRemezExchange::kMaxPasses.
+    int Passes() const { return passes_; }
 
 private:
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
     double deviation_ = 0.0;
     bool converged_ = false;
+    int passes_ = 0;
 };

@@ -91,9 +91,19 @@ private:
     std::unique_ptr<DesignLog> log_;
 };
 
+// After Design: how an equiripple design ended without converging; a window
+// design has no exchange that could.
+std::optional<NonConvergence> NonConvergenceAfterDesign(const CFirDesigner& designer) {
+    return NonConvergenceOf(designer);
+}
+
+std::optional<NonConvergence> NonConvergenceAfterDesign(const CWindowDesigner& /*designer*/) {
+    return std::nullopt;
+}
+
 // Validates and designs with `designer`.
 template <class Designer>
-Result<std::vector<double>> Designed(Designer& designer, const DesignRequest& request, int count) {
+Result<DesignedValues> Designed(Designer& designer, const DesignRequest& request, int count) {
     if (Result<void> valid = Validated(designer); !valid) {
         return Failure{valid.Message()};
     }
@@ -107,7 +117,10 @@ Result<std::vector<double>> Designed(Designer& designer, const DesignRequest& re
         return Failure{kStoppedMessage};
     }
     log.Complete();
-    return std::vector<double>(values, values + count);
+    DesignedValues designed;
+    designed.values.assign(values, values + count);
+    designed.nonConvergence = NonConvergenceAfterDesign(designer);
+    return designed;
 }
 
 }  // namespace
@@ -134,11 +147,11 @@ Result<DesignedValues> DesignValues(const DesignRequest& request) {
     RecordingNotifier notifier(request.notifier);
     const RequestDesigner designer = MakeDesigner(request, notifier);
     const int count = DesignedValueCount(request);
-    Result<std::vector<double>> values = designer.equiripple
-                                             ? Designed(*designer.equiripple, request, count)
-                                             : Designed(*designer.window, request, count);
-    if (!values) {
-        return Failure{values.Message()};
+    Result<DesignedValues> designed = designer.equiripple
+                                          ? Designed(*designer.equiripple, request, count)
+                                          : Designed(*designer.window, request, count);
+    if (designed) {
+        designed->notices = notifier.TakeNotices();
     }
-    return DesignedValues{std::move(values).Value(), notifier.TakeNotices()};
+    return designed;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/design_control.h"
 #include "base/result.h"
+#include "remez/equiripple_designer.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 
@@ -49,6 +51,9 @@ struct DesignedValues {
     // above 0), or the window values.
     std::vector<double> values;
     std::vector<std::string> notices;  // what the designer told, in order
+    // An equiripple design that did not converge (NonConvergenceOf); never set
+    // for a window specification.
+    std::optional<NonConvergence> nonConvergence;
 };
 
 // How many taps the design of a specification has: a RemezSpec's

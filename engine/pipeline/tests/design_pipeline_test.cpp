@@ -331,4 +331,107 @@ INSTANTIATE_TEST_SUITE_P(
                    "Length must be between 3...1024"}),
     [](const testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 
+// The classic exchange runs out of its passes on these four bands.
+RemezSpec MultibandPassLimit() {
+    RemezSpec spec;
+    spec.filterLength = 69;
+    spec.gridDensity = 8;
+    spec.bandCount = 4;
+    spec.bands[0] = {0.0, 0.1, 0.0, 10.0};
+    spec.bands[1] = {0.15, 0.2, 1.0, 1.0};
+    spec.bands[2] = {0.25, 0.3, 0.0, 10.0};
+    spec.bands[3] = {0.35, 0.5, 1.0, 1.0};
+    return spec;
+}
+
+// A differentiator whose classic deviation stops growing at its third pass.
+RemezSpec DifferentiatorDeviationFailure() {
+    RemezSpec spec;
+    spec.filterType = 2;
+    spec.filterLength = 146;
+    spec.gridDensity = 32;
+    spec.bandCount = 2;
+    spec.bands[0] = {0.145, 0.215, 0.0, 2.0};
+    spec.bands[1] = {0.37, 0.435, 2.0, 1.0};
+    return spec;
+}
+
+// Five taps for three bands: the alternate exchange runs all its passes.
+RemezSpec AlternatePassLimit() {
+    RemezSpec spec;
+    spec.filterLength = 5;
+    spec.gridDensity = 14;
+    spec.bandCount = 3;
+    spec.bands[0] = {0.035, 0.148, 1.0, 2.0};
+    spec.bands[1] = {0.364, 0.408, 0.5, 2.0};
+    spec.bands[2] = {0.411, 0.434, 0.5, 1.0};
+    return spec;
+}
+
+struct ConvergenceRow {
+    const char* name;
+    DesignRequest request;
+    const char* designer;  // nullptr: the design converged
+    int passes;            // the alternate's; the classic's are counted in its log
+};
+
+void PrintTo(const ConvergenceRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PipelineConvergenceTest : public testing::TestWithParam<ConvergenceRow> {};
+
+// The outcome says which designs did not converge. The classic's log lists
+// one deviation per pass: their count and the last one are what it reports.
+TEST_P(PipelineConvergenceTest, ReportsWhatEndedWithoutConverging) {
+    const ConvergenceRow& row = GetParam();
+    DesignPipelineRequest request{row.request, false, false};
+    std::ostringstream text;
+    request.design.log = &text;
+    const Result<DesignPipelineOutcome> outcome = RunDesignPipeline(request);
+    ASSERT_TRUE(outcome) << outcome.Message();
+    if (row.designer == nullptr) {
+        EXPECT_FALSE(outcome->nonConvergence);
+        return;
+    }
+    ASSERT_TRUE(outcome->nonConvergence);
+    const NonConvergence& ended = *outcome->nonConvergence;
+    EXPECT_EQ(ended.designer, row.designer);
+    if (row.request.method == EquirippleMethod::kAlternate) {
+        EXPECT_EQ(ended.passes, row.passes);
+        EXPECT_GT(ended.deviation, 0.0);
+        return;
+    }
+    const std::string log = text.str();
+    const std::string marker = ";DEVIATION = ";
+    int listed = 0;
+    size_t last = 0;
+    for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+        ++listed;
+        last = at;
+    }
+    EXPECT_EQ(ended.passes, listed);
+    // The log prints six decimals.
+    EXPECT_NEAR(ended.deviation, std::abs(std::stod(log.substr(last + marker.size()))), 5e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, PipelineConvergenceTest,
+    testing::Values(
+        ConvergenceRow{"classic_pass_limit", Request(MultibandPassLimit()), "classic", 0},
+        ConvergenceRow{"classic_deviation_stops_growing", Request(DifferentiatorDeviationFailure()),
+                       "classic", 0},
+        ConvergenceRow{"alternate_pass_limit",
+                       Request(AlternatePassLimit(), 0, EquirippleMethod::kAlternate), "alternate",
+                       CRemezAltDesigner::kMaxPasses},
+        ConvergenceRow{"classic_converged", Request(Lowpass(35, "", "")), nullptr, 0},
+        // Its taps miss the deviation, but the exchange itself converged.
+        ConvergenceRow{"alternate_converged_with_a_notice",
+                       Request(DeviationMissedHilbert(), 0, EquirippleMethod::kAlternate), nullptr,
+                       0},
+        ConvergenceRow{"window", Request(KaiserLowpass(40, "40dB")), nullptr, 0}),
+    [](const testing::TestParamInfo<ConvergenceRow>& info) {
+        return std::string(info.param.name);
+    });
+
 }  // namespace
