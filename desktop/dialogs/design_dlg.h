@@ -149,7 +149,7 @@ protected:
 
     // What "Design" designs (and a live plot shows) of `spec` with the
     // dialog's other values as read last: the engine's request of its designer
-    // at spec's bit width, without log, notifier or stop.
+    // at `spec`'s bit width, without log, notifier or stop.
     virtual DesignRequest DesignRequestOf(const Spec& spec) const = 0;
 
     // Where a request's result is shown: the display dialog, modally; or, with

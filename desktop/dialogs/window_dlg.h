@@ -38,7 +38,7 @@ private:
     // without a selection leaves its fields as they are.
     void EnableParameterFields();
     // What the design request (taps) or the window request (window values)
-    // designs of `spec`: the window designer at spec's bit width.
+    // designs of `spec`: the window designer at `spec`'s bit width.
     static DesignRequest RequestOf(const WindowSpec& spec, WindowOutput output);
     // "Shortest": the shortest filter of the selected window meeting the targets,
     // with the window parameter the targets set, then designed.

@@ -33,8 +33,9 @@ struct DesignRequest {
     EquirippleMethod method = EquirippleMethod::kClassic;  // for a RemezSpec
     WindowOutput output = WindowOutput::kTaps;             // for a WindowSpec
     // 0..32: taps are integers, tap x 2^bitWidth truncated toward zero, when
-    // above 0 (the spec's own bitWidth is not read). Window values are never
-    // quantized; their log is that of the taps at this bit width.
+    // above 0 (RemezSpec::bitWidth and WindowSpec::bitWidth are not read).
+    // Window values are never quantized; their log is that of the taps at this
+    // bit width.
     int bitWidth = 0;
     // Where the design's report goes, byte for byte as the designer writes it,
     // and only once the design is complete: a refused or stopped design writes
