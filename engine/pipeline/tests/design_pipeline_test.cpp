@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -80,6 +81,19 @@ std::complex<long double> DirectDftBin(const std::vector<double>& taps, int k) {
                std::complex<long double>(std::cos(angle), std::sin(angle));
     }
     return sum;
+}
+
+// An equiripple specification of `bands` (the first slots; the others keep
+// their program-start rows), with the other fields at their defaults.
+RemezSpec EquirippleSpec(int filterType, int length, int gridDensity,
+                         std::initializer_list<BandSpec> bands) {
+    RemezSpec spec;
+    spec.filterType = filterType;
+    spec.filterLength = length;
+    spec.gridDensity = gridDensity;
+    spec.bandCount = static_cast<int>(bands.size());
+    std::copy(bands.begin(), bands.end(), spec.bands.begin());
+    return spec;
 }
 
 RemezSpec Lowpass(int length, const char* passTarget, const char* stopTarget) {
@@ -238,13 +252,7 @@ TEST_P(PipelineAgreementTest, AgreesWithTheDesignerItself) {
 // The Hilbert transformer of the alternate designer's tests whose taps miss
 // the deviation its exchange reached: the designer says so.
 RemezSpec DeviationMissedHilbert() {
-    RemezSpec spec;
-    spec.filterType = 2;
-    spec.filterLength = 20;
-    spec.gridDensity = 9;
-    spec.bandCount = 1;
-    spec.bands[0] = {0.3, 0.37, 1.0, 1.0};
-    return spec;
+    return EquirippleSpec(2, 20, 9, {{0.3, 0.37, 1.0, 1.0}});
 }
 
 WindowSpec HammingBandpass() {
@@ -333,39 +341,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The classic exchange runs out of its passes on these four bands.
 RemezSpec MultibandPassLimit() {
-    RemezSpec spec;
-    spec.filterLength = 69;
-    spec.gridDensity = 8;
-    spec.bandCount = 4;
-    spec.bands[0] = {0.0, 0.1, 0.0, 10.0};
-    spec.bands[1] = {0.15, 0.2, 1.0, 1.0};
-    spec.bands[2] = {0.25, 0.3, 0.0, 10.0};
-    spec.bands[3] = {0.35, 0.5, 1.0, 1.0};
-    return spec;
+    return EquirippleSpec(0, 69, 8,
+                          {{0.0, 0.1, 0.0, 10.0},
+                           {0.15, 0.2, 1.0, 1.0},
+                           {0.25, 0.3, 0.0, 10.0},
+                           {0.35, 0.5, 1.0, 1.0}});
 }
 
 // A differentiator whose classic deviation stops growing at its third pass.
 RemezSpec DifferentiatorDeviationFailure() {
-    RemezSpec spec;
-    spec.filterType = 2;
-    spec.filterLength = 146;
-    spec.gridDensity = 32;
-    spec.bandCount = 2;
-    spec.bands[0] = {0.145, 0.215, 0.0, 2.0};
-    spec.bands[1] = {0.37, 0.435, 2.0, 1.0};
-    return spec;
+    return EquirippleSpec(1, 146, 32, {{0.145, 0.215, 0.0, 2.0}, {0.37, 0.435, 2.0, 1.0}});
 }
 
 // Five taps for three bands: the alternate exchange runs all its passes.
 RemezSpec AlternatePassLimit() {
-    RemezSpec spec;
-    spec.filterLength = 5;
-    spec.gridDensity = 14;
-    spec.bandCount = 3;
-    spec.bands[0] = {0.035, 0.148, 1.0, 2.0};
-    spec.bands[1] = {0.364, 0.408, 0.5, 2.0};
-    spec.bands[2] = {0.411, 0.434, 0.5, 1.0};
-    return spec;
+    return EquirippleSpec(
+        0, 5, 14, {{0.035, 0.148, 1.0, 2.0}, {0.364, 0.408, 0.5, 2.0}, {0.411, 0.434, 0.5, 1.0}});
 }
 
 struct ConvergenceRow {
