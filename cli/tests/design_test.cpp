@@ -199,8 +199,10 @@ TEST_F(TapforgeCliTest, RunsWritingOneLogAtOnceLeaveOneWholeLog) {
         const pid_t second =
             Start({"--alternate", "--bitwidth", "16", "--log", log.string(), kLowpassFir.string()},
                   "second-");
-        EXPECT_EQ(Finish(first, "first-").status, 0);
-        EXPECT_EQ(Finish(second, "second-").status, 0);
+        const CliRun firstRun = Finish(first, "first-");
+        const CliRun secondRun = Finish(second, "second-");
+        EXPECT_EQ(firstRun.status, 0) << firstRun.err;
+        EXPECT_EQ(secondRun.status, 0) << secondRun.err;
         const std::string written = ReadFileBytes(log);
         ASSERT_TRUE(written == floating || written == integer)
             << "round " << round << " left a log of " << written.size() << " bytes";
