@@ -11,8 +11,8 @@ import pathlib
 import re
 import sys
 
-ENGINE = ["base", "files", "quantization", "report", "remez", "window", "spec", "analysis", "plot",
-          "length", "export", "pipeline"]
+ENGINE = ["base", "files", "quantization", "report", "remez", "window", "long", "spec", "analysis",
+          "plot", "length", "export", "pipeline"]
 
 # What each folder's code may include, by the first component of the include path.
 # A folder may always include itself; bare names ("design_run.h", generated .moc
@@ -24,14 +24,15 @@ MAY_USE = {
     "engine/report": ["base", "quantization"],
     "engine/remez": ["base", "quantization", "report"],
     "engine/window": ["base", "quantization", "report"],
-    "engine/spec": ["base", "quantization", "report", "remez", "window"],
+    "engine/long": ["base", "quantization", "report", "remez", "analysis"],
+    "engine/spec": ["base", "quantization", "report", "remez", "window", "long"],
     "engine/analysis": ["base", "quantization", "report"],
     "engine/plot": ["base", "quantization", "report", "analysis"],
-    "engine/length": ["base", "quantization", "report", "remez", "window", "spec", "analysis",
+    "engine/length": ["base", "quantization", "report", "remez", "window", "long", "spec", "analysis",
                       "plot"],
-    "engine/export": ["base", "files", "quantization", "report", "remez", "window", "spec",
+    "engine/export": ["base", "files", "quantization", "report", "remez", "window", "long", "spec",
                       "analysis", "plot", "length"],
-    "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "spec",
+    "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "long", "spec",
                         "analysis", "plot", "length", "export"],
     "engine/test_support": ["base", "quantization", "report", "remez"],
     "desktop/settings": [],

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <stop_token>
 #include <utility>
 
@@ -22,11 +23,14 @@ enum class DesignStage {
 };
 
 // How far a stage has come: `done` steps of at most `total` (a pass limit, the
-// lengths or bit widths of a range), 0 <= done <= total, total >= 1.
+// lengths or bit widths of a range), 0 <= done <= total, total >= 1. The long
+// designer's exchange also says the relative spread of its extremal errors,
+// (max - min) / max, after pass `done`; NaN for every other stage and designer.
 struct DesignProgress {
     DesignStage stage;
     int done;
     int total;
+    double spread = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Called on the thread that designs, between steps; it must return quickly
@@ -44,10 +48,12 @@ public:
     bool StopRequested() const { return stop_.stop_requested(); }
     const std::stop_token& StopToken() const { return stop_; }
 
-    // Tells the callback, when there is one, that `stage` has done `done` of `total`.
-    void Report(DesignStage stage, int done, int total) const {
+    // Tells the callback, when there is one, that `stage` has done `done` of
+    // `total` (and, for the long designer, its spread).
+    void Report(DesignStage stage, int done, int total,
+                double spread = std::numeric_limits<double>::quiet_NaN()) const {
         if (progress_) {
-            progress_(DesignProgress{stage, done, total});
+            progress_(DesignProgress{stage, done, total, spread});
         }
     }
 

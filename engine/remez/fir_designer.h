@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +16,18 @@
 // has an antisymmetric impulse response.
 enum RemezFilterType { kBandpass = 1, kDifferentiator = 2, kHilbertTransformer = 3 };
 
+// How an equiripple design ended without converging, for its user to be told.
+struct NonConvergence {
+    std::string designer;    // "classic", "alternate" or "long"
+    int passes = 0;          // the exchange passes it made
+    double deviation = 0.0;  // its Deviation(), >= 0 (NaN when the exchange broke down)
+    // The long designer's relative spread of its extremal errors,
+    // (max - min) / max, at its last pass; the others have none.
+    std::optional<double> spread;
+};
+
 // The interface through which an equiripple design is driven, shared by the
-// classic and the alternate Remez exchange designers. Calling order, once per
+// classic, the alternate and the long Remez exchange designers. Calling order, once per
 // object: SetParameters, SetBand for bands 1..10, Validate, then Design at most once.
 class CFirDesigner {
 public:
@@ -52,6 +63,10 @@ public:
     // After Design: true when it stopped on request, between two passes. Its
     // array is then all zeros and the log holds the passes up to the stop.
     bool Stopped() const { return stopped_; }
+
+    // After a Design that was not stopped: nothing when the design converged,
+    // else how it ended (each designer says what counts as not converged).
+    virtual std::optional<NonConvergence> ConvergenceFailure() const = 0;
 
 protected:
     // Sets the bit width and tap scale and clears a taps array of length + 5.

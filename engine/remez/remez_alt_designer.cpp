@@ -85,3 +85,10 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
     WriteRemezAltReport(log, parameters_.type, length, bitWidth, taps_.data());
     return taps_.data();
 }
+
+std::optional<NonConvergence> CRemezAltDesigner::ConvergenceFailure() const {
+    if (!reachedPassLimit_) {
+        return std::nullopt;
+    }
+    return NonConvergence{"alternate", kMaxPasses, deviation_, std::nullopt};
+}

@@ -32,6 +32,8 @@ public:
     // After Design: true when the exchange ran kMaxPasses passes without
     // converging (the notifier heard kPassLimitMessage).
     bool ReachedPassLimit() const { return reachedPassLimit_; }
+    // Not converged when the exchange reached its pass limit.
+    std::optional<NonConvergence> ConvergenceFailure() const override;
 
     static constexpr int kMaxPasses = 100;
     static constexpr const char* kPassLimitMessage =

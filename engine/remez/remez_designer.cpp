@@ -132,3 +132,10 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     WriteClassicReport(log, report);
     return taps_.data();
 }
+
+std::optional<NonConvergence> CRemezDesigner::ConvergenceFailure() const {
+    if (converged_) {
+        return std::nullopt;
+    }
+    return NonConvergence{"classic", passes_, deviation_, std::nullopt};
+}

@@ -32,6 +32,8 @@ public:
     bool Converged() const { return converged_; }
     // After Design: the exchange passes the log lists, 1 to CRemezExchange::kMaxPasses.
     int Passes() const { return passes_; }
+    // Not converged when the log holds the failure section.
+    std::optional<NonConvergence> ConvergenceFailure() const override;
 
 private:
     RemezParameters parameters_;

@@ -1,6 +1,7 @@
 #include "remez/remez_validation.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -24,12 +25,12 @@ double Edge(std::span<const BandSpec> bands, int k) {
 
 // The ranges the design dialog's controls keep; a specification file or the
 // command line can hand anything to the designer.
-std::string RangeError(const RemezParameters& p) {
+std::string RangeError(const RemezParameters& p, int maxLength) {
     if (p.type < 1 || p.type > 3) {
         return "Filter-Type must be between 1...3";
     }
-    if (p.length < 3 || p.length > 512) {
-        return "Filter-Length must be between 3...512";
+    if (p.length < 3 || p.length > maxLength) {
+        return "Filter-Length must be between 3..." + std::to_string(maxLength);
     }
     if (p.gridDensity < 2 || p.gridDensity > 64) {
         return "Grid-Density must be between 2...64";
@@ -96,10 +97,13 @@ int RemezCoefficientCount(int type, int length) {
     return length / 2 + (length % 2 == 1 && symmetric ? 1 : 0);
 }
 
-std::string RemezSpecificationError(const RemezParameters& parameters,
-                                    std::span<const BandSpec> bands,
-                                    const RemezGridPointCounter& countGridPoints) {
-    if (std::string error = RangeError(parameters); !error.empty()) {
+namespace {
+
+// The rules both kinds of designer share; the grid, when there is one, is
+// counted last.
+std::string SpecificationError(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                               int maxLength, const RemezGridPointCounter* countGridPoints) {
+    if (std::string error = RangeError(parameters, maxLength); !error.empty()) {
         return error;
     }
     if (std::string error = BandError(parameters, bands); !error.empty()) {
@@ -111,8 +115,22 @@ std::string RemezSpecificationError(const RemezParameters& parameters,
         return "At least one Band must have a Weight greater than 0.0";
     }
     // With fewer than r + 1 points the extremals coincide and every tap is NaN.
-    if (countGridPoints() < RemezCoefficientCount(parameters.type, parameters.length) + 1) {
+    if (countGridPoints != nullptr &&
+        (*countGridPoints)() < RemezCoefficientCount(parameters.type, parameters.length) + 1) {
         return "The Bands hold too few grid points - widen them or raise the Grid-Density";
     }
     return {};
+}
+
+}  // namespace
+
+std::string RemezSpecificationError(const RemezParameters& parameters,
+                                    std::span<const BandSpec> bands,
+                                    const RemezGridPointCounter& countGridPoints) {
+    return SpecificationError(parameters, bands, 512, &countGridPoints);
+}
+
+std::string LongRemezSpecificationError(const RemezParameters& parameters,
+                                        std::span<const BandSpec> bands) {
+    return SpecificationError(parameters, bands, 65536, nullptr);
 }

@@ -9,7 +9,7 @@
 // The specification of an equiripple design as both Remez designers hold it.
 struct RemezParameters {
     int type = 0;         // RemezFilterType: 1 bandpass, 2 differentiator, 3 Hilbert transformer
-    int length = 0;       // number of taps N, 3..512
+    int length = 0;       // number of taps N, 3..512 (the long designer: 3..65536)
     int bandCount = 0;    // bands in use, 1..10
     int gridDensity = 0;  // dense-grid points per extremal, 2..64
 };
@@ -41,3 +41,8 @@ using RemezGridPointCounter = std::function<int()>;
 std::string RemezSpecificationError(const RemezParameters& parameters,
                                     std::span<const BandSpec> bands,
                                     const RemezGridPointCounter& countGridPoints);
+
+// The same rules for the long designer, with a length of 3..65536 and no grid
+// (it needs none, so no rule counts grid points).
+std::string LongRemezSpecificationError(const RemezParameters& parameters,
+                                        std::span<const BandSpec> bands);

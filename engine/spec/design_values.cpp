@@ -5,10 +5,10 @@
 #include <sstream>
 #include <utility>
 
-#include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
 #include "report/discarding_log.h"
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
@@ -41,8 +41,7 @@ struct RequestDesigner {
 RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notifier) {
     RequestDesigner designer;
     if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
-        designer.equiripple =
-            MakeEquirippleDesigner(request.method == EquirippleMethod::kAlternate, notifier);
+        designer.equiripple = MakeEquirippleDesigner(request.method, notifier);
         PassSpecToDesigner(*spec, *designer.equiripple);
     } else {
         designer.window = std::make_unique<CWindowDesigner>();
@@ -94,7 +93,7 @@ private:
 // After Design: how an equiripple design ended without converging; a window
 // design has no exchange that could.
 std::optional<NonConvergence> NonConvergenceAfterDesign(const CFirDesigner& designer) {
-    return NonConvergenceOf(designer);
+    return designer.ConvergenceFailure();
 }
 
 std::optional<NonConvergence> NonConvergenceAfterDesign(const CWindowDesigner& /*designer*/) {

@@ -8,7 +8,7 @@
 
 #include "base/design_control.h"
 #include "base/result.h"
-#include "remez/equiripple_designer.h"
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 
@@ -19,10 +19,6 @@ class DesignNotifier;
 // It runs the designer the specification asks for in its calling order
 // (specification, validation with the message stored, one design), copies the
 // values out and says why there are none.
-
-// Which exchange designs an equiripple specification: CRemezDesigner or
-// CRemezAltDesigner.
-enum class EquirippleMethod { kClassic, kAlternate };
 
 // What a window specification's design returns: the filter's taps, or the
 // window itself (CWindowDesigner::SetReturnWindow).
@@ -52,7 +48,7 @@ struct DesignedValues {
     // above 0), or the window values.
     std::vector<double> values;
     std::vector<std::string> notices;  // what the designer told, in order
-    // An equiripple design that did not converge (NonConvergenceOf); never set
+    // An equiripple design that did not converge (CFirDesigner::ConvergenceFailure); never set
     // for a window specification.
     std::optional<NonConvergence> nonConvergence;
 };

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "quantization/tap_quantizer.h"
-#include "remez/equiripple_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
@@ -61,7 +61,7 @@ Direct DesignDirectly(const DesignRequest& request) {
     RecordingNotifier notifier;
     if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
         const std::unique_ptr<CFirDesigner> designer =
-            MakeEquirippleDesigner(request.method == EquirippleMethod::kAlternate, notifier);
+            MakeEquirippleDesigner(request.method, notifier);
         PassSpecToDesigner(*spec, *designer);
         return {Designed(*designer, request, notifier), designer->GetErrorText()};
     }

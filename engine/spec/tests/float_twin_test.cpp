@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "quantization/tap_quantizer.h"
-#include "remez/equiripple_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_designer.h"
@@ -65,7 +65,8 @@ WindowSpec KaiserLowpass(int length) {
 TwinCase RemezCase(std::string name, const RemezSpec& spec, bool alternate) {
     auto direct = [spec, alternate](int bitWidth) {
         CountingNotifier notifier;
-        const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(alternate, notifier);
+        const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(
+            alternate ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic, notifier);
         PassSpecToDesigner(spec, *designer);
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "remez/band_spec.h"
+#include "remez/fir_designer.h"
+#include "remez/remez_validation.h"
+
+// The long equiripple designer: the weighted Chebyshev problem of the classic
+// designer, solved without a dense grid so that it scales to kMaxLength taps.
+// The trial response is a barycentric Lagrange interpolant on x = cos 2 pi f;
+// the extrema of its error are found piece by piece between neighbouring
+// reference points; the start is the scaled reference of a design at about
+// half the length; convergence is judged on the relative spread of the
+// extremal errors; the taps come from the final response sampled at Chebyshev
+// points. After each design the taps' weighted error is measured on a fine
+// FFT grid, and a design whose measured error exceeds its deviation by more
+// than 1 % is redone in long double.
+class CLongRemezDesigner : public CFirDesigner {
+public:
+    static constexpr int kMaxLength = 65536;
+    // The exchange has converged when the spread (max - min) / max of the
+    // extremal errors is at most this.
+    static constexpr double kSpreadTolerance = 1e-4;
+
+    CLongRemezDesigner() = default;
+
+    // gridDensity is validated as for the other designers and otherwise unused.
+    void SetParameters(int type, int length, int bandCount, int gridDensity) override;
+    void SetBand(int band, double lowerEdge, double upperEdge, double value,
+                 double weight) override;
+    // The other designers' rules with a length of 3..kMaxLength and no grid.
+    int Validate(int storeMessage) override;
+
+    // Requires a specification Validate accepts. Writes one line per exchange
+    // pass, the start and the precision, the report with the measured error and
+    // the coefficients to `log`; returns length + 5 taps.
+    double* Design(DesignLog& log, int bitWidth) override;
+
+    // Not converged when the exchange ended above kSpreadTolerance, or when the
+    // measured error exceeds the deviation by more than 1 % in long double too.
+    std::optional<NonConvergence> ConvergenceFailure() const override;
+
+    // After Design: the deviation >= 0 of the final approximation (NaN when
+    // the exchange broke down), the passes of the exchange that made the taps,
+    // and its final spread.
+    double Deviation() const { return deviation_; }
+    int Passes() const { return passes_; }
+    double Spread() const { return spread_; }
+    // After Design: the largest weighted error of the taps on the fine grid,
+    // and whether they came from the long double exchange.
+    double MeasuredError() const { return measuredError_; }
+    bool ExtendedPrecision() const { return extendedPrecision_; }
+
+private:
+    RemezParameters parameters_;
+    std::array<BandSpec, 10> bands_{};
+    double deviation_ = 0.0;
+    int passes_ = 0;
+    double spread_ = 0.0;
+    double measuredError_ = 0.0;
+    bool extendedPrecision_ = false;
+    bool converged_ = false;
+};
