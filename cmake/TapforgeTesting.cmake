@@ -16,19 +16,23 @@ set(TAPFORGE_TSAN_TESTS
 # tapforge_add_gtest(<name> LINK <libraries>... SOURCES <sources>...) : an engine test, one
 # CTest entry per test case. A test links the library of the folder it tests (and what
 # that library may use), so it follows the same include rules as the code it tests.
-# Tests read their fixtures through TAPFORGE_SOURCE_DIR.
+# Tests read their fixtures through TAPFORGE_SOURCE_DIR. LABELS heavy marks designs of
+# thousands of taps, which only the release build runs.
 function(tapforge_add_gtest name)
   if(NOT TAPFORGE_TESTS OR (TAPFORGE_TSAN AND NOT name IN_LIST TAPFORGE_TSAN_TESTS))
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;SOURCES;LABELS")
   add_executable(${name} ${arg_SOURCES})
   # Built by all even where the engine's folder is not (TAPFORGE_TSAN).
   set_property(TARGET ${name} PROPERTY EXCLUDE_FROM_ALL OFF)
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TAPFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  set(properties ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  if(arg_LABELS)
+    list(APPEND properties LABELS "${arg_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # tapforge_add_qttest(<name> <sources>...) : a widget test, run offscreen so it needs no display.
