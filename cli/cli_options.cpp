@@ -133,6 +133,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (options.windowValues && options.exportPath) {
         fail("--export and --window-values exclude each other (the design returns the window)");
     }
+    if (reading.responsePointsGiven && !options.responsePath) {
+        fail("--response-points sets the bins of --response");
+    }
     if (reading.hdlInputBitsGiven && !ExportsHdl(options)) {
         fail("--hdl-input-bits sets the input width of an --export to .v or .vhd");
     }

@@ -23,6 +23,7 @@ struct CliOptions {
     int plotWidth = 800;                       // picture size in pixels, 100 .. 10000
     int plotHeight = 600;                      // 150 .. 10000
     std::optional<std::string> responsePath;   // the displayed response bins as CSV
+    int responsePoints = 1024;                 // its bins: a power of two, 1024 .. 4194304
     PlotView view = PlotView::kResponse;       // what --plot draws
     std::optional<std::string> referencePath;  // --plot: a .fir or .wfir drawn as the reference
     std::optional<std::string> exportPath;     // coefficients in the format of its extension

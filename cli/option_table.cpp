@@ -87,6 +87,17 @@ std::string TakePlotSize(OptionReading& reading, std::string_view value) {
     return "";
 }
 
+// --response-points: a power of two from 1,024 to 4,194,304 bins.
+std::string TakeResponsePoints(OptionReading& reading, std::string_view value) {
+    reading.responsePointsGiven = true;
+    const std::optional<int> points = WholeNumber(value, 1024, 4194304);
+    if (!points || (*points & (*points - 1)) != 0) {
+        return Refusal("--response-points must be a power of two from 1024 to 4194304", value);
+    }
+    reading.options.responsePoints = *points;
+    return "";
+}
+
 std::string TakeView(OptionReading& reading, std::string_view value) {
     const std::optional<PlotView> view = PlotViewNamed(value);
     if (!view) {
@@ -116,17 +127,24 @@ constexpr CliOption kOptions[] = {
      "one per line (alone when --log is given)"},
     {"--plot", "FILE.svg", kDesign, false, &Named<&CliOptions::plotPath>,
      "draw the plot the display shows first after the design as an SVG picture: magnitude in dB "
-     "and phase over the 1024 bins of the 2048-point transform up to half the sampling rate; with "
-     "--window-values the window values as a sequence"},
+     "and phase over the 1024 bins of the 2048-point transform up to half the sampling rate (above "
+     "512 taps over the bins of a transform of at least 16 points per tap, each pixel column "
+     "drawn from the lowest to the highest bin it covers); with --window-values the window values "
+     "as a sequence"},
     {"--plot-size", "WxH", kDesign, false, &TakePlotSize,
      "the picture's width and height in pixels (default 800x600; W 100 to 10000, H 150 to 10000)"},
     {"--response", "FILE.csv", kDesign, false, &Named<&CliOptions::responsePath>,
-     "write those 1024 bins as CSV: bin, frequency (bin / 2048), real, imaginary, magnitude, "
-     "magnitude_db, phase (radians). Not with --window-values"},
+     "write 1024 bins as CSV: bin, frequency (bin / 2048), real, imaginary, magnitude, "
+     "magnitude_db, phase (radians); every tap counts, however many (the taps are folded modulo "
+     "2048 before the transform). Not with --window-values"},
+    {"--response-points", "N", kDesign, false, &TakeResponsePoints,
+     "with --response: write N bins instead, at the frequencies bin / (2 N); N a power of two "
+     "from 1024 (the default) to 4194304, the taps folded modulo 2 N"},
     {"--view", "VIEW", kDesign, false, &TakeView,
      "what --plot draws of the taps: response (the default, the picture above), impulse (the taps "
      "as stems over their index), step (their running sum as a staircase), zeros (the zeros in "
-     "the z-plane with the unit circle, a multiple zero labelled with its multiplicity) or delay "
+     "the z-plane with the unit circle, a multiple zero labelled with its multiplicity; above 1024 "
+     "taps none, their computation growing with the cube of the length) or delay "
      "(the group delay in samples over the 1024 bins). --response is the same whatever the view. "
      "Not with --window-values"},
     {"--reference", "FILE", kDesign, false, &Named<&CliOptions::referencePath>,

@@ -15,8 +15,9 @@
 // need to know of how they were given.
 struct OptionReading {
     CliOptions options;
-    bool bitWidthGiven = false;      // --bitwidth appeared, even as 0
-    bool hdlInputBitsGiven = false;  // --hdl-input-bits appeared
+    bool bitWidthGiven = false;        // --bitwidth appeared, even as 0
+    bool hdlInputBitsGiven = false;    // --hdl-input-bits appeared
+    bool responsePointsGiven = false;  // --response-points appeared
 };
 
 // Where --help lists an option. The usage line is that of a design: kDesign.

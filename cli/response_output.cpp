@@ -4,16 +4,20 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analysis/display_transform.h"
+#include "analysis/float_trace.h"
+#include "analysis/tap_spectrum.h"
 #include "files/replacing_file.h"
 #include "plot/plot_data.h"
 #include "plot/plot_painter.h"
 #include "plot/svg_canvas.h"
 #include "plot/view_painter.h"
 #include "reference_design.h"
+#include "report/discarding_log.h"
 
 namespace {
 
@@ -29,11 +33,12 @@ void OpenDisplay(PlotData& data, const ShownSeries& series, bool windowValues) {
     data.ComputeDisplay();
 }
 
-bool WriteFile(const std::string& path, const std::string& content, const char* what,
-               std::ostream& err) {
+// The file at `path` as `write` writes it to a stream, in place once complete.
+template <typename Writer>
+bool WriteFile(const std::string& path, const Writer& write, const char* what, std::ostream& err) {
     ReplacingFile file(path);
     if (file.Open()) {
-        file.Stream().write(content.data(), static_cast<std::streamsize>(content.size()));
+        write(file.Stream());
         if (file.Commit()) {
             return true;
         }
@@ -51,7 +56,7 @@ std::string PlotSvg(const ShownSeries& series, const CliOptions& options, const 
     data.SetMask(mask);
     data.SetFloatMagnitude(floatMagnitude);
     if (reference != nullptr) {
-        data.SetReference(ResponseReference(*reference, options.bitWidth, kDisplayBins));
+        data.SetReference(ResponseReference(*reference, options.bitWidth, series.pointCount));
         data.ComputeDisplay();
     }
     SvgCanvas canvas(options.plotWidth, options.plotHeight);
@@ -77,16 +82,29 @@ bool WritePlot(const CliOptions& options, const DesignPipelineOutcome& outcome, 
     const std::string picture =
         PlotSvg(outcome.shown, options, outcome.mask.value_or(PlotMask{}), outcome.floatMagnitude,
                 current ? &*current : nullptr, reference ? &*reference : nullptr);
-    return WriteFile(*options.plotPath, picture, "plot", io.err);
+    return WriteFile(
+        *options.plotPath,
+        [&picture](std::ostream& out) {
+            out.write(picture.data(), static_cast<std::streamsize>(picture.size()));
+        },
+        "plot", io.err);
 }
 
-// Magnitude, its decibels and the phase come from the display's own computation;
-// the float design's columns follow when `floatMagnitude` holds its bins.
-std::string ResponseCsv(const ShownSeries& series, const std::vector<double>& floatMagnitude) {
+// The CSV of the `bins` bins at k / (2 bins) of the taps (all of them, folded
+// onto the 2 bins-point transform), written row by row to `out`. Magnitude, its
+// decibels and the phase come from the display's own computation; the float
+// design's columns follow when `floatTwin` holds its taps.
+void WriteResponseCsv(std::ostream& out, std::span<const double> taps,
+                      std::span<const double> floatTwin, int bitWidth, int bins) {
+    const ComplexSeries series = TapSpectrum(taps, bins, 2 * bins);
+    SilentNotifier silent;
+    const std::vector<double> floatMagnitude =
+        floatTwin.empty() ? std::vector<double>{}
+                          : FloatTraceMagnitude(floatTwin, bitWidth, bins, silent);
     const bool withFloat = !floatMagnitude.empty();
     PlotData data;
-    data.SetData(series.re.data(), series.im.data(), series.pointCount);
-    const int last = series.pointCount - 1;
+    data.SetData(series.re.data(), series.im.data(), bins);
+    const int last = bins - 1;
     data.SetDisplaySettings({.display1 = DisplayKind::kAbsolute,
                              .display2 = DisplayKind::kAbsolute,
                              .y1Scale = AxisScale::kLinear,
@@ -101,23 +119,24 @@ std::string ResponseCsv(const ShownSeries& series, const std::vector<double>& fl
                              .xMax = last});
     data.ComputeDisplay();
     const std::vector<double>& phase = data.Channel(1).buffer;
-    std::string csv = withFloat ? "bin,frequency,real,imaginary,magnitude,magnitude_db,phase,"
-                                  "float_magnitude,float_magnitude_db\n"
-                                : "bin,frequency,real,imaginary,magnitude,magnitude_db,phase\n";
-    for (int k = 0; k < series.pointCount; ++k) {
+    out << (withFloat ? "bin,frequency,real,imaginary,magnitude,magnitude_db,phase,"
+                        "float_magnitude,float_magnitude_db\n"
+                      : "bin,frequency,real,imaginary,magnitude,magnitude_db,phase\n");
+    const double transformPoints = 2.0 * bins;
+    for (int k = 0; k < bins; ++k) {
+        const auto bin = static_cast<size_t>(k);
         char row[320];
         int length = std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g", k,
-                                   static_cast<double>(k) / kDisplayTransformPoints, series.re[k],
-                                   series.im[k], magnitude[k], decibels[k], phase[k]);
+                                   static_cast<double>(k) / transformPoints, series.re[bin],
+                                   series.im[bin], magnitude[bin], decibels[bin], phase[bin]);
         if (withFloat) {
             const double value = floatMagnitude[static_cast<size_t>(k)];
             length += std::snprintf(row + length, sizeof row - static_cast<size_t>(length),
                                     ",%.17g,%.17g", value, DisplayDecibels(value));
         }
         row[length++] = '\n';
-        csv.append(row, static_cast<size_t>(length));
+        out.write(row, length);
     }
-    return csv;
 }
 
 }  // namespace
@@ -129,7 +148,10 @@ ExitStatus WriteResponseFiles(const CliOptions& options, const DesignPipelineOut
         written = WritePlot(options, outcome, io) && written;
     }
     if (options.responsePath) {
-        const std::string table = ResponseCsv(outcome.shown, outcome.floatMagnitude);
+        const auto table = [&](std::ostream& out) {
+            WriteResponseCsv(out, outcome.values, outcome.floatTwin, options.bitWidth,
+                             options.responsePoints);
+        };
         written = WriteFile(*options.responsePath, table, "response", io.err) && written;
     }
     return written ? kExitDesigned : kExitUsageOrFile;

@@ -32,9 +32,9 @@ namespace fs = std::filesystem;
 const std::string kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
     "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
-    "                    [--view VIEW] [--reference FILE] [--float] [--export FILE]\n"
-    "                    [--hdl-input-bits N] [--target BAND=VALUE|NAME=VALUE ...]\n"
-    "                    SPECFILE\n";
+    "                    [--response-points N] [--view VIEW] [--reference FILE]\n"
+    "                    [--float] [--export FILE] [--hdl-input-bits N]\n"
+    "                    [--target BAND=VALUE|NAME=VALUE ...] SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {

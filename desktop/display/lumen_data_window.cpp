@@ -203,8 +203,8 @@ void CLumenDataWindow::UseHeldReference() {
     const std::shared_ptr<ViewedDesign>& held = choices_.heldDesign;
     if (held && design_) {
         reference_ = held;
-        display_.SetReference(
-            ResponseReference(*reference_, design_->Design().bitWidth, kViewBins));
+        display_.SetReference(ResponseReference(*reference_, design_->Design().bitWidth,
+                                                DisplayBinsOf(design_->Design().taps.size())));
     } else {
         reference_.reset();
         display_.SetReference({});

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 
-#include "analysis/fft.h"
+#include "analysis/tap_spectrum.h"
+
+std::size_t DisplayTransformPoints(std::size_t length) {
+    if (length <= kCoarseDisplayMaxLength) {
+        return kDisplayTransformPoints;
+    }
+    std::size_t points = kDisplayTransformPoints;
+    while (points < kFinestDisplayTransformPoints && points < kFineDisplayPointsPerTap * length) {
+        points *= 2;
+    }
+    return points;
+}
+
+int DisplayBinsOf(std::size_t length) {
+    return static_cast<int>(DisplayTransformPoints(length) / 2);
+}
 
 ShownSeries ResponseSeries(std::span<const double> values, DesignNotifier& notifier) {
+    const std::size_t points = DisplayTransformPoints(values.size());
     ShownSeries series;
     series.kind = SeriesKind::kResponse;
-    series.re.assign(kDisplayTransformPoints, 0.0);
-    series.im.assign(kDisplayTransformPoints, 0.0);
-    series.pointCount = kDisplayBins;
-    std::copy_n(values.begin(), std::min<size_t>(values.size(), kDisplayTransformPoints),
-                series.re.begin());
-    CFft fft(notifier);
-    series.transformed = fft.Transform(series.re.data(), series.im.data(), kDisplayTransformPoints,
-                                       kDisplayTransformOrder, 0) != 0;
+    series.re = FoldedModulo(values, points);
+    series.im.assign(points, 0.0);
+    series.pointCount = DisplayBinsOf(values.size());
+    series.transformed = ForwardTransform(series.re, series.im, notifier);
     return series;
 }
 

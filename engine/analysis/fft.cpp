@@ -60,15 +60,15 @@ int CFft::Transform(double* real, double* imag, int n, int m, int direction) {
     const bool forward = direction == 0;
     // Butterflies on the data in natural order, spans N/2, N/4, ..., 1; block
     // b / (2h) of a stage turns by the twiddle of its bit-reversed number, which
-    // leaves the result in bit-reversed order for the reordering below.
+    // leaves the result in bit-reversed order for the reordering below. Every
+    // k of a block has k / h = b / h, so the block's twiddle is found once.
     int h = n / 2;
-    int d = m >= 1 ? 1 << (m - 1) : 0;
     for (int stage = 0; stage < m; ++stage) {
         for (int b = 0; b < n; b += 2 * h) {
+            const int r = ReverseBits(b / h, m);
+            const double c = cosine[r];
+            const double s = sine[r];
             for (int k = b; k < b + h; ++k) {
-                const int r = ReverseBits(k / d, m);
-                const double c = cosine[r];
-                const double s = sine[r];
                 const double x = real[k + h];
                 const double y = imag[k + h];
                 const double tr = forward ? c * x + s * y : c * x - s * y;
@@ -80,7 +80,6 @@ int CFft::Transform(double* real, double* imag, int n, int m, int direction) {
             }
         }
         h /= 2;
-        d /= 2;
     }
     for (int i = 0; i < n; ++i) {
         const int j = ReverseBits(i, m);

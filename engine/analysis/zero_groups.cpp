@@ -48,5 +48,8 @@ std::vector<ZeroGroup> GroupZeros(std::span<const std::complex<double>> zeros) {
 }
 
 std::vector<ZeroGroup> GroupedZeros(std::span<const double> taps) {
+    if (taps.size() > kZerosMaxLength) {
+        return {};
+    }
     return GroupZeros(FilterZeros(taps));
 }

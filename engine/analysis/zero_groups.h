@@ -1,6 +1,7 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -17,5 +18,11 @@ struct ZeroGroup {
 inline constexpr double kSameZeroDistance = 1e-6;
 std::vector<ZeroGroup> GroupZeros(std::span<const std::complex<double>> zeros);
 
-// FilterZeros of `taps`, grouped (GroupZeros): what the Zeros view draws.
+// The longest filter whose zeros are found. Their eigenvalue computation grows
+// with the cube of the length and cannot be stopped (about half a second at
+// 512 taps, tens of seconds at 2,048), so longer filters get none.
+inline constexpr std::size_t kZerosMaxLength = 1024;
+
+// FilterZeros of `taps`, grouped (GroupZeros): what the Zeros view draws. None
+// at all (nothing computed) for more than kZerosMaxLength taps.
 std::vector<ZeroGroup> GroupedZeros(std::span<const double> taps);

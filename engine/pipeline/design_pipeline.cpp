@@ -81,8 +81,8 @@ Result<DesignPipelineOutcome> RunDesignPipeline(const DesignPipelineRequest& req
             return Failure{twin.Message()};
         }
         outcome.floatTwin = std::move(twin->values);
-        outcome.floatMagnitude =
-            FloatTraceMagnitude(outcome.floatTwin, design.bitWidth, kDisplayBins, notifier);
+        outcome.floatMagnitude = FloatTraceMagnitude(outcome.floatTwin, design.bitWidth,
+                                                     outcome.shown.pointCount, notifier);
         outcome.floatCheck = CheckOf(design, outcome.floatTwin, 0);
     }
     if (!outcome.check->results.empty()) {

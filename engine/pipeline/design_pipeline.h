@@ -26,7 +26,8 @@ struct DesignPipelineRequest {
     // without log or notices, for integer taps (design.bitWidth > 0). Not for
     // window values.
     bool floatTwin = false;
-    // Also the zeros of the exported taps (hundreds of taps take a while).
+    // Also the zeros of the exported taps (hundreds of taps take a while; above
+    // kZerosMaxLength taps none are computed).
     bool zeros = false;
 };
 
@@ -37,7 +38,8 @@ struct DesignPipelineOutcome {
     // DesignedValues::nonConvergence: set when an equiripple design did not
     // converge (its log holds the designer's own words for it).
     std::optional<NonConvergence> nonConvergence;
-    // Taps: ResponseSeries of the values (the display shows kDisplayBins);
+    // Taps: ResponseSeries of the values (the display shows kDisplayBins up to
+    // 512 taps, the bins of the finer transform above);
     // window values: SequenceSeries of the first filterLength.
     ShownSeries shown;
     // False when some value is no finite number.
@@ -52,7 +54,7 @@ struct DesignPipelineOutcome {
     // specification's targets (no results without targets).
     std::optional<RequirementCheck> check;
     // With floatTwin: the float twin's values, their magnitude as a plot of the
-    // integer taps shows it (FloatTraceMagnitude, kDisplayBins bins) and their
+    // integer taps shows it (FloatTraceMagnitude, over the bins of `shown`) and their
     // check at bit width 0 against the same targets.
     std::vector<double> floatTwin;
     std::vector<double> floatMagnitude;
@@ -60,7 +62,8 @@ struct DesignPipelineOutcome {
     // When the check has results: RequirementMask, its verdict
     // VerdictBesideFloat with the float check.
     std::optional<PlotMask> mask;
-    // With zeros and coefficients: GroupedZeros of the coefficients' taps.
+    // With zeros and coefficients: GroupedZeros of the coefficients' taps (empty
+    // above kZerosMaxLength taps).
     std::optional<std::vector<ZeroGroup>> zeros;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "plot/column_trace.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_mask.h"
 #include "plot/plot_value_text.h"
@@ -76,7 +77,9 @@ private:
     void DrawTrace(const Panel& panel, const std::vector<double>& values);
     void DrawLineTrace(const Panel& panel, const std::vector<double>& values);
     void DrawStems(const Panel& panel, const std::vector<double>& values);
+    void DrawStemColumns(const Panel& panel, const std::vector<double>& values);
     void DrawSteps(const Panel& panel, const std::vector<double>& values);
+    void DrawStepColumns(const Panel& panel, const std::vector<double>& values);
     std::optional<Point> TracePoint(const Panel& panel, const std::vector<double>& values,
                                     std::int64_t i) const;
     void DrawValueGrid(const Panel& panel);
@@ -85,6 +88,7 @@ private:
     void DrawMask(const Panel& panel);
     void DrawMaskLimit(const Panel& panel, const MaskSegment& segment, const MaskLimit& limit);
     void DrawBreaches(const Panel& panel);
+    void DrawBreachColumns(const Panel& panel);
     double IndexValueAt(int x) const;
     double LabelValue(double indexValue) const;
     int XAt(double index) const;
@@ -326,6 +330,10 @@ void PlotPainter::DrawTrace(const Panel& panel, const std::vector<double>& value
 // A stem from the zero line to each value of the index range, with a small
 // square head that marks a value lying on the zero line too.
 void PlotPainter::DrawStems(const Panel& panel, const std::vector<double>& values) {
+    if (values.size() > kPointByPointMaxCount) {
+        DrawStemColumns(panel, values);
+        return;
+    }
     constexpr int kHead = 2;  // half the head's side, pixels
     const std::int64_t first = std::max(data_.XMin(), 0);
     const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
@@ -344,9 +352,43 @@ void PlotPainter::DrawStems(const Panel& panel, const std::vector<double>& value
     }
 }
 
+// Many stems to a pixel column: one line per column from the zero line through
+// all its values, the pixels their stems cover; no heads, which would merge.
+void PlotPainter::DrawStemColumns(const Panel& panel, const std::vector<double>& values) {
+    const std::int64_t first = std::max(data_.XMin(), 0);
+    const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
+                                       static_cast<std::int64_t>(values.size()) - 1);
+    std::optional<Point> column;  // x and the lowest y of the pending column
+    int high = 0;                 // its highest y
+    const auto flush = [&] {
+        if (column) {
+            canvas_.Line(column->first, column->second, column->first, high);
+        }
+    };
+    for (std::int64_t i = first; i <= last; ++i) {
+        const std::optional<Point> point = TracePoint(panel, values, i);
+        if (!point) {
+            continue;
+        }
+        const auto [x, y] = *point;
+        if (!column || column->first != x) {
+            flush();
+            column = Point{x, std::min(y, panel.zero)};
+            high = std::max(y, panel.zero);
+        }
+        column->second = std::min(column->second, y);
+        high = std::max(high, y);
+    }
+    flush();
+}
+
 // Each value held from its index to the next one's, joined by vertical risers;
 // the last value is held over one index step, within the plot's width.
 void PlotPainter::DrawSteps(const Panel& panel, const std::vector<double>& values) {
+    if (values.size() > kPointByPointMaxCount) {
+        DrawStepColumns(panel, values);
+        return;
+    }
     const std::int64_t first = std::max(data_.XMin(), 0);
     const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
                                        static_cast<std::int64_t>(values.size()) - 1);
@@ -367,20 +409,54 @@ void PlotPainter::DrawSteps(const Panel& panel, const std::vector<double>& value
     }
 }
 
+// The staircase of many values to a pixel column, a column at a time.
+void PlotPainter::DrawStepColumns(const Panel& panel, const std::vector<double>& values) {
+    const std::int64_t first = std::max(data_.XMin(), 0);
+    const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
+                                       static_cast<std::int64_t>(values.size()) - 1);
+    ColumnTrace trace(canvas_, true);
+    std::int64_t held = -1;  // the index whose value the line holds at its end
+    const auto hold = [&] {
+        if (const std::optional<Point> end = trace.Flush(); end && held >= 0) {
+            const int to = std::min(XAt(static_cast<double>(held + 1)), width_ - layout_.left);
+            canvas_.Line(end->first, end->second, to, end->second);
+        }
+    };
+    for (std::int64_t i = first; i <= last; ++i) {
+        const std::optional<Point> point = TracePoint(panel, values, i);
+        if (!point) {
+            hold();
+            trace.Break();
+            held = -1;
+            continue;
+        }
+        trace.LineTo(*point);
+        held = i;
+    }
+    hold();
+}
+
 void PlotPainter::DrawLineTrace(const Panel& panel, const std::vector<double>& values) {
     const std::int64_t first = data_.XMin();
     const std::int64_t last = data_.XMax();
     const auto count = static_cast<std::int64_t>(values.size());
     std::optional<Point> previous;  // none at the start and after a left-out point
+    ColumnTrace columns(canvas_, false);
+    const bool byColumn = values.size() > kPointByPointMaxCount;
     const auto visit = [&](std::int64_t i) {
         const std::optional<Point> point = TracePoint(panel, values, i);
         if (!point) {
             previous.reset();
+            columns.Break();
             return;
         }
         const auto [x, y] = *point;
         const Point from = previous.value_or(Point{i == first ? layout_.left : x, y});
-        canvas_.Line(from.first, from.second, x, y);
+        if (byColumn) {
+            columns.LineTo(*point, from);
+        } else {
+            canvas_.Line(from.first, from.second, x, y);
+        }
         previous = point;
     };
     // Runs of indices without data draw one straight piece of the zero line;
@@ -399,6 +475,7 @@ void PlotPainter::DrawLineTrace(const Panel& panel, const std::vector<double>& v
         visit(i);
     }
     visitRun(std::max(first, count), last);
+    columns.Flush();
 }
 
 void PlotPainter::DrawValueGrid(const Panel& panel) {
@@ -504,6 +581,10 @@ void PlotPainter::DrawMaskLimit(const Panel& panel, const MaskSegment& segment,
 // Every piece of the trace with an end on a bin that breaks a limit, over the trace.
 void PlotPainter::DrawBreaches(const Panel& panel) {
     const std::vector<double>& trace = data_.Channel(panel.channel).buffer;
+    if (trace.size() > kPointByPointMaxCount) {
+        DrawBreachColumns(panel);
+        return;
+    }
     const std::vector<bool> breaching = BreachingBins(data_.Mask(), data_.Channel(panel.channel));
     const std::int64_t first = std::max(data_.XMin(), 0);
     const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
@@ -519,6 +600,36 @@ void PlotPainter::DrawBreaches(const Panel& panel) {
             canvas_.Line(from->first, from->second, to->first, to->second);
         }
     }
+}
+
+// The breaching pieces of a trace of many bins to a pixel column: each run of
+// joined pieces as one line a column at a time.
+void PlotPainter::DrawBreachColumns(const Panel& panel) {
+    const std::vector<double>& trace = data_.Channel(panel.channel).buffer;
+    const std::vector<bool> breaching = BreachingBins(data_.Mask(), data_.Channel(panel.channel));
+    const std::int64_t first = std::max(data_.XMin(), 0);
+    const std::int64_t last = std::min(static_cast<std::int64_t>(data_.XMax()),
+                                       static_cast<std::int64_t>(breaching.size()) - 1);
+    canvas_.SetInk(PlotInk::kBreach);
+    ColumnTrace columns(canvas_, false);
+    std::int64_t end = -1;  // the index the pending run ends on
+    for (std::int64_t i = first; i < last; ++i) {
+        if (!breaching[static_cast<size_t>(i)] && !breaching[static_cast<size_t>(i + 1)]) {
+            continue;
+        }
+        const std::optional<Point> from = TracePoint(panel, trace, i);
+        const std::optional<Point> to = TracePoint(panel, trace, i + 1);
+        if (!from || !to) {
+            continue;
+        }
+        if (end != i) {
+            columns.Break();
+            columns.LineTo(*from);
+        }
+        columns.LineTo(*to);
+        end = i + 1;
+    }
+    columns.Flush();
 }
 
 double PlotPainter::IndexValueAt(int x) const {

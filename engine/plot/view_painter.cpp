@@ -144,6 +144,17 @@ ChannelView DelayView(ViewedDesign& current, ViewedDesign* reference) {
     return shown;
 }
 
+// kNoZerosCaption when a design in the view has more taps than its zeros are
+// computed for, otherwise nothing.
+std::string ZerosCaption(const ViewedDesign* current, const ViewedDesign* reference) {
+    for (const ViewedDesign* design : {current, reference}) {
+        if (design != nullptr && design->Design().taps.size() > kZerosMaxLength) {
+            return kNoZerosCaption;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void PaintView(PlotView view, PlotData& response, ViewedDesign* current, ViewedDesign* reference,
@@ -167,7 +178,7 @@ void PaintView(PlotView view, PlotData& response, ViewedDesign* current, ViewedD
             PaintZeros(current->Zeros(),
                        reference != nullptr ? reference->Zeros() : std::vector<ZeroGroup>{},
                        reference != nullptr ? ReferenceLegend(reference->Design()) : std::string(),
-                       canvas, geometry);
+                       ZerosCaption(current, reference), canvas, geometry);
             return;
         case PlotView::kResponse:
         default:

@@ -16,7 +16,9 @@
 //   kGroupDelay  GroupDelay in samples over the 1024 bins up to half the
 //                sampling rate, labelled in cycles per sample; its value range
 //                is that of the finite delays, at least one sample wide;
-//   kZeros       PaintZeros.
+//   kZeros       PaintZeros, captioned kNoZerosCaption when the current or
+//                the reference design has more than kZerosMaxLength taps
+//                (such a design has no zeros computed, and none drawn).
 // A `reference` (nullptr: none) is drawn under the current design in
 // PlotInk::kReference (its taps in the current design's units), with its legend.
 // Without a `current` design only kResponse draws anything.
@@ -24,7 +26,8 @@ void PaintView(PlotView view, PlotData& response, ViewedDesign* current, ViewedD
                PlotCanvas& canvas, const PlotGeometry& geometry);
 
 // The reference as the Response view draws it (PlotData::SetReference): its
-// response over the `bins` bins of the 2 bins-point transform, in the units of
+// response over the `bins` bins of the 2 bins-point transform (bins a power of
+// two: the response's PointCount, so that both lie on one axis), in the units of
 // taps of `bitWidth` bits, with its legend.
 PlotReference ResponseReference(const ViewedDesign& reference, int bitWidth, int bins);
 

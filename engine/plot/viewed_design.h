@@ -38,7 +38,7 @@ public:
     // this design's bit width), so that a held design lies beside the current one.
     std::vector<double> TapsInUnitsOf(int bitWidth) const;
 
-    // GroupedZeros of the taps.
+    // GroupedZeros of the taps (none above kZerosMaxLength taps).
     const std::vector<ZeroGroup>& Zeros();
     // GroupDelay of the taps over kViewBins bins.
     const std::vector<double>& Delay();

@@ -86,6 +86,12 @@ public:
         return outside;
     }
 
+    // `text` centred on the origin, where the zeros would be.
+    void Caption(const std::string& text) {
+        const PlotTextSize size = canvas_.TextExtent(text);
+        canvas_.Text(X(0.0) - size.width / 2, Y(0.0) - size.height / 2, text);
+    }
+
 private:
     int X(double re) const { return centreX_ + static_cast<int>(std::lround(re * scale_)); }
     int Y(double im) const { return centreY_ - static_cast<int>(std::lround(im * scale_)); }
@@ -116,7 +122,8 @@ private:
 }  // namespace
 
 void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> referenceZeros,
-                const std::string& legend, PlotCanvas& canvas, const PlotGeometry& geometry) {
+                const std::string& legend, const std::string& caption, PlotCanvas& canvas,
+                const PlotGeometry& geometry) {
     if (PlotTooSmall(geometry)) {
         return;
     }
@@ -138,6 +145,9 @@ void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> ref
     painter.DrawZeros(referenceZeros, false);
     canvas.SetInk(PlotInk::kBlack);
     const int outside = painter.DrawZeros(zeros, true);
+    if (!caption.empty()) {
+        painter.Caption(caption);
+    }
     std::string title = "Zeros in the z-plane";
     if (outside > 0) {
         title += "; " + std::to_string(outside) + " beyond the plot";

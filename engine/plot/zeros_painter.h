@@ -15,7 +15,14 @@
 // `zeros` over them in black, a group of more than one zero labelled with its
 // multiplicity. Zeros beyond R (or not finite) are counted in the title line
 // instead. `legend` (not empty) names the reference on the right of the title
-// row. Draws nothing when the outer size is below 100 x 150, as PaintPlot.
-// Leaves the canvas with the font it had and the ink black.
+// row. `caption` (not empty) is written centred on the origin, over the zeros
+// (kNoZerosCaption where a design has too many taps for its zeros). Draws
+// nothing when the outer size is below 100 x 150, as PaintPlot. Leaves the
+// canvas with the font it had and the ink black.
 void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> referenceZeros,
-                const std::string& legend, PlotCanvas& canvas, const PlotGeometry& geometry);
+                const std::string& legend, const std::string& caption, PlotCanvas& canvas,
+                const PlotGeometry& geometry);
+
+// What the z-plane says in place of the zeros of a design longer than
+// kZerosMaxLength taps, whose zeros are not computed.
+inline constexpr const char* kNoZerosCaption = "No zeros shown above 1,024 taps";
