@@ -13,7 +13,7 @@
 namespace {
 
 // The options that take a number, and where the number lands.
-enum class NumberOption { kBitWidth, kHdlInputBits, kPlotSize };
+enum class NumberOption { kBitWidth, kHdlInputBits, kPlotSize, kResponsePoints };
 
 struct NumberRow {
     const char* name;
@@ -58,6 +58,10 @@ TEST_P(NumberSyntaxTest, IsAcceptedWithItsValueOrRefusedAsAUsageError) {
             option = "--plot-size";
             arguments = {option, row.text};
             break;
+        case NumberOption::kResponsePoints:
+            option = "--response-points";
+            arguments = {"--response", "r.csv", option, row.text};
+            break;
     }
     arguments.emplace_back("a.fir");
     const ParsedCommandLine parsed = Parse(arguments);
@@ -78,12 +82,16 @@ TEST_P(NumberSyntaxTest, IsAcceptedWithItsValueOrRefusedAsAUsageError) {
         case NumberOption::kPlotSize:
             EXPECT_EQ(std::pair(options.plotWidth, options.plotHeight), *row.value);
             break;
+        case NumberOption::kResponsePoints:
+            EXPECT_EQ(options.responsePoints, row.value->first);
+            break;
     }
 }
 
 constexpr auto kBits = NumberOption::kBitWidth;
 constexpr auto kHdl = NumberOption::kHdlInputBits;
 constexpr auto kSize = NumberOption::kPlotSize;
+constexpr auto kPoints = NumberOption::kResponsePoints;
 constexpr std::nullopt_t kRefused = std::nullopt;
 
 std::pair<int, int> Bits(int value) {
@@ -122,6 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberRow{"plot_size_default_written_out", kSize, "800x600",
                               std::pair(800, 600)},
                     NumberRow{"plot_size_smallest", kSize, "100x150", std::pair(100, 150)},
+                    NumberRow{"response_points_fewest", kPoints, "1024", Bits(1024)},
+                    NumberRow{"response_points_most", kPoints, "4194304", Bits(4194304)},
+                    NumberRow{"response_points_leading_zero", kPoints, "0002048", Bits(2048)},
+                    NumberRow{"response_points_below_1024", kPoints, "512", kRefused},
+                    NumberRow{"response_points_above_4194304", kPoints, "8388608", kRefused},
+                    NumberRow{"response_points_not_a_power_of_two", kPoints, "3000", kRefused},
+                    NumberRow{"response_points_power_of_two_plus_one", kPoints, "1025", kRefused},
+                    NumberRow{"response_points_negative", kPoints, "-1024", kRefused},
                     NumberRow{"plot_size_largest", kSize, "10000x10000", std::pair(10000, 10000)},
                     NumberRow{"plot_size_leading_zeros_within_five_digits", kSize, "00800x0600",
                               std::pair(800, 600)},

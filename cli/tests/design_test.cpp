@@ -440,6 +440,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "hdl_input_bits_below_2",
                         {"--bitwidth", "16", "--hdl-input-bits", "1", "--export", "t.v", "a.fir"},
                         "--hdl-input-bits must be a whole number from 2 to 32, not \"1\""},
+                    UsageRow{"response_points_without_response",
+                             {"--response-points", "2048", "a.fir"},
+                             "--response-points sets the bins of --response"},
+                    UsageRow{"response_points_not_a_power_of_two",
+                             {"--response", "r.csv", "--response-points", "1500", "a.fir"},
+                             "--response-points must be a power of two from 1024 to 4194304, "
+                             "not \"1500\""},
                     UsageRow{"hdl_input_bits_without_hdl_export",
                              {"--hdl-input-bits", "12", "--export", "t.csv", "a.fir"},
                              "--hdl-input-bits sets the input width of an --export to .v or .vhd"},

@@ -81,10 +81,18 @@ TEST_F(TapforgeCliTest, PlotOfWindowValuesShowsOnePanelOverTheWindow) {
     EXPECT_TRUE(HasLabel(labels, "  100.00"));  // the last index, undefined mode
 }
 
-TEST_F(TapforgeCliTest, ResponseAgreesWithAnIndependentDftOfTheTaps) {
+// --response-points N: none (the 1024 bins of the display), or N bins.
+class ResponsePointsTest : public TapforgeCliTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ResponsePointsTest, ResponseAgreesWithAnIndependentDftOfTheTaps) {
+    const int points = GetParam() == 0 ? 1024 : GetParam();
     const fs::path csv = Path("response.csv");
-    const CliRun run = Run(
-        {"--log", Path("design.log").string(), "--response", csv.string(), kLowpassFir.string()});
+    std::vector<std::string> arguments{"--log", Path("design.log").string(), "--response",
+                                       csv.string(), kLowpassFir.string()};
+    if (GetParam() != 0) {
+        arguments.insert(arguments.begin(), {"--response-points", std::to_string(GetParam())});
+    }
+    const CliRun run = Run(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
 
     RemezSpec spec;
@@ -111,13 +119,14 @@ TEST_F(TapforgeCliTest, ResponseAgreesWithAnIndependentDftOfTheTaps) {
         long double re = 0.0L;
         long double im = 0.0L;
         for (int n = 0; n < spec.filterLength; ++n) {
-            const long double angle = -2.0L * std::numbers::pi_v<long double> * n * bin / 2048.0L;
+            const long double angle =
+                -2.0L * std::numbers::pi_v<long double> * n * bin / (2.0L * points);
             re += taps[n] * std::cos(angle);
             im += taps[n] * std::sin(angle);
         }
         const double magnitude = static_cast<double>(std::sqrt(re * re + im * im));
         EXPECT_EQ(values[0], bin);
-        EXPECT_EQ(values[1], bin / 2048.0);
+        EXPECT_EQ(values[1], bin / (2.0 * points));
         EXPECT_NEAR(values[4], magnitude, 1e-9) << "bin " << bin;
         EXPECT_NEAR(values[5], 20.0 * std::log10(magnitude + 1e-12), 1e-6) << "bin " << bin;
         // atan2 here and in the program's C runtime, which on Windows may differ in
@@ -126,8 +135,23 @@ TEST_F(TapforgeCliTest, ResponseAgreesWithAnIndependentDftOfTheTaps) {
             values[2] != 0.0 && values[3] != 0.0 ? std::atan2(values[3], values[2]) : 0.0;
         EXPECT_DOUBLE_EQ(values[6], phase) << "bin " << bin;
     }
-    EXPECT_EQ(bin, 1024);
+    EXPECT_EQ(bin, points);
+    if (GetParam() == 1024) {
+        // The default written out is the default.
+        const fs::path plain = Path("plain.csv");
+        ASSERT_EQ(Run({"--log", Path("plain.log").string(), "--response", plain.string(),
+                       kLowpassFir.string()})
+                      .status,
+                  0);
+        EXPECT_EQ(ReadFileBytes(csv.string()), ReadFileBytes(plain.string()));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, ResponsePointsTest, testing::Values(0, 1024, 4096),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("default")
+                                                    : "points_" + std::to_string(info.param);
+                         });
 
 TEST_F(TapforgeCliTest, PlotOrResponseThatCannotBeWrittenIsAFileError) {
     const fs::path plot = Path("no-such-folder") / "p.svg";

@@ -286,6 +286,39 @@ INSTANTIATE_TEST_SUITE_P(
             false, std::nullopt}),
     [](const testing::TestParamInfo<AgreementRow>& info) { return std::string(info.param.name); });
 
+// Above 512 taps the display sees the design through 16 points per tap or more,
+// the float twin's trace lies on the same bins, and above 1,024 taps no zeros
+// are computed even when asked for: a 1024-long even Kaiser lowpass has 1025.
+TEST(PipelineLongDesignTest, ShowsFineBinsAndComputesNoZerosAbove1024Taps) {
+    const Result<DesignPipelineOutcome> outcome =
+        RunDesignPipeline({Request(KaiserLowpass(1024, "60dB"), 16), true, true});
+    ASSERT_TRUE(outcome) << outcome.Message();
+    ASSERT_EQ(outcome->values.size(), 1025u);
+    const ShownSeries& shown = outcome->shown;
+    ASSERT_EQ(shown.pointCount, 16384);  // 2^15 points >= 16 x 1025
+    ASSERT_EQ(outcome->floatMagnitude.size(), 16384u);
+    const double scale = TapQuantizer(16).TapScale();
+    for (const int k : {0, 1000, 16383}) {
+        std::complex<long double> sum = 0.0L;
+        std::complex<long double> floatSum = 0.0L;
+        for (size_t n = 0; n < outcome->values.size(); ++n) {
+            const long double angle = -2.0L * std::numbers::pi_v<long double> *
+                                      static_cast<long double>(n) * k / 32768.0L;
+            const std::complex<long double> turn(std::cos(angle), std::sin(angle));
+            sum += static_cast<long double>(outcome->values[n]) * turn;
+            floatSum += static_cast<long double>(outcome->floatTwin[n]) * turn;
+        }
+        EXPECT_NEAR(shown.re[static_cast<size_t>(k)], static_cast<double>(sum.real()),
+                    1e-9 * scale);
+        EXPECT_NEAR(outcome->floatMagnitude[static_cast<size_t>(k)],
+                    static_cast<double>(std::abs(floatSum)) * scale, 1e-9 * scale);
+    }
+    ASSERT_TRUE(outcome->zeros);
+    EXPECT_TRUE(outcome->zeros->empty());
+    ASSERT_TRUE(outcome->mask);
+    EXPECT_FALSE(outcome->mask->verdict.empty());
+}
+
 TEST(PipelineNoticeTest, TheAlternateDesignersNoticeReachesTheOutcome) {
     const Result<DesignPipelineOutcome> outcome = RunDesignPipeline(
         {Request(DeviationMissedHilbert(), 0, EquirippleMethod::kAlternate), false, false});

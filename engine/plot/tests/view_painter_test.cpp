@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/recording_canvas.h"
+#include "plot/zeros_painter.h"
 
 namespace {
 
@@ -166,6 +167,28 @@ TEST(ViewPainterTest, ZerosSitOnASquarePlaneWithTheirMultiplicity) {
     EXPECT_NEAR(right - left, bottom - top, 2);
     EXPECT_TRUE(HasText(painted.canvas, "2"));
     EXPECT_TRUE(HasText(painted.canvas, "Zeros in the z-plane"));
+}
+
+// Zeros are found for up to 1,024 taps; a longer current or held design has
+// none, and the plane says so where they would lie, at its centre.
+TEST(ViewPainterTest, ZerosOfMoreThan1024TapsAreNotShownAndTheCaptionSaysSo) {
+    ViewedDesign shortDesign({{1.0, 1.0, -1.0, -1.0}, 0, "4 taps"});
+    ViewedDesign longDesign({std::vector<double>(1025, 1.0), 0, "1025 taps"});
+    EXPECT_TRUE(longDesign.Zeros().empty());
+    const auto caption = [](const RecordingCanvas& canvas) {
+        return std::find_if(canvas.Texts().begin(), canvas.Texts().end(),
+                            [](const auto& t) { return t.text == kNoZerosCaption; });
+    };
+    const Painted current(PlotView::kZeros, longDesign);
+    ASSERT_NE(caption(current.canvas), current.canvas.Texts().end());
+    // Centred on the origin of an 800 x 600 picture's plane, x = 400.
+    const auto& text = *caption(current.canvas);
+    const int width = text.font.averageWidth * static_cast<int>(text.text.size());
+    EXPECT_NEAR(text.x + width / 2, 400, 1);
+    const Painted held(PlotView::kZeros, shortDesign, &longDesign);
+    EXPECT_NE(caption(held.canvas), held.canvas.Texts().end());
+    const Painted both(PlotView::kZeros, shortDesign, &shortDesign);
+    EXPECT_EQ(caption(both.canvas), both.canvas.Texts().end());
 }
 
 TEST(ViewPainterTest, GroupDelayOfLinearPhaseTapsIsAFlatLineOverALightGrid) {
