@@ -7,9 +7,9 @@
 #include "report/design_notifier.h"
 
 // The transform through which the display, the plot files and the float
-// twin's trace see a design: its values zero-padded to 2048 points, so that
-// bin k is the response at the normalised frequency k / 2048, and the 1024
-// bins from 0 up to just below half the sampling rate shown.
+// twin's trace see a design of up to 512 taps: its values zero-padded to 2048
+// points, so that bin k is the response at the normalised frequency k / 2048,
+// and the 1024 bins from 0 up to just below half the sampling rate shown.
 inline constexpr int kDisplayTransformPoints = 2048;
 inline constexpr int kDisplayTransformOrder = 11;  // 2^11 = 2048
 inline constexpr int kDisplayBins = kDisplayTransformPoints / 2;

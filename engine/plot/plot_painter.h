@@ -34,7 +34,11 @@ struct PlotGeometry {
 // left of that row. The traces join their points as data.Style() says: lines,
 // stems (with a small square head) from the zero line, or a staircase; over
 // the grid, drawn in PlotInk::kGrid then, when data.TracesOverGrid(), else
-// under it. Without
+// under it. A trace (or its breaching pieces) of more than
+// kPointByPointMaxCount values, a long design's fine response or the taps of a
+// long filter, is drawn a pixel column at a time (ColumnTrace): the pixels of
+// every point with a few lines per column; stems then share one line per
+// column without heads. Without
 // reference, title and with lines the picture is the one before them, and no
 // ink is set for them. Draws nothing when the
 // outer size is below 100 x 150 or both channels are None. Writes back into
