@@ -19,20 +19,21 @@ namespace {
 
 using Line = RecordingCanvas::RecordedLine;
 using Point = ColumnTrace::Point;
-using Pixel = std::pair<int, int>;
 using Segment = std::tuple<int, int, int, int>;
+
+constexpr int kCanvasSide = 1024;  // every point lies within it
 
 // What a set of lines covers: the pixels of its vertical lines, and its other
 // lines as they are (both drawings share those lines exactly, end to end).
 struct Coverage {
-    std::set<Pixel> pixels;
+    std::vector<char> pixels = std::vector<char>(kCanvasSide * kCanvasSide, 0);  // [x][y]
     std::set<Segment> slanted;
 
     explicit Coverage(const std::vector<Line>& lines) {
         for (const Line& line : lines) {
             if (line.x1 == line.x2) {
                 for (int y = std::min(line.y1, line.y2); y <= std::max(line.y1, line.y2); ++y) {
-                    pixels.insert({line.x1, y});
+                    pixels[static_cast<size_t>(line.x1 * kCanvasSide + y)] = 1;
                 }
             } else {
                 slanted.insert({line.x1, line.y1, line.x2, line.y2});
