@@ -8,8 +8,10 @@
 
 // Series of more points than this are drawn a pixel column at a time
 // (ColumnTrace): a long design's fine response, the taps of a long filter.
-// Shorter ones are drawn point by point, as they always were.
-inline constexpr std::size_t kPointByPointMaxCount = 1024;
+// Shorter ones are drawn point by point, as they always were: the 1024 bins of
+// a response up to 512 taps, a window of up to 1,024 values, the stems of the
+// window method's longest filter (1,025 taps).
+inline constexpr std::size_t kPointByPointMaxCount = 2048;
 
 // A polyline drawn one pixel column at a time: the points falling on one column
 // become one vertical line from the lowest to the highest of them, joined to
