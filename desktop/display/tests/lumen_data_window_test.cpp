@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "display/lumen_data_window.h"
@@ -374,6 +375,21 @@ private slots:
         Prepare(third);
         third.OfferCoefficientExport(SmallDesign({1.0, 1.0}, "2 taps"));
         QVERIFY(!SavedSvg(third).contains("reference"));
+    }
+
+    // A held design's response lies on the bins of the design it is drawn
+    // under: the 8192 bins of a 513-tap design's 16,384-point transform.
+    void heldReferenceLiesOnTheBinsOfALongDesign() {
+        CLumenDataWindow first(choices_);
+        first.OfferCoefficientExport(SmallDesign({1.0, 2.0, 1.0}, "3 taps"));
+        MenuEntry(first, QStringLiteral("Hold as Reference"))->trigger();
+        CLumenDataWindow second(choices_);
+        second.OfferCoefficientExport(SmallDesign(std::vector<double>(513, 0.001), "513 taps"));
+        const PlotReference& reference = second.Display().Reference();
+        QCOMPARE(reference.re.size(), std::size_t{8192});
+        // Bin 4096 lies at f = 0.25: 1 + 2 e^(-i pi / 2) + e^(-i pi) = -2i.
+        QVERIFY(std::abs(reference.re[4096]) < 1e-12);
+        QVERIFY(std::abs(reference.im[4096] + 2.0) < 1e-12);
     }
 
     // "Float design" exists only once a float design is offered, starts checked,
