@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct LongDesign {
     double measuredError = 0.0;
     bool extendedPrecision = false;
     bool converged = false;
+    std::optional<NonConvergence> failure;  // ConvergenceFailure()
     bool stopped = false;
 };
 
@@ -47,7 +49,8 @@ inline LongDesign DesignLong(const RemezTestSpec& spec, int bitWidth = 0, int th
         d.spread = designer.Spread();
         d.measuredError = designer.MeasuredError();
         d.extendedPrecision = designer.ExtendedPrecision();
-        d.converged = !designer.ConvergenceFailure().has_value();
+        d.failure = designer.ConvergenceFailure();
+        d.converged = !d.failure.has_value();
     }
     return d;
 }

@@ -35,6 +35,12 @@ double LargestDifference(const std::vector<double>& a, const std::vector<double>
     return largest;
 }
 
+const char kFailureSection[] =
+    ";\r\n; ******** FAILURE TO CONVERGE *********\r\n"
+    "; *  THE FILTER DESIGN MAY BE CORRECT  *\r\n"
+    "; * BUT SHOULD BE VERIFIED WITH AN FFT *\r\n"
+    "; **************************************\r\n;PASSES = ";
+
 // Points per tap for comparisons within 1e-4: at 16 the measurement itself
 // can be 1 % low.
 constexpr int kDensePoints = 512;
@@ -76,12 +82,37 @@ std::string CorpusName(const testing::TestParamInfo<ScipyReferenceDesign>& info)
 
 class LongAgainstClassicCorpus : public testing::TestWithParam<ScipyReferenceDesign> {};
 
-TEST_P(LongAgainstClassicCorpus, AtLeastAsGoodWhereClassicConverges) {
+// Where the classic designer converges, the long one does at least as well.
+// Where the classic stops at its pass limit, the long one converges to a
+// better filter or, where the optimum is below what double holds (errors
+// near 1e-16), says that it did not converge.
+TEST_P(LongAgainstClassicCorpus, AtLeastAsGoodAsClassic) {
     const RemezTestSpec spec = SpecOf(GetParam().spec);
-    if (!DesignClassic(spec).converged) {
-        GTEST_SKIP() << "the classic designer does not converge here";
+    const ClassicDesign classic = DesignClassic(spec);
+    if (classic.converged) {
+        ExpectAtLeastAsGoodAsClassic(spec, TapTolerance(GetParam().spec));
+        return;
     }
-    ExpectAtLeastAsGoodAsClassic(spec, TapTolerance(GetParam().spec));
+    const LongDesign design = DesignLong(spec);
+    if (design.converged) {
+        const RemezTestSpec constrained = ConstrainedSpec(spec);
+        EXPECT_LT(FineGridWeightedError(constrained, design.taps, kDensePoints),
+                  FineGridWeightedError(constrained, classic.taps, kDensePoints));
+        return;
+    }
+    EXPECT_EQ(design.failure->designer, "long");
+    EXPECT_EQ(design.failure->passes, design.passes);
+    // NaN when the exchange broke down before completing a pass.
+    ASSERT_TRUE(design.failure->spread.has_value());
+    EXPECT_TRUE(*design.failure->spread == design.spread ||
+                (std::isnan(*design.failure->spread) && std::isnan(design.spread)));
+    char figures[400];
+    std::snprintf(figures, sizeof figures,
+                  "%s%d\r\n;DEVIATION = %13E\r\n;Q = %13E\r\n;MEASURED ERROR = %13E\r\n",
+                  kFailureSection, design.passes, design.deviation, design.spread,
+                  design.measuredError);
+    EXPECT_EQ(CountOccurrences(design.log, figures), 1) << design.log.substr(0, 1500);
+    EXPECT_LT(design.log.find(figures), design.log.find(";FINITE IMPULSE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, LongAgainstClassicCorpus, testing::ValuesIn(ClassicCorpus()),
