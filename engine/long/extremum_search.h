@@ -17,6 +17,9 @@
 // interpolant's derivative and at the pieces' ends, where the exact error is
 // then evaluated.
 
+// Four new samples per piece besides its ends. At degree 4 the extrema are
+// placed too coarsely for a spread of 1e-4: the deviation of a 2,001-tap
+// lowpass read 0.04 % below its taps' measured error.
 inline constexpr int kPieceDegree = kUsualDerivativeDegree + 1;
 
 template <typename Real>
