@@ -203,7 +203,7 @@ TEST(LongLog, HasTheSpecifiedLinesAndTheReturnedTaps) {
         EXPECT_NE(log.find(";FILTER LENGTH = 35\r\n"), std::string::npos);
         EXPECT_EQ(CountOccurrences(log, ";H("), 18);
         char deviation[40];
-        std::snprintf(deviation, sizeof deviation, "\r\n;DEVIATION          %13E ",
+        std::snprintf(deviation, sizeof deviation, "\r\n;DEVIATION          %13E   ",
                       design.deviation);
         EXPECT_NE(log.find(deviation), std::string::npos);
         char measured[80];
