@@ -24,18 +24,36 @@ public:
     // extremal errors is at most this.
     static constexpr double kSpreadTolerance = 1e-4;
 
+    // The pass limit of each exchange (the final one and every shorter design
+    // of its start): with a scaled start an exchange converges in a few
+    // passes, with an even start in a few tens.
+    static constexpr int kMaxPasses = 50;
+    // A design whose taps' measured error exceeds its deviation by more than
+    // this factor is redone in long double, and fails if it still does.
+    static constexpr double kMeasuredErrorMargin = 1.01;
+
     CLongRemezDesigner() = default;
 
-    // gridDensity is validated as for the other designers and otherwise unused.
+    // The threads that share each pass's work, >= 1; 0 (the default): one per
+    // core. The taps do not depend on it.
+    void SetThreadCount(int threads) { threadCount_ = threads; }
+
+    // gridDensity is validated as for the other designers; it places only the
+    // edges where the symmetry forces the amplitude to 0 (MakeLongProblem).
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
     void SetBand(int band, double lowerEdge, double upperEdge, double value,
                  double weight) override;
     // The other designers' rules with a length of 3..kMaxLength and no grid.
     int Validate(int storeMessage) override;
 
-    // Requires a specification Validate accepts. Writes one line per exchange
-    // pass, the start and the precision, the report with the measured error and
-    // the coefficients to `log`; returns length + 5 taps.
+    // Requires a specification Validate accepts. Writes one line per pass of
+    // the exchange that made the taps, the start and the precision, the report
+    // with the measured error and the coefficients to `log`; returns length + 5
+    // taps. The log is written at the end, so a stopped design writes nothing.
+    // Every exchange, the shorter designs of the start included, looks for a
+    // stop before each pass; only the full-length exchanges (double, then long
+    // double when it runs) report their passes to the control, as done of
+    // kMaxPasses with the spread after the pass.
     double* Design(DesignLog& log, int bitWidth) override;
 
     // Not converged when the exchange ended above kSpreadTolerance, or when the
@@ -62,4 +80,5 @@ private:
     double measuredError_ = 0.0;
     bool extendedPrecision_ = false;
     bool converged_ = false;
+    int threadCount_ = 0;
 };
