@@ -30,6 +30,7 @@
 #include "length/minimum_bitwidth.h"
 #include "length/requirement_check.h"
 #include "length/requirement_mask.h"
+#include "pipeline/design_pipeline.h"
 #include "plot/plot_data.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_value_text.h"
@@ -440,5 +441,43 @@ INSTANTIATE_TEST_SUITE_P(Outputs, LongFilterOutputTest, testing::ValuesIn(kRows)
                          [](const testing::TestParamInfo<OutputRow>& info) {
                              return std::string(info.param.name);
                          });
+
+// The pipeline itself with the long designer: 16,001 taps at 24 bits with the
+// float twin and the zeros asked for, the lowpass 0-0.2 / (0.2 + 4.6 / N)-0.5
+// whose optimum deviation is about 1e-4.
+TEST(LongDesignPipelineTest, DesignsShowsChecksAndExports16001Taps) {
+    RemezSpec spec = LowpassSpec();
+    spec.bands[0].upperEdge = 0.2;
+    spec.bands[1].lowerEdge = 0.2 + 4.6 / kLength;
+    DesignRequest design;
+    design.spec = spec;
+    design.method = EquirippleMethod::kLong;
+    design.bitWidth = kBits;
+    const Result<DesignPipelineOutcome> outcome = RunDesignPipeline({design, true, true});
+    ASSERT_TRUE(outcome) << outcome.Message();
+    EXPECT_FALSE(outcome->nonConvergence);
+    ASSERT_EQ(outcome->values.size(), static_cast<size_t>(kLength));
+    ASSERT_EQ(outcome->shown.pointCount, 131072);
+    ASSERT_EQ(outcome->floatMagnitude.size(), 131072u);
+    for (const int k : {0, 52000, 52600}) {
+        const std::complex<double> expected = DirectResponse(outcome->values, k / 262144.0);
+        EXPECT_NEAR(outcome->shown.re[static_cast<size_t>(k)], expected.real(), 1e-6 * Scale());
+        EXPECT_NEAR(outcome->floatMagnitude[static_cast<size_t>(k)],
+                    std::abs(DirectResponse(outcome->floatTwin, k / 262144.0)) * Scale(),
+                    1e-6 * Scale());
+    }
+    ASSERT_TRUE(outcome->zeros);
+    EXPECT_TRUE(outcome->zeros->empty());
+    ASSERT_TRUE(outcome->check);
+    EXPECT_TRUE(outcome->check->AllMet()) << outcome->check->Verdict();
+    ASSERT_TRUE(outcome->mask);
+    EXPECT_NE(outcome->mask->verdict.find("; float design: margin"), std::string::npos);
+    ASSERT_TRUE(outcome->coefficients);
+    for (const CoefficientFormat format :
+         {CoefficientFormat::kCHeader, CoefficientFormat::kCsv, CoefficientFormat::kCoe,
+          CoefficientFormat::kJson, CoefficientFormat::kVerilog, CoefficientFormat::kVhdl}) {
+        EXPECT_EQ(RenderCoefficients(format, *outcome->coefficients, "long_lowpass").error, "");
+    }
+}
 
 }  // namespace
