@@ -96,6 +96,36 @@ std::string TakeView(OptionReading& reading, std::string_view value) {
     return "";
 }
 
+// The designer --engine names: "classic", "alternate" or "long", as the
+// non-convergence line names them.
+std::optional<EquirippleMethod> EquirippleMethodNamed(std::string_view name) {
+    if (name == "classic") {
+        return EquirippleMethod::kClassic;
+    }
+    if (name == "alternate") {
+        return EquirippleMethod::kAlternate;
+    }
+    if (name == "long") {
+        return EquirippleMethod::kLong;
+    }
+    return std::nullopt;
+}
+
+std::string TakeEngine(OptionReading& reading, std::string_view value) {
+    const std::optional<EquirippleMethod> method = EquirippleMethodNamed(value);
+    if (!method) {
+        return Refusal("--engine must be classic, alternate or long", value);
+    }
+    reading.engineName = std::string(value);
+    reading.options.engine = method;
+    return "";
+}
+
+std::string TakeAlternate(OptionReading& reading, std::string_view) {
+    reading.alternateGiven = true;
+    return "";
+}
+
 std::string TakeTarget(OptionReading& reading, std::string_view value) {
     reading.options.targets.emplace_back(value);
     return "";
@@ -109,8 +139,13 @@ constexpr CliOption kOptions[] = {
      "output)"},
     {"--bitwidth", "N", kDesign, false, &TakeBitWidth,
      "integer taps of N bits, 0 to 32 (default 0: floating-point taps)"},
-    {"--alternate", "", kDesign, false, &Set<&CliOptions::alternate>,
-     ".fir only: use the alternate equiripple designer; its notices go to standard error"},
+    {"--engine", "classic|alternate|long", kDesign, false, &TakeEngine,
+     ".fir only: the equiripple designer: classic (3 to 512 taps), alternate (3 to 512 taps; its "
+     "notices go to standard error) or long (3 to 65536 taps; while it runs, its exchange pass and "
+     "the relative spread q of its extremal errors are shown on standard error when that is a "
+     "terminal). Default: classic up to 512 taps, long above"},
+    {"--alternate", "", kDesign, false, &TakeAlternate,
+     ".fir only: --engine alternate; a usage error with another --engine"},
     {"--window-values", "", kDesign, false, &Set<&CliOptions::windowValues>,
      ".wfir only: the design returns the window; its values follow the log on standard output, "
      "one per line (alone when --log is given)"},
