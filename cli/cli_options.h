@@ -15,8 +15,8 @@ enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 struct CliOptions {
     bool help = false;
     bool version = false;
-    std::optional<std::string> logPath;        // none: the log goes to standard output
-    int bitWidth = 0;                          // 0 to 32
+    std::optional<std::string> logPath;  // none: the log goes to standard output
+    int bitWidth = 0;                    // 0 to 32
     // .fir only: the equiripple designer (--engine, --alternate); none: the
     // classic one up to 512 taps, the long one above (AutomaticEquirippleMethod).
     std::optional<EquirippleMethod> engine;

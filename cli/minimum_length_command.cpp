@@ -51,8 +51,8 @@ void Report(const EquirippleLengthResult& result, const std::array<std::string, 
         }
         err << '\n';
     } else {
-        err << "No length up to " << result.longest
-            << " meets the targets; the closest design has " << search.best << " taps\n";
+        err << "No length up to " << result.longest << " meets the targets; the closest design has "
+            << search.best << " taps\n";
     }
     const LengthTrial& best = search.Best();
     for (size_t i = 0; i < result.targetBands.size(); ++i) {

@@ -85,9 +85,8 @@ TEST_F(TapforgeCliTest, MinimumLengthTakesTheFileTargetsUnlessTheCommandLineRepl
 TEST_F(TapforgeCliTest, MinimumLengthThatNothingMeetsGivesStatus4AndWritesNothing) {
     WriteFile(Path("lowpass.fir"), kWorkedExampleFir);
     const CliRun run = Run({"--minimum-length", "--engine", "classic", "--target", "1=1e-6",
-                            "--target", "2=200dB",
-                            "--save-spec", Path("shortest.fir").string(), "--log",
-                            Path("shortest.log").string(), Path("lowpass.fir").string()});
+                            "--target", "2=200dB", "--save-spec", Path("shortest.fir").string(),
+                            "--log", Path("shortest.log").string(), Path("lowpass.fir").string()});
     EXPECT_EQ(run.status, 4);
     EXPECT_NE(run.err.find("No length up to 512 meets the targets; the closest design has "),
               std::string::npos)

@@ -67,9 +67,9 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
 // each candidate designed by CandidateMethod. A request is refused (the result's
 // `error`) with the alternate designer, without any target, with a target on a
 // band out of range, when the specification with its new weights fails
-// validation at the estimate, or when no length parity can meet the targets. A stop requested on `control` cancels
-// the search between exchange passes (the outcome says `cancelled`); it hears
-// the search's progress (SearchShortestLength).
+// validation at the estimate, or when no length parity can meet the targets. A stop requested on
+// `control` cancels the search between exchange passes (the outcome says `cancelled`); it hears the
+// search's progress (SearchShortestLength).
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
                                                    const DesignControl& control = {});
 

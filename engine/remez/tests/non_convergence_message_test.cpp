@@ -28,20 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
     Designers, NonConvergenceMessageTest,
     testing::Values(
         // The classic's pass limit on the corpus's four-band 69-tap design.
-        MessageRow{"classic_without_spread",
-                   "classic", 25, 1.57209e-3, std::nullopt,
+        MessageRow{"classic_without_spread", "classic", 25, 1.57209e-3, std::nullopt,
                    "Design did not converge: classic, 25 passes, deviation 1.5721E-03"},
-        MessageRow{"alternate_without_spread",
-                   "alternate", 100, 5.54229e-2, std::nullopt,
+        MessageRow{"alternate_without_spread", "alternate", 100, 5.54229e-2, std::nullopt,
                    "Design did not converge: alternate, 100 passes, deviation 5.5423E-02"},
         // A deviation far below what a fixed-point figure would show, and the
         // spread in the same form.
-        MessageRow{"long_with_spread",
-                   "long", 1234, 4.5678e-8, 2.5e-3,
+        MessageRow{"long_with_spread", "long", 1234, 4.5678e-8, 2.5e-3,
                    "Design did not converge: long, 1234 passes, deviation 4.5678E-08, "
                    "q 2.5000E-03"},
-        MessageRow{"long_spread_of_zero",
-                   "long", 0, 0.0, 0.0,
+        MessageRow{"long_spread_of_zero", "long", 0, 0.0, 0.0,
                    "Design did not converge: long, 0 passes, deviation 0.0000E+00, "
                    "q 0.0000E+00"}),
     [](const testing::TestParamInfo<MessageRow>& info) { return std::string(info.param.name); });
