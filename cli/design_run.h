@@ -52,9 +52,10 @@ private:
 
 // The pipeline's request for the design of `spec` as the options ask it: the
 // designer of a .fir (--engine, --alternate; without them
-// AutomaticEquirippleMethod of its length), taps or window values (--window-values), the bit
-// width, the float twin (--float) and the zeros when --plot draws them. The
-// designer's notices go to `notifier` as they come; no log yet.
+// AutomaticEquirippleMethod of its length), taps or window values
+// (--window-values), the bit width, the float twin (--float) and the zeros
+// when --plot draws them. The designer's notices go to `notifier` as they
+// come; no log yet.
 DesignPipelineRequest CliDesignRequest(std::variant<RemezSpec, WindowSpec> spec,
                                        const CliOptions& options, DesignNotifier& notifier);
 

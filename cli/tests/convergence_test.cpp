@@ -100,6 +100,23 @@ TEST_P(ConvergenceTest, ExitStatusAndLineSayWhetherTheDesignConverged) {
 const std::string kClassicLine =
     "Design did not converge: classic, 25 passes, deviation 1.5721E-03";
 
+// The picture says it too, in its verdict line: the targets' verdict, met here,
+// stays on standard error but gives way in the plot, whose limits stay drawn.
+TEST_F(TapforgeCliTest, PlotVerdictSaysTheDesignDidNotConverge) {
+    const fs::path spec = Path("design.fir");
+    WriteFile(spec, kClassicPassLimitFir);
+    const fs::path plot = Path("design.svg");
+    const CliRun run = Run({"--plot", plot.string(), "--target", "2=1dB", "--log",
+                            Path("design.log").string(), spec.string()});
+    EXPECT_EQ(run.status, 6);
+    const std::string metVerdict = "Meets all targets; smallest margin 0.9006 dB (band 2)";
+    EXPECT_NE(run.err.find(metVerdict + "\n"), std::string::npos) << run.err;
+    const std::string picture = ReadFileBytes(plot);
+    EXPECT_NE(picture.find(">" + kClassicLine + "</text>"), std::string::npos);
+    EXPECT_EQ(picture.find(metVerdict), std::string::npos);
+    EXPECT_NE(picture.find("class=\"limit\""), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Designs, ConvergenceTest,
     testing::Values(
