@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -56,6 +57,20 @@ EngineDesign EngineRemezDesign(const fs::path& specFile, bool alternate, int bit
 
 std::string EngineRemezLog(const fs::path& specFile, bool alternate, int bitWidth) {
     return EngineRemezDesign(specFile, alternate, bitWidth).log;
+}
+
+std::string EngineEquirippleLog(const fs::path& specFile, EquirippleMethod method, int bitWidth) {
+    RemezSpec spec;
+    std::ifstream in(specFile, std::ios::binary);
+    ReadFirFile(in, spec);
+    NoticeCollector notices;
+    const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(method, notices);
+    PassSpecToDesigner(spec, *designer);
+    EXPECT_EQ(designer->Validate(1), 1) << designer->GetErrorText();
+    std::ostringstream log(std::ios::binary);
+    DesignLog designLog(log);
+    designer->Design(designLog, bitWidth);
+    return log.str();
 }
 
 bool SetprivIsAvailable() {

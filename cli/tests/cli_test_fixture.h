@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "spec/equiripple_designer.h"
+
 // What a finished run of the program gave.
 struct CliRun {
     int status;  // exit status, -1 when the program did not exit normally
@@ -32,6 +34,10 @@ struct EngineDesign {
 
 EngineDesign EngineRemezDesign(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 std::string EngineRemezLog(const std::filesystem::path& specFile, bool alternate, int bitWidth);
+
+// The log of a .fir file designed directly by the designer of `method`.
+std::string EngineEquirippleLog(const std::filesystem::path& specFile, EquirippleMethod method,
+                                int bitWidth);
 
 // Whether the tests run the Windows build of the program under wine instead of
 // the build's own: TAPFORGE_WINDOWS_CLI_LAUNCHER names a command that starts it.

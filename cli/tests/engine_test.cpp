@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct EngineLogRow {
     const char* name;
     std::vector<std::string> options;
     int length;
-    bool alternate;  // the alternate designer's log, else the classic's
+    EquirippleMethod method;  // whose log it must be
 };
 
 void PrintTo(const EngineLogRow& row, std::ostream* out) {
@@ -37,7 +38,8 @@ void PrintTo(const EngineLogRow& row, std::ostream* out) {
 class EngineLogTest : public TapforgeCliTest, public testing::WithParamInterface<EngineLogRow> {};
 
 // The log is the named designer's, byte for byte; without a name, lengths up to
-// 512 keep the classic designer they always had.
+// 512 keep the classic designer they always had and longer ones get the long
+// designer. Standard error, no terminal here, gets no progress.
 TEST_P(EngineLogTest, IsTheChosenDesignersLog) {
     const EngineLogRow& row = GetParam();
     const fs::path spec = Path("lowpass.fir");
@@ -49,20 +51,98 @@ TEST_P(EngineLogTest, IsTheChosenDesignersLog) {
     const CliRun run = Run(arguments);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    ExpectSameLog(ReadFileBytes(log), EngineRemezLog(spec, row.alternate, 0));
+    ExpectSameLog(ReadFileBytes(log), EngineEquirippleLog(spec, row.method, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Designers, EngineLogTest,
-    testing::Values(EngineLogRow{"default_is_classic", {}, 35, false},
-                    EngineLogRow{"default_at_512_taps_is_classic", {}, 512, false},
-                    EngineLogRow{"classic_by_name", {"--engine", "classic"}, 35, false},
-                    EngineLogRow{"alternate_by_name", {"--engine", "alternate"}, 35, true},
-                    EngineLogRow{"alternate_switch_beside_its_name",
-                                 {"--alternate", "--engine", "alternate"},
-                                 35,
-                                 true}),
+    testing::Values(
+        EngineLogRow{"default_is_classic", {}, 35, EquirippleMethod::kClassic},
+        EngineLogRow{"default_at_512_taps_is_classic", {}, 512, EquirippleMethod::kClassic},
+        EngineLogRow{"default_above_512_taps_is_long", {}, 513, EquirippleMethod::kLong},
+        EngineLogRow{"classic_by_name", {"--engine", "classic"}, 35, EquirippleMethod::kClassic},
+        EngineLogRow{"long_by_name", {"--engine", "long"}, 35, EquirippleMethod::kLong},
+        EngineLogRow{
+            "alternate_by_name", {"--engine", "alternate"}, 35, EquirippleMethod::kAlternate},
+        EngineLogRow{"alternate_switch_beside_its_name",
+                     {"--alternate", "--engine", "alternate"},
+                     35,
+                     EquirippleMethod::kAlternate}),
     [](const testing::TestParamInfo<EngineLogRow>& info) { return std::string(info.param.name); });
+
+// A filter of 1,001 taps (the long designer's, chosen by its length) through
+// every kind of file the program writes: the log is the engine's, and each
+// export holds the log's taps.
+struct LongExportRow {
+    const char* name;
+    const char* exportName;
+    int bitWidth;
+};
+
+void PrintTo(const LongExportRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LongFilterExportTest : public TapforgeCliTest,
+                             public testing::WithParamInterface<LongExportRow> {};
+
+// The numbers of an export that the log lists too, in the export's order:
+// each line's text after its last ',' (.csv "index,tap"), the ';' or ','
+// ended lines after "coefdata=" (.coe), or the taps of a Verilog header, a
+// few to a line ("//   TAP, TAP, ...") after "// taps:".
+std::vector<std::string> ExportedTaps(const std::string& exported, const std::string& kind) {
+    std::vector<std::string> taps;
+    std::istringstream lines(exported);
+    bool inData = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (kind == ".csv") {
+            if (inData) {
+                taps.push_back(line.substr(line.rfind(',') + 1));
+            }
+            inData = true;  // after the header line
+        } else if (kind == ".coe") {
+            if (inData) {
+                taps.push_back(line.substr(0, line.size() - 1));
+            }
+            inData = inData || line == "coefdata=";
+        } else if (inData && line.rfind("//   ", 0) == 0) {
+            std::istringstream row(line.substr(5));
+            for (std::string tap; std::getline(row, tap, ',');) {
+                taps.push_back(tap.substr(tap.find_first_not_of(' ')));
+            }
+        } else {
+            inData = line == "// taps:";
+        }
+    }
+    return taps;
+}
+
+TEST_P(LongFilterExportTest, ExportHoldsTheLogsTaps) {
+    const LongExportRow& row = GetParam();
+    const fs::path spec = Path("long.fir");
+    WriteFile(spec, LowpassFir(1001));
+    const fs::path log = Path("long.log");
+    const fs::path exported = Path(std::string("taps") + row.exportName);
+    const fs::path plot = Path("long.svg");
+    const CliRun run = Run({"--bitwidth", std::to_string(row.bitWidth), "--log", log.string(),
+                            "--export", exported.string(), "--plot", plot.string(), spec.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string logged = ReadFileBytes(log);
+    ExpectSameLog(logged, EngineEquirippleLog(spec, EquirippleMethod::kLong, row.bitWidth));
+    const std::vector<std::string> taps = CoefficientLines(logged);
+    ASSERT_EQ(taps.size(), 1001u);
+    EXPECT_EQ(ExportedTaps(ReadFileBytes(exported), row.exportName), taps);
+    EXPECT_NE(ReadFileBytes(plot).find("</svg>"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, LongFilterExportTest,
+                         testing::Values(LongExportRow{"csv_floating_point", ".csv", 0},
+                                         LongExportRow{"coe_16_bits", ".coe", 16},
+                                         LongExportRow{"verilog_16_bits", ".v", 16}),
+                         [](const testing::TestParamInfo<LongExportRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct LengthLimitRow {
     const char* name;
