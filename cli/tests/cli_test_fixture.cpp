@@ -109,7 +109,7 @@ LogParts SplitLog(const std::string& log) {
 
 }  // namespace
 
-void ExpectSameLog(const std::string& actual, const std::string& expected) {
+void ExpectSameLog(const std::string& actual, const std::string& expected, double relative) {
     if (!RunsWindowsProgram()) {
         EXPECT_EQ(actual, expected);
         return;
@@ -130,7 +130,7 @@ void ExpectSameLog(const std::string& actual, const std::string& expected) {
             continue;
         }
         EXPECT_NEAR(got.numbers[i], want.numbers[i],
-                    1e-9 * std::abs(want.numbers[i]) + 1e-12 * largest)
+                    relative * std::abs(want.numbers[i]) + 1e-12 * largest)
             << "number " << i + 1 << " of the log, after \"" << want.texts[i] << '"';
     }
 }

@@ -51,7 +51,8 @@ TEST_P(EngineLogTest, IsTheChosenDesignersLog) {
     const CliRun run = Run(arguments);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    ExpectSameLog(ReadFileBytes(log), EngineEquirippleLog(spec, row.method, 0));
+    ExpectSameLog(ReadFileBytes(log), EngineEquirippleLog(spec, row.method, 0),
+                  row.method == EquirippleMethod::kLong ? kLongLogRelative : kLogRelative);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +130,8 @@ TEST_P(LongFilterExportTest, ExportHoldsTheLogsTaps) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::string logged = ReadFileBytes(log);
-    ExpectSameLog(logged, EngineEquirippleLog(spec, EquirippleMethod::kLong, row.bitWidth));
+    ExpectSameLog(logged, EngineEquirippleLog(spec, EquirippleMethod::kLong, row.bitWidth),
+                  kLongLogRelative);
     const std::vector<std::string> taps = CoefficientLines(logged);
     ASSERT_EQ(taps.size(), 1001u);
     EXPECT_EQ(ExportedTaps(ReadFileBytes(exported), row.exportName), taps);

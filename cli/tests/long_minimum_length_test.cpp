@@ -81,7 +81,8 @@ TEST_F(TapforgeCliTest, ShortestBeyond512TapsIsALongDesignThatMeetsItsTargets) {
     EXPECT_DOUBLE_EQ(saved.bands[0].weight, 0.1);
     EXPECT_DOUBLE_EQ(saved.bands[1].weight, 1.0);
     ExpectSameLog(ReadFileBytes(Path("shortest.log")),
-                  EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kLong, 0));
+                  EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kLong, 0),
+                  kLongLogRelative);
     // Measured apart from the search: the answer meets, the odd length below does not.
     EXPECT_LE(WeightedError(DesignLong(saved, 1959)), 1e-4);
     EXPECT_GT(WeightedError(DesignLong(saved, 1957)), 1e-4);
