@@ -11,6 +11,7 @@
 #include "spec/fir_file.h"
 #include "spec_input.h"
 #include "target_check.h"
+#include "terminal_progress.h"
 #include "window_minimum_length_command.h"
 
 namespace {
@@ -81,7 +82,10 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     request->method = options.engine;  // none: classic up to 512 taps, long above
-    const EquirippleLengthResult result = FindEquirippleMinimumLength(*request);
+    TerminalProgress progress(io.err, io.errIsTerminal);
+    const EquirippleLengthResult result = FindEquirippleMinimumLength(
+        *request, DesignControl(std::stop_token(), progress.Callback()));
+    progress.Finish();
     if (!result.error.empty()) {
         io.err << result.error << '\n';
         return kExitRefused;

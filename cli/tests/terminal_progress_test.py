@@ -62,6 +62,21 @@ class TerminalProgressTest(unittest.TestCase):
             for (_, shown_q), (_, logged_q) in zip(shown_passes, logged):
                 self.assertAlmostEqual(float(shown_q) / float(logged_q), 1.0, delta=1e-4)
 
+    def test_shortest_shows_its_long_candidates_then_its_report(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "short.fir"), "w", encoding="ascii") as spec:
+                spec.write(LONG_LOWPASS.replace("0.2046", "0.25"))
+            status, shown = run_on_terminal(
+                ["--minimum-length", "--engine", "long", "--target", "1=0.1dB", "--target",
+                 "2=60dB", "--log", "short.log", "short.fir"], folder)
+            self.assertEqual(status, 0, shown)
+            progress, report = shown.split("\n", 1)
+            self.assertNotEqual(progress, "")
+            self.assertEqual(PROGRESS.sub("", progress), "", repr(progress))
+            # The report follows on lines of its own, the final design shows its passes.
+            self.assertTrue(report.startswith("Estimate: "), repr(report))
+            self.assertRegex(report, r"\nDesigns: \d+\n(\rLong design: [^\n]*)+\n$")
+
     def test_classic_design_shows_nothing(self):
         with tempfile.TemporaryDirectory() as folder:
             with open(os.path.join(folder, "short.fir"), "w", encoding="ascii") as spec:

@@ -29,15 +29,28 @@ std::unique_ptr<CFirDesigner> CandidateDesigner(const EquirippleLengthRequest& r
     return designer;
 }
 
+// What steers a candidate's design: the search's stop and, for the long
+// designer, whose candidates take seconds, the search's progress callback,
+// which hears each exchange pass (kExchange); the classic's passes are too
+// quick to be worth telling.
+DesignControl CandidateControl(EquirippleMethod method, const DesignControl& control) {
+    if (method != EquirippleMethod::kLong) {
+        return DesignControl(control.StopToken());
+    }
+    return DesignControl(control.StopToken(), [&control](const DesignProgress& progress) {
+        control.Report(progress.stage, progress.done, progress.total, progress.spread);
+    });
+}
+
 // The trial of `length`; nothing when a stop cut the design short.
 std::optional<LengthTrial> DesignAndMeasure(const EquirippleLengthRequest& request,
                                             const std::array<BandSpec, 10>& bands,
                                             const std::vector<TargetBand>& targetBands, int length,
-                                            const std::stop_token& stop) {
+                                            const DesignControl& control) {
     SilentNotifier silent;
     const std::unique_ptr<CFirDesigner> designer =
         CandidateDesigner(request, bands, length, silent);
-    designer->SetControl(stop);
+    designer->SetControl(CandidateControl(CandidateMethod(request, length), control));
     if (designer->Validate(0) == 0) {
         return LengthTrial::Refused(length);
     }
@@ -170,8 +183,7 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     result.search = SearchShortestLength(
         result.estimate, range,
         [&](int length) {
-            return DesignAndMeasure(request, result.bands, result.targetBands, length,
-                                    control.StopToken());
+            return DesignAndMeasure(request, result.bands, result.targetBands, length, control);
         },
         control);
     return result;

@@ -64,12 +64,14 @@ std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>
 std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& request);
 
 // Searches lengths 3..LongestSearchedLength(request) (see SearchShortestLength),
-// each candidate designed by CandidateMethod. A request is refused (the result's
-// `error`) with the alternate designer, without any target, with a target on a
-// band out of range, when the specification with its new weights fails
-// validation at the estimate, or when no length parity can meet the targets. A stop requested on
-// `control` cancels the search between exchange passes (the outcome says `cancelled`); it hears the
-// search's progress (SearchShortestLength).
+// each candidate designed by CandidateMethod. A request is refused (the
+// result's `error`) with the alternate designer, without any target, with a
+// target on a band out of range, when the specification with its new weights
+// fails validation at the estimate, or when no length parity can meet the
+// targets. A stop requested on `control` cancels the search between exchange
+// passes (the outcome says `cancelled`); it hears the search's progress
+// (SearchShortestLength) and, between those reports, the exchange passes of
+// each candidate the long designer designs (kExchange, with the spread).
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
                                                    const DesignControl& control = {});
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -426,6 +427,37 @@ TEST(MinimumLengthSearchTest, ByLengthBelow512IsTheClassicSearch) {
     for (const auto& [length, trial] : named.search.trials) {
         ASSERT_TRUE(byLength.search.trials.contains(length)) << length;
         EXPECT_EQ(byLength.search.trials.at(length).deviations, trial.deviations) << length;
+    }
+}
+
+// A search passes on the exchange passes of its long candidates, which take
+// seconds, between its own reports of the designs made; classic candidates
+// tell only the search's reports.
+TEST(MinimumLengthSearchTest, LongCandidatesReportTheirExchangePasses) {
+    for (const EquirippleMethod method : {EquirippleMethod::kLong, EquirippleMethod::kClassic}) {
+        SCOPED_TRACE(method == EquirippleMethod::kLong ? "long" : "classic");
+        EquirippleLengthRequest request = NarrowLowpass(method);
+        request.bands[1].lowerEdge = 0.25;
+        request.targets[1] = 1e-3;
+        std::vector<DesignProgress> reports;
+        const EquirippleLengthResult result = FindEquirippleMinimumLength(
+            request, DesignControl(std::stop_token(), [&](const DesignProgress& progress) {
+                reports.push_back(progress);
+            }));
+        ASSERT_TRUE(result.search.shortest) << result.error;
+        int designs = 0;
+        int passes = 0;
+        for (const DesignProgress& report : reports) {
+            if (report.stage == DesignStage::kLengthSearch) {
+                EXPECT_EQ(report.done, ++designs);
+            } else {
+                ASSERT_EQ(report.stage, DesignStage::kExchange);
+                EXPECT_TRUE(std::isfinite(report.spread));
+                ++passes;
+            }
+        }
+        EXPECT_EQ(designs, result.search.DesignCount());
+        EXPECT_EQ(passes > 0, method == EquirippleMethod::kLong);
     }
 }
 
