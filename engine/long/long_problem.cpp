@@ -20,7 +20,7 @@ LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const B
     problem.r = RemezCoefficientCount(parameters.type, parameters.length);
     const bool antisymmetric = parameters.type != kBandpass;
     const bool odd = parameters.length % 2 == 1;
-    const double offset = kVanishingEdgeOffset / problem.r;
+    const double offset = 0.5 / (parameters.gridDensity * problem.r);
     for (int b = 0; b < parameters.bandCount; ++b) {
         const BandSpec& spec = bands[static_cast<size_t>(b)];
         if (spec.weight == 0.0) {

@@ -33,12 +33,12 @@ struct LongProblem {
 // The problem of a specification LongRemezSpecificationError accepts. Bands of
 // weight 0 are don't-care and left out. Where c vanishes on a band's edge (f = 0
 // for an antisymmetric filter; f = 0.5 for an even symmetric or odd
-// antisymmetric one) the edge moves inward by kVanishingEdgeOffset / r, as the
-// classic designer's grid, at its usual density of 16, starts one step inside:
-// the amplitude is forced to 0 there and no polynomial can do better.
+// antisymmetric one) the amplitude is forced to 0 and no polynomial can do
+// better there: the edge moves inward by the classic designer's grid step
+// 0.5 / (gridDensity r), onto the first point that designer's grid would
+// hold, so that both designers solve the same problem. (The grid density is
+// used for nothing else.)
 LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands);
-
-inline constexpr double kVanishingEdgeOffset = 0.5 / 16.0;
 
 // The same specification at another length of the same parity (3 <= length).
 LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSpec> bands,

@@ -38,7 +38,8 @@ public:
     // core. The taps do not depend on it.
     void SetThreadCount(int threads) { threadCount_ = threads; }
 
-    // gridDensity is validated as for the other designers and otherwise unused.
+    // gridDensity is validated as for the other designers; it places only the
+    // edges where the symmetry forces the amplitude to 0 (MakeLongProblem).
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
     void SetBand(int band, double lowerEdge, double upperEdge, double value,
                  double weight) override;

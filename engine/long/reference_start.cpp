@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kUnevenLastGap = 1.5;
+
 double Width(const LongBand& band) {
     return band.upper - band.lower;
 }
@@ -63,8 +65,12 @@ Reference UniformReference(const LongProblem& problem, int count) {
     Reference reference;
     size_t b = 0;
     double passed = 0.0;  // the widths of bands before b
+    // The last gap is kUnevenLastGap steps wide: a specification symmetric
+    // about the middle of its range (a Hilbert transformer on 0.05..0.45) would
+    // otherwise get a symmetric reference, whose levelled error is 0.
+    const double step = total / (count - 2 + kUnevenLastGap);
     for (int i = 0; i < count; ++i) {
-        const double position = total * i / (count - 1);
+        const double position = i == count - 1 ? total : step * i;
         while (b + 1 < problem.bands.size() && position > passed + Width(problem.bands[b])) {
             passed += Width(problem.bands[b]);
             ++b;

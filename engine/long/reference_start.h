@@ -5,8 +5,9 @@
 
 // Starting references for the exchange of a problem with r + 1 reference points.
 
-// count points spread evenly over the bands' joined frequency range, the first
-// on the lowest edge and the last on the highest. Requires bands of some width.
+// count >= 2 points spread evenly over the bands' joined frequency range, the
+// first on the lowest edge and the last on the highest, the last gap a little
+// wider than the others. Requires bands of some width.
 Reference UniformReference(const LongProblem& problem, int count);
 
 // The final reference of a shorter design of the same specification, scaled

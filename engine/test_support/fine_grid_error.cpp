@@ -46,12 +46,13 @@ double Amplitude(std::span<const double> taps, bool symmetric, double f) {
 
 }  // namespace
 
-double FineGridWeightedError(const RemezTestSpec& spec, std::span<const double> taps) {
+double FineGridWeightedError(const RemezTestSpec& spec, std::span<const double> taps,
+                             int pointsPerTap) {
     const RemezParameters& p = spec.parameters;
     const bool symmetric = p.type == kBandpass;
     const size_t n = taps.size();
     size_t size = 1;
-    while (size < 32 * n) {
+    while (size < 2 * n * static_cast<size_t>(pointsPerTap)) {
         size *= 2;
     }
     std::vector<Complex> data(size);

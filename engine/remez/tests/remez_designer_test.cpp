@@ -15,6 +15,7 @@
 #include "remez/remez_exchange.h"
 #include "test_support/design_log_text.h"
 #include "test_support/remez_test_spec.h"
+#include "test_support/scipy_reference.h"
 
 namespace {
 
@@ -27,51 +28,12 @@ const char kFailureSection[] =
     "; **************************************\r\n;";
 const char kDivisionSection[] = "; DIVISION BY ZERO ERROR - POSSIBLE REASON:\r\n";
 
-struct Specification {
-    std::string name;
-    int type = 1;
-    int length = 0;
-    int density = 16;
-    std::vector<BandSpec> bands;
-};
-
+using Specification = EquirippleSpecification;
 // A design by scipy.signal.remez (golden/make_classic_scipy_reference.py).
-struct ReferenceDesign {
-    Specification spec;
-    double tolerance = 0.0;
-    std::vector<double> taps;  // empty when scipy gave up
-    int failureIteration = 0;  // the pass at which scipy's deviation test stopped it
-};
+using ReferenceDesign = ScipyReferenceDesign;
 
 std::vector<ReferenceDesign> LoadReference() {
-    std::ifstream in(kGoldenDir + "classic_scipy_reference.txt");
-    std::vector<ReferenceDesign> designs;
-    std::string word;
-    while (in >> word) {
-        if (word == "#") {
-            std::getline(in, word);
-        } else if (word == "case") {
-            ReferenceDesign d;
-            int bandCount = 0;
-            in >> d.spec.name >> d.spec.type >> d.spec.length >> d.spec.density >> d.tolerance >>
-                bandCount;
-            d.spec.bands.resize(static_cast<size_t>(bandCount));
-            for (BandSpec& b : d.spec.bands) {
-                in >> b.lowerEdge >> b.upperEdge >> b.value >> b.weight;
-            }
-            designs.push_back(d);
-        } else if (word == "taps") {
-            int count = 0;
-            in >> count;
-            designs.back().taps.resize(static_cast<size_t>(count));
-            for (double& tap : designs.back().taps) {
-                in >> tap;
-            }
-        } else if (word == "failure_iteration") {
-            in >> designs.back().failureIteration;
-        }
-    }
-    return designs;
+    return LoadClassicScipyReference();
 }
 
 const ReferenceDesign& Reference(const std::string& name) {

@@ -1,0 +1,60 @@
+// Designs of thousands of taps: run in the release build only (label heavy).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "long/tests/long_design_fixture.h"
+
+namespace {
+
+// A design whose optimum weighted error was measured independently: the
+// published method's own taps re-measured on a 2^21-point FFT grid.
+struct PublishedOptimum {
+    const char* name;
+    int type;
+    int length;
+    std::vector<BandSpec> bands;
+    double optimum;
+};
+
+void PrintTo(const PublishedOptimum& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LongPublishedOptima : public testing::TestWithParam<PublishedOptimum> {};
+
+// Converged, and the taps' weighted error measured here on 16 points per tap
+// (and the band edges) is within 1 % of the optimum.
+TEST_P(LongPublishedOptima, ConvergeToTheOptimum) {
+    const PublishedOptimum& c = GetParam();
+    const RemezTestSpec spec = MakeRemezSpec(c.type, c.length, 16, c.bands);
+    const LongDesign design = DesignLong(spec);
+    ASSERT_TRUE(design.converged) << design.log.substr(0, 3000);
+    EXPECT_LE(design.spread, CLongRemezDesigner::kSpreadTolerance);
+    EXPECT_LE(FineGridWeightedError(spec, design.taps), 1.01 * c.optimum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, LongPublishedOptima,
+    testing::Values(
+        PublishedOptimum{"lowpass2003_weighted",
+                         kBandpass,
+                         2003,
+                         {{0.0, 0.4, 1.0, 1.0}, {0.405, 0.5, 0.0, 10.0}},
+                         4.57e-8},
+        PublishedOptimum{"bandstop4201",
+                         kBandpass,
+                         4201,
+                         {{0.0, 0.05, 1.0, 1.0}, {0.0525, 0.3, 0.0, 10.0}, {0.3025, 0.5, 1.0, 1.0}},
+                         2.13e-8},
+        PublishedOptimum{
+            "hilbert4001", kHilbertTransformer, 4001, {{0.0005, 0.4995, 1.0, 1.0}}, 5.66e-4},
+        PublishedOptimum{"lowpass16001",
+                         kBandpass,
+                         16001,
+                         {{0.0, 0.2, 1.0, 1.0}, {0.2 + 4.6 / 16001, 0.5, 0.0, 1.0}},
+                         1.03e-4}),
+    [](const testing::TestParamInfo<PublishedOptimum>& info) { return info.param.name; });
+
+}  // namespace
