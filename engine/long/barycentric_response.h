@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "long/parallel_ranges.h"
@@ -58,30 +59,20 @@ public:
 
     // P(x), x in -1..1; exactly the reference value on a reference abscissa.
     Real Evaluate(Real x) const {
-        // kLanes partial sums side by side, each over every kLanes-th point in
-        // a fixed order, so that the divisions issue together and the result
-        // does not depend on who evaluates.
-        constexpr size_t kLanes = 4;
-        Real p[kLanes] = {};
-        Real d[kLanes] = {};
-        bool onReference = false;
         const size_t n = x_.size();
-        const size_t whole = n - n % kLanes;
-        for (size_t k = 0; k < whole; k += kLanes) {
-            for (size_t i = 0; i < kLanes; ++i) {
-                const Real difference = x - x_[k + i];
+        Real p = 0;
+        Real d = 0;
+        bool onReference = false;
+        if constexpr (std::is_same_v<Real, double>) {
+            SumInPairs(x, p, d, onReference);
+        } else {
+            for (size_t k = 0; k < n; ++k) {
+                const Real difference = x - x_[k];
                 onReference |= difference == 0;
-                const Real c = lambda_[k + i] / difference;
-                d[i] += c;
-                p[i] += c * y_[k + i];
+                const Real c = lambda_[k] / difference;
+                d += c;
+                p += c * y_[k];
             }
-        }
-        for (size_t k = whole; k < n; ++k) {
-            const Real difference = x - x_[k];
-            onReference |= difference == 0;
-            const Real c = lambda_[k] / difference;
-            d[0] += c;
-            p[0] += c * y_[k];
         }
         if (onReference) {
             for (size_t k = 0; k < n; ++k) {
@@ -90,10 +81,51 @@ public:
                 }
             }
         }
-        return ((p[0] + p[1]) + (p[2] + p[3])) / ((d[0] + d[1]) + (d[2] + d[3]));
+        return p / d;
     }
 
 private:
+    // The sums of Evaluate in double, in four lanes (two pairs) over every
+    // fourth point in a fixed order, so that the divisions issue two at a time
+    // and the result does not depend on who evaluates.
+    void SumInPairs(double x, double& p, double& d, bool& onReference) const {
+        using Pair = double __attribute__((vector_size(16)));
+        using Mask = long long __attribute__((vector_size(16)));
+        const size_t n = x_.size();
+        const size_t whole = n - n % 4;
+        Pair p0 = {0.0, 0.0};
+        Pair p1 = p0;
+        Pair d0 = p0;
+        Pair d1 = p0;
+        Mask coincident = {0, 0};
+        const Pair at = {x, x};
+        for (size_t k = 0; k < whole; k += 4) {
+            const Pair x0 = {x_[k], x_[k + 1]};
+            const Pair x1 = {x_[k + 2], x_[k + 3]};
+            const Pair difference0 = at - x0;
+            const Pair difference1 = at - x1;
+            coincident |= (difference0 == 0.0) | (difference1 == 0.0);
+            const Pair c0 = Pair{lambda_[k], lambda_[k + 1]} / difference0;
+            const Pair c1 = Pair{lambda_[k + 2], lambda_[k + 3]} / difference1;
+            d0 += c0;
+            d1 += c1;
+            p0 += c0 * Pair{y_[k], y_[k + 1]};
+            p1 += c1 * Pair{y_[k + 2], y_[k + 3]};
+        }
+        double pTail = 0.0;
+        double dTail = 0.0;
+        for (size_t k = whole; k < n; ++k) {
+            const double difference = x - x_[k];
+            onReference |= difference == 0.0;
+            const double c = lambda_[k] / difference;
+            dTail += c;
+            pTail += c * y_[k];
+        }
+        onReference |= coincident[0] != 0 || coincident[1] != 0;
+        p = ((p0[0] + p0[1]) + (p1[0] + p1[1])) + pTail;
+        d = ((d0[0] + d0[1]) + (d1[0] + d1[1])) + dTail;
+    }
+
     // prod_{j != k} 2 (x_k - x_j) = mantissa x 2^exponent, |mantissa| in 0.5..1.
     void Product(size_t k, Real& mantissa, int& exponent) const {
         // Factors lie within 4 of 0 and are rarely below 1e-12, so eight of them

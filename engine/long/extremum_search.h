@@ -17,7 +17,7 @@
 // interpolant's derivative and at the pieces' ends, where the exact error is
 // then evaluated.
 
-inline constexpr int kPieceDegree = 6;
+inline constexpr int kPieceDegree = 5;
 
 template <typename Real>
 struct ErrorPoint {

@@ -1,5 +1,7 @@
 #include "long/long_design_run.h"
 
+#include <algorithm>
+
 #include "long/reference_start.h"
 
 int HalfLength(int length) {
@@ -18,8 +20,11 @@ LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSp
     };
     LongRun run;
     if (problem.r > kEvenStartCoefficients) {
-        const LongRun shorter = DesignInDouble(parameters, bands, HalfLength(length), settings,
-                                               control, [](const ExchangePass&) {});
+        // A start needs no more than the shape of the shorter optimum.
+        LongRunSettings startSettings = settings;
+        startSettings.tolerance = std::max(settings.tolerance, kStartTolerance);
+        const LongRun shorter = DesignInDouble(parameters, bands, HalfLength(length),
+                                               startSettings, control, [](const ExchangePass&) {});
         if (shorter.outcome.stopped) {
             run.outcome.stopped = true;
             return run;

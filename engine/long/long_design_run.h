@@ -28,6 +28,10 @@ struct LongRun {
 // At or below this many cosine coefficients a design starts evenly spread.
 inline constexpr int kEvenStartCoefficients = 64;
 
+// The spread to which the shorter designs of a start converge: their extremal
+// set is only the starting point of the next exchange, which converges fully.
+inline constexpr double kStartTolerance = 1e-2;
+
 // The length of the same parity at about half of `length`.
 int HalfLength(int length);
 
