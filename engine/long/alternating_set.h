@@ -9,15 +9,20 @@
 
 // The next reference from the candidates of the extremum search: of each run
 // of candidates whose errors have one sign the largest is kept, so that the
-// signs alternate; then, while there are more than `count`, the smallest is
-// dropped (an inner point together with the smaller of its neighbours, whose
-// signs would otherwise meet; one end when a single point is too many).
+// signs alternate. Then, while there are too many: with an odd excess one end
+// goes (when it is a single point, the end whose removal leaves the larger
+// levelled error, as dropFirst says: the smaller error alone would let an end
+// of the band come and go from pass to pass; otherwise the end of smaller
+// error), and with an even excess two neighbours go, the smallest point and
+// the smaller of its neighbours, whose signs would otherwise meet.
 //
-// candidates: ascending in frequency, finite errors; count: r + 1.
-// Returns the points ascending, or nothing when fewer than count alternate.
-template <typename Real>
+// candidates: ascending in frequency, finite errors; count: r + 1;
+// dropFirst(set): for a set of count + 1 points, whether to drop its first
+// rather than its last. Returns the points ascending, or nothing when fewer
+// than count alternate.
+template <typename Real, typename DropFirst>
 std::optional<std::vector<ErrorPoint<Real>>> AlternatingSet(
-    const std::vector<ErrorPoint<Real>>& candidates, size_t count) {
+    const std::vector<ErrorPoint<Real>>& candidates, size_t count, const DropFirst& dropFirst) {
     const auto sign = [](const ErrorPoint<Real>& p) { return p.error >= 0; };
     const auto size = [](const ErrorPoint<Real>& p) { return std::abs(p.error); };
     std::vector<ErrorPoint<Real>> set;
@@ -30,32 +35,28 @@ std::optional<std::vector<ErrorPoint<Real>>> AlternatingSet(
             set.push_back(p);
         }
     }
+    if (set.size() < count) {
+        return std::nullopt;
+    }
+    if ((set.size() - count) % 2 == 1) {
+        const bool first =
+            set.size() == count + 1 ? dropFirst(set) : size(set.front()) < size(set.back());
+        set.erase(first ? set.begin() : set.end() - 1);
+    }
     while (set.size() > count) {
-        if (set.size() == count + 1) {
-            if (size(set.front()) < size(set.back())) {
-                set.erase(set.begin());
-            } else {
-                set.pop_back();
-            }
-            continue;
-        }
         const auto smallest = std::min_element(
             set.begin(), set.end(), [&](const ErrorPoint<Real>& a, const ErrorPoint<Real>& b) {
                 return size(a) < size(b);
             });
-        if (smallest == set.begin() || smallest == set.end() - 1) {
-            set.erase(smallest);
-            continue;
+        auto first = smallest;
+        if (smallest == set.begin()) {
+            first = smallest;
+        } else if (smallest == set.end() - 1) {
+            first = smallest - 1;
+        } else if (size(*(smallest - 1)) < size(*(smallest + 1))) {
+            first = smallest - 1;
         }
-        // Its neighbours share a sign: the smaller of them goes with it.
-        const auto before = smallest - 1;
-        const auto after = smallest + 1;
-        const auto dropped = size(*before) < size(*after) ? before : after;
-        const auto first = std::min(dropped, smallest);
         set.erase(first, first + 2);
-    }
-    if (set.size() < count) {
-        return std::nullopt;
     }
     return set;
 }

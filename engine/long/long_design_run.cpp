@@ -23,8 +23,8 @@ LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSp
         // A start needs no more than the shape of the shorter optimum.
         LongRunSettings startSettings = settings;
         startSettings.tolerance = std::max(settings.tolerance, kStartTolerance);
-        const LongRun shorter = DesignInDouble(parameters, bands, HalfLength(length),
-                                               startSettings, control, [](const ExchangePass&) {});
+        const LongRun shorter = DesignInDouble(parameters, bands, HalfLength(length), startSettings,
+                                               control, [](const ExchangePass&) {});
         if (shorter.outcome.stopped) {
             run.outcome.stopped = true;
             return run;

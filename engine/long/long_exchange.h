@@ -32,6 +32,26 @@ struct ExchangeOutcome {
     bool brokeDown = false;  // a degenerate reference or too few alternating points
 };
 
+// For a set of r + 2 points: whether the levelled error of the set without
+// its first point is at least that without its last.
+template <typename Real>
+bool KeepsLargerLevelledErrorWithoutFirst(const LongProblem& problem,
+                                          const std::vector<ErrorPoint<Real>>& points,
+                                          int threads) {
+    std::vector<Real> x;
+    std::vector<Real> desired;
+    std::vector<Real> weight;
+    for (const ErrorPoint<Real>& p : points) {
+        const LongBand& band = problem.bands[static_cast<size_t>(p.band)];
+        x.push_back(std::cos(2 * std::numbers::pi_v<Real> * static_cast<Real>(p.f)));
+        desired.push_back(static_cast<Real>(problem.Desired(band, p.f)));
+        weight.push_back(static_cast<Real>(problem.Weight(band, p.f)));
+    }
+    const std::vector<ScaledProduct<Real>> products = BarycentricProducts(x, threads);
+    return LevelledErrorWithout(x, products, desired, weight, 0) >=
+           LevelledErrorWithout(x, products, desired, weight, x.size() - 1);
+}
+
 // Runs passes from `start` (r + 1 ascending points) until the spread of the
 // extremal errors is at most `tolerance`, for at most passLimit passes. Before
 // each pass it looks for a stop on `control`; after each it calls onPass.
@@ -72,7 +92,10 @@ ExchangeOutcome<Real> RunExchange(const LongProblem& problem, Reference start, i
                 return outcome;  // the last completed pass stands
             }
         }
-        const auto set = AlternatingSet(candidates, count);
+        const auto dropFirst = [&](const std::vector<ErrorPoint<Real>>& points) {
+            return KeepsLargerLevelledErrorWithoutFirst(problem, points, threads);
+        };
+        const auto set = AlternatingSet(candidates, count, dropFirst);
         if (!set) {
             outcome.brokeDown = true;
             break;

@@ -21,6 +21,7 @@ LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const B
     const bool antisymmetric = parameters.type != kBandpass;
     const bool odd = parameters.length % 2 == 1;
     const double offset = 0.5 / (parameters.gridDensity * problem.r);
+    std::vector<LongBand> collapsed;
     for (int b = 0; b < parameters.bandCount; ++b) {
         const BandSpec& spec = bands[static_cast<size_t>(b)];
         if (spec.weight == 0.0) {
@@ -34,10 +35,16 @@ LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const B
             band.upper = std::min(band.upper, 0.5 - offset);
         }
         if (band.upper < band.lower) {
-            // A band within the offset of a vanishing edge keeps one point.
-            band.lower = band.upper =
-                antisymmetric && spec.lowerEdge < offset ? offset : 0.5 - offset;
+            // Entirely where the amplitude is forced to 0: nothing to approximate,
+            // unless no other band is left.
+            collapsed.push_back(band);
+            continue;
         }
+        problem.bands.push_back(band);
+    }
+    if (problem.bands.empty() && !collapsed.empty()) {
+        LongBand& band = collapsed.front();
+        band.lower = band.upper = std::clamp(band.spec.lowerEdge, offset, 0.5 - offset);
         problem.bands.push_back(band);
     }
     return problem;

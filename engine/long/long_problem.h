@@ -37,7 +37,8 @@ struct LongProblem {
 // better there: the edge moves inward by the classic designer's grid step
 // 0.5 / (gridDensity r), onto the first point that designer's grid would
 // hold, so that both designers solve the same problem. (The grid density is
-// used for nothing else.)
+// used for nothing else.) A band that lies within that step of such an edge
+// is left out, unless it is the only band, which then keeps one point.
 LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands);
 
 // The same specification at another length of the same parity (3 <= length).
