@@ -12,6 +12,12 @@ designing process unless --clock wall is given.
 
 A table of cases is a list of Case rows; add another table (window designs:
 scipy.signal.firwin + freqz against window_benchmark) by appending to TABLES.
+
+With --long it runs instead the long-filter table: the lowpass 0..0.2 /
+(0.2 + 4.6/N)..0.5 at N = 1,001 to 16,001, our long designer on one thread
+(long_remez_benchmark) against scipy.signal.remez where scipy converges, each
+with the largest weighted error of its taps on 16 points per tap. Run it on one
+core, e.g. `taskset -c 0 /usr/bin/python3 bench/compare_scipy.py --long`.
 """
 import argparse
 import json
@@ -22,6 +28,7 @@ import subprocess
 import time
 import warnings
 
+import numpy
 import scipy.signal
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -114,14 +121,82 @@ TABLES = [("equiripple (scipy.signal.remez)", REMEZ_CASES),
           ("window method (scipy.signal.firwin + freqz on 2048 points)", WINDOW_CASES)]
 
 
-def time_ours(build_dir, program, benchmark, clock):
+def run_ours(build_dir, program, benchmark, clock):
+    """Seconds per design and the benchmark's counters."""
     out = subprocess.run(
         [os.path.join(build_dir, "bench", program), "--benchmark_filter=^%s$" % benchmark,
          "--benchmark_format=json", "--benchmark_min_time=0.2"],
         check=True, capture_output=True, text=True).stdout
     result = json.loads(out)["benchmarks"][0]
     seconds = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[result["time_unit"]]
-    return result["cpu_time" if clock == "cpu" else "real_time"] * seconds
+    return result["cpu_time" if clock == "cpu" else "real_time"] * seconds, result
+
+
+def time_ours(build_dir, program, benchmark, clock):
+    return run_ours(build_dir, program, benchmark, clock)[0]
+
+
+LONG_LENGTHS = [1001, 2001, 4001, 8001, 16001]
+
+
+def long_lowpass(length):
+    """scipy's design of the long-filter lowpass (its default 25 passes), or None when it fails."""
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        try:
+            return scipy.signal.remez(length, [0.0, 0.2, 0.2 + 4.6 / length, 0.5], [1.0, 0.0],
+                                      fs=1.0, grid_density=16)
+        except ValueError:
+            return None
+
+
+def long_lowpass_error(taps):
+    """The largest weighted error of lowpass taps on 16 points per tap plus the band edges."""
+    length = len(taps)
+    size = 1
+    while size < 32 * length:
+        size *= 2
+    f = numpy.arange(size // 2 + 1) / size
+    amplitude = numpy.real(numpy.fft.rfft(taps, size) * numpy.exp(1j * numpy.pi * f * (length - 1)))
+    stop = 0.2 + 4.6 / length
+    n = numpy.arange(length)
+    edges = [(0.2, 1.0), (stop, 0.0)]
+    edge_errors = [abs(numpy.sum(taps * numpy.cos(numpy.pi * e * (length - 1 - 2 * n))) - d)
+                   for e, d in edges]
+    return max(numpy.max(numpy.abs(amplitude[f <= 0.2] - 1.0)),
+               numpy.max(numpy.abs(amplitude[f >= stop])), *edge_errors)
+
+
+def long_table(args):
+    now = time.process_time if args.clock == "cpu" else time.perf_counter
+    ours = {n: [] for n in LONG_LENGTHS}
+    scipy_times = {n: [] for n in LONG_LENGTHS}
+    errors = {}
+    for _ in range(args.rounds):
+        for n in LONG_LENGTHS:
+            seconds, result = run_ours(args.build_dir, "long_remez_benchmark",
+                                       "BM_LongLowpass/N:%d/threads:1" % n, args.clock)
+            ours[n].append(seconds)
+            start = now()
+            taps = long_lowpass(n)
+            scipy_times[n].append(now() - start)
+            errors[n] = (result["measured_error"],
+                         None if taps is None else long_lowpass_error(taps))
+    print("long filters, lowpass 0-0.2 / (0.2 + 4.6/N)-0.5, one core, %s time in s, medians "
+          "of %d rounds" % (args.clock, args.rounds))
+    print("| N | long | long error | scipy | scipy error | long/scipy |")
+    print("|---|---|---|---|---|---|")
+    base = statistics.median(ours[LONG_LENGTHS[1]])
+    for n in LONG_LENGTHS:
+        mine = statistics.median(ours[n])
+        theirs = statistics.median(scipy_times[n])
+        ours_error, scipy_error = errors[n]
+        if scipy_error is None:
+            cells = ["fails (%.3f)" % theirs, "-", "-"]
+        else:
+            cells = ["%.3f" % theirs, "%.3e" % scipy_error, "%.2f" % (mine / theirs)]
+        print("| %d | %.3f | %.3e | %s |" % (n, mine, ours_error, " | ".join(cells)))
+    print("\n16,001 / 2,001 taps: %.1f x" % (statistics.median(ours[16001]) / base))
 
 
 def time_scipy(design, clock, min_seconds=0.2):
@@ -140,7 +215,11 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(REPO, "build", "release"))
     parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--clock", choices=["cpu", "wall"], default="cpu")
+    parser.add_argument("--long", action="store_true", help="the long-filter table only")
     args = parser.parse_args()
+    if args.long:
+        long_table(args)
+        return
 
     for title, cases in TABLES:
         columns = list(cases[0].ours)

@@ -30,6 +30,9 @@ public:
     // point k is (-1)^k delta. NaN when the reference was degenerate.
     Real Delta() const { return delta_; }
 
+    // P at reference abscissa k: desired_k + (-1)^k delta / weight_k.
+    Real ReferenceValue(size_t k) const { return y_[k]; }
+
     // P(x), x in -1..1; exactly the reference value on a reference abscissa.
     Real Evaluate(Real x) const {
         const size_t n = x_.size();

@@ -14,15 +14,31 @@ constexpr double kImaginaryTolerance = 1e-6;
 // that the colleague matrix is not divided by a rounding error.
 constexpr double kNegligibleCoefficient = 1e-13;
 
+// cos(pi m / n) for m = 0..2n - 1 and every degree n = 1..kMaxDegree: one
+// table, built once, instead of (n + 1)^2 cosines per piece.
+const std::vector<double>& CosineTable(int n) {
+    static const std::vector<std::vector<double>> tables = [] {
+        std::vector<std::vector<double>> all(kMaxDegree + 1);
+        for (int degree = 1; degree <= kMaxDegree; ++degree) {
+            for (int m = 0; m < 2 * degree; ++m) {
+                all[static_cast<size_t>(degree)].push_back(std::cos(std::numbers::pi * m / degree));
+            }
+        }
+        return all;
+    }();
+    return tables[static_cast<size_t>(n)];
+}
+
 // c_k of p(t) = sum c_k T_k(t) through the samples, k = 0..n.
 std::vector<double> ChebyshevCoefficients(std::span<const double> samples) {
     const int n = static_cast<int>(samples.size()) - 1;
+    const std::vector<double>& cosine = CosineTable(n);
     std::vector<double> c(static_cast<size_t>(n) + 1, 0.0);
     for (int k = 0; k <= n; ++k) {
         double sum = 0.0;
         for (int i = 0; i <= n; ++i) {
-            const double term = samples[static_cast<size_t>(i)] *
-                                std::cos(std::numbers::pi * (i * k % (2 * n)) / n);
+            const double term =
+                samples[static_cast<size_t>(i)] * cosine[static_cast<size_t>(i * k % (2 * n))];
             sum += (i == 0 || i == n) ? 0.5 * term : term;
         }
         c[static_cast<size_t>(k)] = sum * ((k == 0 || k == n) ? 1.0 : 2.0) / n;
@@ -41,6 +57,34 @@ std::vector<double> Derivative(const std::vector<double>& c) {
     d[0] *= 0.5;
     d.resize(n);
     return d;
+}
+
+// The colleague matrix of sum d_k T_k, k = 0..m (d_m != 0), whose eigenvalues
+// are its roots: x T_0 = T_1, x T_k = (T_{k-1} + T_{k+1}) / 2, and at a root
+// T_m = -sum_{k<m} d_k T_k / d_m.
+template <typename Matrix>
+Matrix Colleague(const std::vector<double>& d, int m) {
+    Matrix colleague = Matrix::Zero(m, m);
+    colleague(0, 1) = 1.0;
+    for (int k = 1; k < m - 1; ++k) {
+        colleague(k, k - 1) = 0.5;
+        colleague(k, k + 1) = 0.5;
+    }
+    colleague(m - 1, m - 2) = 0.5;
+    for (int k = 0; k < m; ++k) {
+        colleague(m - 1, k) -= d[static_cast<size_t>(k)] / (2.0 * d[static_cast<size_t>(m)]);
+    }
+    return colleague;
+}
+
+template <typename Matrix>
+void AddRealEigenvalues(const Matrix& matrix, std::vector<double>& roots) {
+    const auto eigenvalues = Eigen::EigenSolver<Matrix>(matrix, false).eigenvalues();
+    for (const std::complex<double>& z : eigenvalues) {
+        if (std::abs(z.imag()) < kImaginaryTolerance) {
+            roots.push_back(z.real());
+        }
+    }
 }
 
 }  // namespace
@@ -76,26 +120,17 @@ std::vector<double> InterpolantCriticalPoints(std::span<const double> samples) {
     if (m == 1) {
         roots.push_back(-d[0] / d[1]);
     } else {
-        // x T_0 = T_1, x T_k = (T_{k-1} + T_{k+1}) / 2, and at a root T_m is
-        // -sum_{k<m} d_k T_k / d_m.
-        // Sized on the stack: one solve per piece, thousands per pass.
-        using Colleague =
+        // One solve per piece, thousands per pass: the usual size is fixed at
+        // compile time, the others sized on the stack.
+        using Bounded =
             Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, kMaxDegree, kMaxDegree>;
-        Colleague colleague = Colleague::Zero(m, m);
-        colleague(0, 1) = 1.0;
-        for (int k = 1; k < m - 1; ++k) {
-            colleague(k, k - 1) = 0.5;
-            colleague(k, k + 1) = 0.5;
-        }
-        colleague(m - 1, m - 2) = 0.5;
-        for (int k = 0; k < m; ++k) {
-            colleague(m - 1, k) -= d[static_cast<size_t>(k)] / (2.0 * d[static_cast<size_t>(m)]);
-        }
-        const auto eigenvalues = Eigen::EigenSolver<Colleague>(colleague, false).eigenvalues();
-        for (const std::complex<double>& z : eigenvalues) {
-            if (std::abs(z.imag()) < kImaginaryTolerance) {
-                roots.push_back(z.real());
-            }
+        if (m == kUsualDerivativeDegree) {
+            AddRealEigenvalues(
+                Colleague<Eigen::Matrix<double, kUsualDerivativeDegree, kUsualDerivativeDegree>>(d,
+                                                                                                 m),
+                roots);
+        } else {
+            AddRealEigenvalues(Colleague<Bounded>(d, m), roots);
         }
     }
     std::vector<double> inside;

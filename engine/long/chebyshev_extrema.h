@@ -11,8 +11,10 @@
 // t_i = cos(pi i / n), i = 0..n (descending from 1 to -1).
 std::vector<double> ChebyshevPoints(int degree);
 
-// The largest interpolant degree InterpolantCriticalPoints takes.
+// The largest interpolant degree InterpolantCriticalPoints takes, and the
+// degree of the derivative it solves for fastest.
 inline constexpr int kMaxDegree = 16;
+inline constexpr int kUsualDerivativeDegree = 4;
 
 // samples: the function at ChebyshevPoints(n), 2 <= n = samples.size() - 1 <= kMaxDegree.
 // Returns the real roots in -1..1 of the derivative of the interpolant,

@@ -17,7 +17,10 @@
 // interpolant's derivative and at the pieces' ends, where the exact error is
 // then evaluated.
 
-inline constexpr int kPieceDegree = 5;
+// Four new samples per piece besides its ends. At degree 4 the extrema are
+// placed too coarsely for a spread of 1e-4: the deviation of a 2,001-tap
+// lowpass read 0.04 % below its taps' measured error.
+inline constexpr int kPieceDegree = kUsualDerivativeDegree + 1;
 
 template <typename Real>
 struct ErrorPoint {
@@ -36,6 +39,16 @@ Real WeightedError(const LongProblem& problem, const CBarycentricResponse<Real>&
            static_cast<Real>(problem.Weight(b, f));
 }
 
+// WeightedError at reference point k (frequency f, in band `band`), where P
+// takes its reference value exactly.
+template <typename Real>
+Real ReferenceError(const LongProblem& problem, const CBarycentricResponse<Real>& response,
+                    int band, double f, size_t k) {
+    const LongBand& b = problem.bands[static_cast<size_t>(band)];
+    return (response.ReferenceValue(k) - static_cast<Real>(problem.Desired(b, f))) *
+           static_cast<Real>(problem.Weight(b, f));
+}
+
 // The candidates for the next reference, ascending in frequency: every band
 // edge, every reference point and the critical points of every piece, each
 // with its exact error. reference: ascending, inside the bands. The pieces are
@@ -44,25 +57,42 @@ template <typename Real>
 std::vector<ErrorPoint<Real>> SearchExtrema(const LongProblem& problem,
                                             const CBarycentricResponse<Real>& response,
                                             const Reference& reference, int threads) {
-    // The ends of the pieces, band by band, ascending.
+    // The ends of the pieces, band by band, ascending, and which reference
+    // point each is (-1: none).
     std::vector<ErrorPoint<Real>> ends;
+    std::vector<long> onReference;
     size_t next = 0;
     for (int b = 0; b < static_cast<int>(problem.bands.size()); ++b) {
         const LongBand& band = problem.bands[static_cast<size_t>(b)];
         ends.push_back({band.lower, b, 0});
+        onReference.push_back(-1);
+        long upperReference = -1;
         for (; next < reference.size() && reference[next].band <= b; ++next) {
             const double f = reference[next].f;
-            if (reference[next].band == b && f > ends.back().f && f < band.upper) {
+            if (reference[next].band != b) {
+                continue;
+            }
+            if (f == band.lower) {
+                onReference.back() = static_cast<long>(next);
+            } else if (f == band.upper) {
+                upperReference = static_cast<long>(next);
+            } else if (f > ends.back().f && f < band.upper) {
                 ends.push_back({f, b, 0});
+                onReference.push_back(static_cast<long>(next));
             }
         }
         if (band.upper > band.lower) {
             ends.push_back({band.upper, b, 0});
+            onReference.push_back(upperReference);
         }
     }
     ForEachRange(ends.size(), threads, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
-            ends[i].error = WeightedError(problem, response, ends[i].band, ends[i].f);
+            // On a reference point P is its reference value: no sum needed.
+            ends[i].error = onReference[i] >= 0
+                                ? ReferenceError(problem, response, ends[i].band, ends[i].f,
+                                                 static_cast<size_t>(onReference[i]))
+                                : WeightedError(problem, response, ends[i].band, ends[i].f);
         }
     });
 

@@ -20,33 +20,45 @@ struct ScaledProduct {
 };
 
 // prod_{j != k} 2 (x_k - x_j) for every k of x (distinct abscissae in -1..1),
-// shared among `threads` threads.
+// shared among `threads` threads. Each product is a chain of dependent
+// multiplications over j in ascending order; kProductLanes of them run side by
+// side (a factor of exactly 1 standing in for j = k), which changes no result.
 template <typename Real>
 std::vector<ScaledProduct<Real>> BarycentricProducts(const std::vector<Real>& x, int threads) {
     // Factors lie within 4 of 0 and are rarely below 1e-12, so eight of them
     // cannot overflow or underflow between renormalisations.
-    constexpr int kFactorsPerRenormalisation = 8;
-    std::vector<ScaledProduct<Real>> products(x.size());
-    ForEachRange(x.size(), threads, [&](size_t begin, size_t end) {
-        for (size_t k = begin; k < end; ++k) {
-            Real product = 1;
-            int total = 0;
-            int pending = 0;
-            for (size_t j = 0; j < x.size(); ++j) {
-                if (j == k) {
-                    continue;
+    constexpr size_t kFactorsPerRenormalisation = 8;
+    constexpr size_t kProductLanes = 4;
+    const size_t n = x.size();
+    std::vector<ScaledProduct<Real>> products(n);
+    const size_t groups = (n + kProductLanes - 1) / kProductLanes;
+    ForEachRange(groups, threads, [&](size_t begin, size_t end) {
+        for (size_t group = begin; group < end; ++group) {
+            const size_t first = group * kProductLanes;
+            Real xk[kProductLanes];
+            Real product[kProductLanes];
+            int total[kProductLanes] = {};
+            for (size_t i = 0; i < kProductLanes; ++i) {
+                xk[i] = x[std::min(first + i, n - 1)];
+                product[i] = 1;
+            }
+            for (size_t j = 0; j < n; ++j) {
+                for (size_t i = 0; i < kProductLanes; ++i) {
+                    product[i] *= first + i == j ? Real(1) : 2 * (xk[i] - x[j]);
                 }
-                product *= 2 * (x[k] - x[j]);
-                if (++pending == kFactorsPerRenormalisation) {
-                    int e = 0;
-                    product = std::frexp(product, &e);
-                    total += e;
-                    pending = 0;
+                if ((j + 1) % kFactorsPerRenormalisation == 0) {
+                    for (size_t i = 0; i < kProductLanes; ++i) {
+                        int e = 0;
+                        product[i] = std::frexp(product[i], &e);
+                        total[i] += e;
+                    }
                 }
             }
-            int e = 0;
-            products[k].mantissa = std::frexp(product, &e);
-            products[k].exponent = total + e;
+            for (size_t i = 0; i < kProductLanes && first + i < n; ++i) {
+                int e = 0;
+                products[first + i].mantissa = std::frexp(product[i], &e);
+                products[first + i].exponent = total[i] + e;
+            }
         }
     });
     return products;

@@ -10,7 +10,7 @@
 #include "remez/remez_validation.h"
 
 // The double-precision design of one length with its start: the reference of
-// a design at about half the length, scaled (ReferenceScaledStart), down to a
+// a design at about half the length, scaled (ScaledReference), down to a
 // length small enough to start evenly spread; the even start where the shorter
 // design or the scaled start's exchange fails.
 

@@ -55,3 +55,30 @@ inline size_t PowerOfTwoAtLeast(size_t n) {
     }
     return p;
 }
+
+// The transform of real values x zero-padded to size = 2^m >= 2 points, bins
+// 0..size / 2 (the rest mirror them), through one complex transform of half
+// the size: the even and odd values as real and imaginary parts, then split.
+// x.size() <= size.
+template <typename Real>
+std::vector<std::complex<Real>> RealTransform(const std::vector<Real>& x, size_t size) {
+    const size_t half = size / 2;
+    std::vector<std::complex<Real>> z(half);
+    for (size_t i = 0; i < x.size(); ++i) {
+        z[i / 2] += i % 2 == 0 ? std::complex<Real>(x[i], 0) : std::complex<Real>(0, x[i]);
+    }
+    TransformInPlace(z);
+    std::vector<std::complex<Real>> bins(half + 1);
+    const Real pi = std::numbers::pi_v<Real>;
+    for (size_t k = 0; k <= half; ++k) {
+        const std::complex<Real> a = z[k % half];
+        const std::complex<Real> b = std::conj(z[(half - k) % half]);
+        const std::complex<Real> even = (a + b) / Real(2);
+        const std::complex<Real> odd = (a - b) / std::complex<Real>(0, 2);
+        const Real angle = -2 * pi * static_cast<Real>(k) / static_cast<Real>(size);
+        const std::complex<Real> w{std::cos(angle), std::sin(angle)};
+        bins[k] = even + std::complex<Real>{w.real() * odd.real() - w.imag() * odd.imag(),
+                                            w.real() * odd.imag() + w.imag() * odd.real()};
+    }
+    return bins;
+}

@@ -46,9 +46,14 @@ public:
     // The other designers' rules with a length of 3..kMaxLength and no grid.
     int Validate(int storeMessage) override;
 
-    // Requires a specification Validate accepts. Writes one line per exchange
-    // pass, the start and the precision, the report with the measured error and
-    // the coefficients to `log`; returns length + 5 taps.
+    // Requires a specification Validate accepts. Writes one line per pass of
+    // the exchange that made the taps, the start and the precision, the report
+    // with the measured error and the coefficients to `log`; returns length + 5
+    // taps. The log is written at the end, so a stopped design writes nothing.
+    // Every exchange, the shorter designs of the start included, looks for a
+    // stop before each pass; only the full-length exchanges (double, then long
+    // double when it runs) report their passes to the control, as done of
+    // kMaxPasses with the spread after the pass.
     double* Design(DesignLog& log, int bitWidth) override;
 
     // Not converged when the exchange ended above kSpreadTolerance, or when the

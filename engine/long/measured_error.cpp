@@ -34,11 +34,8 @@ MeasuredError MeasureWeightedError(const LongProblem& problem, std::span<const d
     const bool symmetric = problem.type == kBandpass;
     const size_t n = taps.size();
     const size_t size = PowerOfTwoAtLeast(32 * n);
-    std::vector<std::complex<double>> data(size);
-    for (size_t i = 0; i < n; ++i) {
-        data[i] = taps[i];
-    }
-    TransformInPlace(data);
+    const std::vector<std::complex<double>> data =
+        RealTransform(std::vector<double>(taps.begin(), taps.end()), size);
 
     MeasuredError measured;
     const auto take = [&](double error) {
