@@ -11,6 +11,7 @@ endif()
 set(TAPFORGE_TSAN_TESTS
   replacing_file_test  # two writers and a reader on one file, each on a std::thread
   pipeline_tests       # a design stopped from another thread
+  long_remez_designer_test  # the long designer's passes on many threads, a stop from another
 )
 
 # tapforge_add_gtest(<name> LINK <libraries>... SOURCES <sources>...) : an engine test, one

@@ -10,11 +10,11 @@
 // The next reference from the candidates of the extremum search: of each run
 // of candidates whose errors have one sign the largest is kept, so that the
 // signs alternate. Then, while there are too many: with an odd excess one end
-// goes (when it is a single point, the end whose removal leaves the larger
-// levelled error, as dropFirst says: the smaller error alone would let an end
-// of the band come and go from pass to pass; otherwise the end of smaller
-// error), and with an even excess two neighbours go, the smallest point and
-// the smaller of its neighbours, whose signs would otherwise meet.
+// goes (for a single point too many, the end whose removal leaves the larger
+// levelled error, as dropFirst says, since the exchange converges by raising
+// that error; for more, the end of smaller error), and with an even excess two
+// neighbours go, the smallest point and the smaller of its neighbours, whose
+// signs would otherwise meet.
 //
 // candidates: ascending in frequency, finite errors; count: r + 1;
 // dropFirst(set): for a set of count + 1 points, whether to drop its first
@@ -48,14 +48,11 @@ std::optional<std::vector<ErrorPoint<Real>>> AlternatingSet(
             set.begin(), set.end(), [&](const ErrorPoint<Real>& a, const ErrorPoint<Real>& b) {
                 return size(a) < size(b);
             });
-        auto first = smallest;
-        if (smallest == set.begin()) {
-            first = smallest;
-        } else if (smallest == set.end() - 1) {
-            first = smallest - 1;
-        } else if (size(*(smallest - 1)) < size(*(smallest + 1))) {
-            first = smallest - 1;
-        }
+        // The pair starts at the smallest point or at its left neighbour.
+        const bool withLeft =
+            smallest != set.begin() &&
+            (smallest == set.end() - 1 || size(*(smallest - 1)) < size(*(smallest + 1)));
+        const auto first = withLeft ? smallest - 1 : smallest;
         set.erase(first, first + 2);
     }
     return set;

@@ -32,28 +32,62 @@ TapsOfResponse TapsOf(const CBarycentricResponse<Real>& response, const LongProb
     TapsOfResponse result;
     result.half =
         ImpulseHalf(CosineCoefficients(response, r, threads), r, antisymmetric, n % 2 == 1);
-    result.taps.assign(static_cast<size_t>(n), 0.0);
-    for (int j = 1; j <= r; ++j) {
-        const double tap = result.half[static_cast<size_t>(j)];
-        result.taps[static_cast<size_t>(j - 1)] = tap;
-        result.taps[static_cast<size_t>(n - j)] = antisymmetric ? -tap : tap;
-    }
-    if (antisymmetric && n % 2 == 1) {
-        result.taps[static_cast<size_t>(r)] = 0.0;
-    }
+    result.taps = MirroredTaps(result.half, r, n, antisymmetric);
     result.measured = MeasureWeightedError(problem, result.taps);
     return result;
 }
 
-// The figures of an exchange's last pass: passes, deviation, spread (NaN
-// deviation and spread when it completed none).
+// What an exchange's outcome gives: its taps, its passes and whether it
+// converged with taps that hold its deviation.
+struct Made {
+    TapsOfResponse taps;
+    std::vector<ExchangePass> passes;
+    ExchangePass last;  // 0 passes, NaN deviation and spread when none completed
+    bool converged = false;
+};
+
 template <typename Real>
-ExchangePass LastPass(const ExchangeOutcome<Real>& outcome) {
+Made MadeBy(const ExchangeOutcome<Real>& outcome, const LongProblem& problem, int threads) {
+    Made made;
+    made.passes = outcome.passes;
     if (outcome.passes.empty()) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        return {0, nan, nan};
+        made.last = {0, nan, nan};
+        made.taps.half.assign(static_cast<size_t>(problem.r) + 2, 0.0);
+        made.taps.taps.assign(static_cast<size_t>(problem.length), 0.0);
+        made.taps.measured = MeasureWeightedError(problem, made.taps.taps);
+        return made;
     }
-    return outcome.passes.back();
+    made.last = outcome.passes.back();
+    made.taps = TapsOf(outcome.response, problem, threads);
+    made.converged =
+        outcome.converged &&
+        made.taps.measured.error <= CLongRemezDesigner::kMeasuredErrorMargin * made.last.deviation;
+    return made;
+}
+
+// The log's contents for the design `made`; taps: the N returned taps.
+LongReport ReportOf(const Made& made, bool referenceScaled, bool extendedPrecision,
+                    const RemezParameters& parameters, std::span<const BandSpec> bands,
+                    std::span<const double> taps, int bitWidth) {
+    LongReport report;
+    report.passes = made.passes;
+    report.referenceScaled = referenceScaled;
+    report.extendedPrecision = extendedPrecision;
+    report.failed = !made.converged;
+    report.passCount = made.last.pass;
+    report.deviation = made.last.deviation;
+    report.spread = made.last.spread;
+    report.measuredError = made.taps.measured.error;
+    report.measuredPoints = made.taps.measured.points;
+    report.table.parameters = parameters;
+    report.table.bands = bands;
+    report.table.impulseHalf = made.taps.half;
+    report.table.coefficientCount = RemezCoefficientCount(parameters.type, parameters.length);
+    report.table.deviation = made.last.deviation;
+    report.table.bitWidth = bitWidth;
+    report.table.taps = taps;
+    return report;
 }
 
 }  // namespace
@@ -98,21 +132,9 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
         stopped_ = true;
         return taps_.data();
     }
-    const bool completed = !run.outcome.passes.empty();
-    TapsOfResponse made;
-    if (completed) {
-        made = TapsOf(run.outcome.response, problem, threads);
-    } else {
-        made.half.assign(static_cast<size_t>(problem.r) + 2, 0.0);
-        made.taps.assign(static_cast<size_t>(n), 0.0);
-        made.measured = MeasureWeightedError(problem, made.taps);
-    }
-    ExchangePass last = LastPass(run.outcome);
-    std::vector<ExchangePass> passes = run.outcome.passes;
-    bool converged =
-        run.outcome.converged && made.measured.error <= kMeasuredErrorMargin * last.deviation;
+    Made made = MadeBy(run.outcome, problem, threads);
     extendedPrecision_ = false;
-    if (!converged && completed) {
+    if (!made.converged && !made.passes.empty()) {
         // Where double is not enough, the long double exchange starts from the
         // extremal set the double one ended with.
         const ExchangeOutcome<long double> extended =
@@ -123,41 +145,21 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
             return taps_.data();
         }
         if (!extended.passes.empty()) {
-            made = TapsOf(extended.response, problem, threads);
-            last = LastPass(extended);
-            passes = extended.passes;
-            converged =
-                extended.converged && made.measured.error <= kMeasuredErrorMargin * last.deviation;
+            made = MadeBy(extended, problem, threads);
             extendedPrecision_ = true;
         }
     }
-    passes_ = last.pass;
-    deviation_ = last.deviation;
-    spread_ = last.spread;
-    measuredError_ = made.measured.error;
-    converged_ = converged;
-
+    passes_ = made.last.pass;
+    deviation_ = made.last.deviation;
+    spread_ = made.last.spread;
+    measuredError_ = made.taps.measured.error;
+    converged_ = made.converged;
     for (int i = 0; i < n; ++i) {
-        taps_[static_cast<size_t>(i)] = QuantizeTap(made.taps[static_cast<size_t>(i)]);
+        taps_[static_cast<size_t>(i)] = QuantizeTap(made.taps.taps[static_cast<size_t>(i)]);
     }
-    LongReport longReport;
-    longReport.passes = passes;
-    longReport.referenceScaled = run.referenceScaled;
-    longReport.extendedPrecision = extendedPrecision_;
-    longReport.failed = !converged_;
-    longReport.passCount = passes_;
-    longReport.deviation = deviation_;
-    longReport.spread = spread_;
-    longReport.measuredError = measuredError_;
-    longReport.measuredPoints = made.measured.points;
-    longReport.table.parameters = parameters_;
-    longReport.table.bands = bands_;
-    longReport.table.impulseHalf = made.half;
-    longReport.table.coefficientCount = problem.r;
-    longReport.table.deviation = deviation_;
-    longReport.table.bitWidth = bitWidth;
-    longReport.table.taps = std::span<const double>(taps_.data(), static_cast<size_t>(n));
-    WriteLongReport(log, longReport);
+    const std::span<const double> taps(taps_.data(), static_cast<size_t>(n));
+    WriteLongReport(log, ReportOf(made, run.referenceScaled, extendedPrecision_, parameters_,
+                                  bands_, taps, bitWidth));
     return taps_.data();
 }
 

@@ -24,9 +24,10 @@ struct LongReport {
     ClassicReport table;
 };
 
-// The DEVIATION row of the band table: small deviations of long filters would
-// print as 0.000000 in the other rows' "%11f".
-inline constexpr const char* kLongDeviationFormat = "%13E ";
+// The DEVIATION row of the band table: the classic's "%11f   " with the
+// conversion %13E, since small deviations of long filters would print as
+// 0.000000 in "%11f".
+inline constexpr const char* kLongDeviationFormat = "%13E   ";
 
 // Writes one ";PASS" line per pass, the START and PRECISION lines, the failure
 // section when there is one, the classic report's head, impulse response and

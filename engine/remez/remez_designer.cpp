@@ -71,13 +71,9 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     passes_ = std::min(exchange.IterationCount(), CRemezExchange::kMaxPasses);
 
     const std::vector<double> h = ImpulseHalf(exchange.Alpha(), r, antisymmetric, odd);
-    for (int j = 1; j <= r; ++j) {
-        const double tap = h[static_cast<size_t>(j)];
-        taps_[static_cast<size_t>(j - 1)] = QuantizeTap(tap);
-        taps_[static_cast<size_t>(n - j)] = QuantizeTap(antisymmetric ? -tap : tap);
-    }
-    if (antisymmetric && odd) {
-        taps_[static_cast<size_t>(r)] = 0.0;
+    const std::vector<double> taps = MirroredTaps(h, r, n, antisymmetric);
+    for (int i = 0; i < n; ++i) {
+        taps_[static_cast<size_t>(i)] = QuantizeTap(taps[static_cast<size_t>(i)]);
     }
 
     ClassicReport report;

@@ -38,3 +38,17 @@ std::vector<double> ImpulseHalf(const std::vector<double>& alpha, int r, bool an
     }
     return h;
 }
+
+std::vector<double> MirroredTaps(const std::vector<double>& half, int r, int length,
+                                 bool antisymmetric) {
+    std::vector<double> taps(static_cast<std::size_t>(length), 0.0);
+    for (int j = 1; j <= r; ++j) {
+        const double tap = half[static_cast<std::size_t>(j)];
+        taps[static_cast<std::size_t>(j - 1)] = tap;
+        taps[static_cast<std::size_t>(length - j)] = antisymmetric ? -tap : tap;
+    }
+    if (antisymmetric && length % 2 == 1) {
+        taps[static_cast<std::size_t>(r)] = 0.0;
+    }
+    return taps;
+}

@@ -12,3 +12,9 @@
 // small that two assignments address the same H, the later stands.
 std::vector<double> ImpulseHalf(const std::vector<double>& alpha, int r, bool antisymmetric,
                                 bool odd);
+
+// The N = length taps of the half H(1..r + 1) from ImpulseHalf: H(j) at j - 1
+// and its mirror at N - j (negated for an antisymmetric filter), the centre
+// tap of an odd antisymmetric filter 0.
+std::vector<double> MirroredTaps(const std::vector<double>& half, int r, int length,
+                                 bool antisymmetric);

@@ -12,24 +12,37 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// A textbook recursive decimation in time, unlike the designers' iterative one.
+// A textbook iterative decimation in frequency (the designers' transform is
+// one in time): natural order in, bit-reversed order out, then reordered.
 void Fft(std::vector<Complex>& a) {
     const size_t n = a.size();
-    if (n == 1) {
-        return;
+    for (size_t half = n / 2; half >= 1; half /= 2) {
+        const Complex step = std::polar(1.0, -std::numbers::pi / static_cast<double>(half));
+        for (size_t start = 0; start < n; start += 2 * half) {
+            Complex w = 1.0;
+            for (size_t k = 0; k < half; ++k) {
+                const Complex u = a[start + k];
+                const Complex v = a[start + k + half];
+                a[start + k] = u + v;
+                a[start + k + half] = (u - v) * w;
+                // Every 64th factor fresh from its angle, so that the
+                // recurrence's rounding does not build up.
+                w = (k + 1) % 64 == 0
+                        ? std::polar(1.0, -std::numbers::pi * static_cast<double>(k + 1) /
+                                              static_cast<double>(half))
+                        : w * step;
+            }
+        }
     }
-    std::vector<Complex> even(n / 2);
-    std::vector<Complex> odd(n / 2);
-    for (size_t i = 0; i < n / 2; ++i) {
-        even[i] = a[2 * i];
-        odd[i] = a[2 * i + 1];
-    }
-    Fft(even);
-    Fft(odd);
-    for (size_t k = 0; k < n / 2; ++k) {
-        const Complex t = std::polar(1.0, -2.0 * std::numbers::pi * k / n) * odd[k];
-        a[k] = even[k] + t;
-        a[k + n / 2] = even[k] - t;
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(a[i], a[j]);
+        }
     }
 }
 

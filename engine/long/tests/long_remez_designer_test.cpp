@@ -203,7 +203,7 @@ TEST(LongLog, HasTheSpecifiedLinesAndTheReturnedTaps) {
         EXPECT_NE(log.find(";FILTER LENGTH = 35\r\n"), std::string::npos);
         EXPECT_EQ(CountOccurrences(log, ";H("), 18);
         char deviation[40];
-        std::snprintf(deviation, sizeof deviation, "\r\n;DEVIATION          %13E ",
+        std::snprintf(deviation, sizeof deviation, "\r\n;DEVIATION          %13E   ",
                       design.deviation);
         EXPECT_NE(log.find(deviation), std::string::npos);
         char measured[80];
@@ -230,6 +230,23 @@ TEST(LongLog, LongerDesignStartsByReferenceScaling) {
     ASSERT_TRUE(design.converged);
     EXPECT_NE(design.log.find("\r\n;START: REFERENCE SCALING\r\n;PRECISION: DOUBLE\r\n"),
               std::string::npos);
+}
+
+// At 251 taps this lowpass's optimum (2.7e-10) is close enough to double's
+// rounding that the double exchange's taps miss their deviation by more than
+// 1 %; the long double exchange, started from the double one's extremal set,
+// holds it.
+TEST(LongPrecision, ExtendedWhereDoubleMissesTheDeviation) {
+    const RemezTestSpec spec =
+        MakeRemezSpec(kBandpass, 251, 16, {{0.0, 0.2, 1.0, 1.0}, {0.25, 0.5, 0.0, 1.0}});
+    const LongDesign design = DesignLong(spec);
+    ASSERT_TRUE(design.converged);
+    EXPECT_TRUE(design.extendedPrecision);
+    EXPECT_NE(design.log.find("\r\n;START: REFERENCE SCALING\r\n;PRECISION: LONG DOUBLE\r\n"),
+              std::string::npos);
+    EXPECT_EQ(CountOccurrences(design.log, ";PASS "), design.passes);
+    EXPECT_LE(design.measuredError, 1.01 * design.deviation);
+    EXPECT_LE(FineGridWeightedError(spec, design.taps, kDensePoints), 1.01 * design.deviation);
 }
 
 // The pieces are shared among threads; the taps must not depend on how many.
