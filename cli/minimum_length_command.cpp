@@ -11,6 +11,7 @@
 #include "spec/fir_file.h"
 #include "spec_input.h"
 #include "target_check.h"
+#include "terminal_progress.h"
 #include "window_minimum_length_command.h"
 
 namespace {
@@ -51,8 +52,8 @@ void Report(const EquirippleLengthResult& result, const std::array<std::string, 
         }
         err << '\n';
     } else {
-        err << "No length up to 512 meets the targets; the closest design has " << search.best
-            << " taps\n";
+        err << "No length up to " << result.longest << " meets the targets; the closest design has "
+            << search.best << " taps\n";
     }
     const LengthTrial& best = search.Best();
     for (size_t i = 0; i < result.targetBands.size(); ++i) {
@@ -75,12 +76,16 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     std::string error;
-    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(*read, error);
+    std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(*read, error);
     if (!request) {
         io.err << "tapforge-cli: " << error << '\n';
         return kExitUsageOrFile;
     }
-    const EquirippleLengthResult result = FindEquirippleMinimumLength(*request);
+    request->method = options.engine;  // none: classic up to 512 taps, long above
+    TerminalProgress progress(io.err, io.errIsTerminal);
+    const EquirippleLengthResult result = FindEquirippleMinimumLength(
+        *request, DesignControl(std::stop_token(), progress.Callback()));
+    progress.Finish();
     if (!result.error.empty()) {
         io.err << result.error << '\n';
         return kExitRefused;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -58,6 +59,20 @@ std::string EngineRemezLog(const fs::path& specFile, bool alternate, int bitWidt
     return EngineRemezDesign(specFile, alternate, bitWidth).log;
 }
 
+std::string EngineEquirippleLog(const fs::path& specFile, EquirippleMethod method, int bitWidth) {
+    RemezSpec spec;
+    std::ifstream in(specFile, std::ios::binary);
+    ReadFirFile(in, spec);
+    NoticeCollector notices;
+    const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(method, notices);
+    PassSpecToDesigner(spec, *designer);
+    EXPECT_EQ(designer->Validate(1), 1) << designer->GetErrorText();
+    std::ostringstream log(std::ios::binary);
+    DesignLog designLog(log);
+    designer->Design(designLog, bitWidth);
+    return log.str();
+}
+
 bool SetprivIsAvailable() {
     const char* searchPath = std::getenv("PATH");
     std::istringstream folders(searchPath != nullptr ? searchPath : "");
@@ -94,7 +109,7 @@ LogParts SplitLog(const std::string& log) {
 
 }  // namespace
 
-void ExpectSameLog(const std::string& actual, const std::string& expected) {
+void ExpectSameLog(const std::string& actual, const std::string& expected, double relative) {
     if (!RunsWindowsProgram()) {
         EXPECT_EQ(actual, expected);
         return;
@@ -115,7 +130,7 @@ void ExpectSameLog(const std::string& actual, const std::string& expected) {
             continue;
         }
         EXPECT_NEAR(got.numbers[i], want.numbers[i],
-                    1e-9 * std::abs(want.numbers[i]) + 1e-12 * largest)
+                    relative * std::abs(want.numbers[i]) + 1e-12 * largest)
             << "number " << i + 1 << " of the log, after \"" << want.texts[i] << '"';
     }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "spec/equiripple_designer.h"
+
 // What a finished run of the program gave.
 struct CliRun {
     int status;  // exit status, -1 when the program did not exit normally
@@ -33,6 +35,10 @@ struct EngineDesign {
 EngineDesign EngineRemezDesign(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 std::string EngineRemezLog(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 
+// The log of a .fir file designed directly by the designer of `method`.
+std::string EngineEquirippleLog(const std::filesystem::path& specFile, EquirippleMethod method,
+                                int bitWidth);
+
 // Whether the tests run the Windows build of the program under wine instead of
 // the build's own: TAPFORGE_WINDOWS_CLI_LAUNCHER names a command that starts it.
 bool RunsWindowsProgram();
@@ -43,10 +49,16 @@ bool RunsWindowsProgram();
 // digits a log prints of rounding noise (taps that are ideally 0, deviations
 // printed to their last integer digit). There the text between the numbers must
 // still be the same bytes (a number's sign may take the place of a padding
-// space), and each number lie within 1e-9 of the engine's, relative to it, or
-// 1e-12 relative to the largest number of the log (a ripple in dB deep in the
-// noise, below -250 dB, may be any such figure).
-void ExpectSameLog(const std::string& actual, const std::string& expected);
+// space), and each number lie within `relative` of the engine's, relative to
+// it, or 1e-12 relative to the largest number of the log (a ripple in dB deep in
+// the noise, below -250 dB, may be any such figure).
+inline constexpr double kLogRelative = 1e-9;
+// The `relative` of a long design's log: its exchange carries the last bit's
+// difference through hundreds of operations, so that a figure printed to seven
+// digits may end one unit apart.
+inline constexpr double kLongLogRelative = 2e-6;
+void ExpectSameLog(const std::string& actual, const std::string& expected,
+                   double relative = kLogRelative);
 
 // The user and group ids of "nobody", whom RunAsNobody runs the program as.
 inline constexpr uid_t kNobody = 65534;
