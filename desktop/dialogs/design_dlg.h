@@ -19,6 +19,7 @@
 #include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
+#include "dialogs/target_field.h"
 #include "display/lumen_data_window.h"
 #include "length/minimum_bitwidth.h"
 #include "spec/design_values.h"
@@ -141,11 +142,10 @@ protected:
         }
     }
 
-    // Shows what a design achieved against spec_'s targets beside them (nullptr:
-    // nothing, as after a Load), with the float twin's figures of integer taps
-    // (`floatCheck`, the same targets; nullptr: none) as the cells' tooltips.
-    virtual void ShowAchieved(const RequirementCheck* check,
-                              const RequirementCheck* floatCheck = nullptr) = 0;
+    // Shows what a design achieved against spec_'s targets beside them (no
+    // check: nothing, as after a Load), with the float twin's figures of
+    // integer taps as the cells' tooltips, marked where missed or unconverged.
+    virtual void ShowAchieved(const DesignAchievement& achieved) = 0;
 
     // What "Design" designs (and a live plot shows) of `spec` with the
     // dialog's other values as read last: the engine's request of its designer
@@ -185,7 +185,8 @@ protected:
                 }
             });
         if (outcome.check) {
-            ShowAchieved(&*outcome.check, outcome.floatCheck ? &*outcome.floatCheck : nullptr);
+            ShowAchieved({&*outcome.check, outcome.floatCheck ? &*outcome.floatCheck : nullptr,
+                          outcome.converged});
         }
     }
 
@@ -312,7 +313,7 @@ private:
             spec_ = RememberedSpec();
             WriteControls();
             UpdateValueLabels();
-            ShowAchieved(nullptr);
+            ShowAchieved({});
             DesignLive();
         }
     }
@@ -327,8 +328,9 @@ private:
             live_ = std::make_unique<CLiveDesign>(
                 *this, host_.Session(), [this](const DesignPipelineOutcome& shown) {
                     if (shown.check) {
-                        ShowAchieved(&*shown.check,
-                                     shown.floatCheck ? &*shown.floatCheck : nullptr);
+                        ShowAchieved({&*shown.check,
+                                      shown.floatCheck ? &*shown.floatCheck : nullptr,
+                                      !shown.nonConvergence});
                     }
                 });
         }
