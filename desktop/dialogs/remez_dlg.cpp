@@ -86,8 +86,12 @@ std::optional<int> CRemezDlg::TypedLength() const {
     return length;
 }
 
-void CRemezDlg::FollowLength(int length) {
-    const bool beyondExchange = length > kExchangeMaxLength;
+void CRemezDlg::FollowTypedLength() {
+    const std::optional<int> length = TypedLength();
+    if (!length) {
+        return;
+    }
+    const bool beyondExchange = *length > kExchangeMaxLength;
     if (beyondExchange) {
         CheckBox(kRemezLongCheckId)->setChecked(true);
         CheckBox(kRemezAlternateCheckId)->setChecked(false);
@@ -102,15 +106,13 @@ void CRemezDlg::OnTextChanged(int id) {
     }
     if (const std::optional<int> length = TypedLength()) {
         SetSliderPositionQuietly(kRemezFilterLengthSliderId, *length);
-        FollowLength(*length);
     }
+    FollowTypedLength();
 }
 
 void CRemezDlg::UpdateValueLabels() {
     CDesignDlg::UpdateValueLabels();
-    if (const std::optional<int> length = TypedLength()) {
-        FollowLength(*length);
-    }
+    FollowTypedLength();
     EnableBandRows();
 }
 
@@ -128,9 +130,8 @@ void CRemezDlg::EnableBandRows() {
 void CRemezDlg::OnSliderMoved(int id) {
     CDesignDlg::OnSliderMoved(id);
     if (id == kRemezFilterLengthSliderId) {
-        const int length = SliderPosition(id);
-        SetControlTextQuietly(kRemezFilterLengthBoxId, QString::number(length));
-        FollowLength(length);
+        SetControlTextQuietly(kRemezFilterLengthBoxId, QString::number(SliderPosition(id)));
+        FollowTypedLength();
     } else if (id == kRemezBandCountSliderId) {
         EnableBandRows();
     }
@@ -154,9 +155,7 @@ void CRemezDlg::OnClicked(int id) {
         if (CheckBox(id)->isChecked()) {
             CheckBox(other)->setChecked(false);
         }
-        if (const std::optional<int> length = TypedLength()) {
-            FollowLength(*length);
-        }
+        FollowTypedLength();
     }
     if (id == kRemezShortestButtonId) {
         OnShortest();

@@ -44,7 +44,8 @@ protected:
     // The slider's label (for "Filter-Length" its box); "Number of Bands" also
     // runs EnableBandRows.
     void OnSliderMoved(int id) override;
-    // A length typed into its box moves the slider.
+    // A length typed into its box moves the slider, and sets "Long" and
+    // "Alternate" as it asks.
     void OnTextChanged(int id) override;
 
 private:
@@ -52,8 +53,9 @@ private:
     // The length's box and slider: the box holds the length, shown clamped to
     // 3..65536 (as a slider clamps); the slider follows it.
     void ExchangeFilterLength(DataExchange& exchange);
-    // "Long" and "Alternate" as a length of `length` taps asks (see above).
-    void FollowLength(int length);
+    // "Long" and "Alternate" as the length in the box asks (see above); as they
+    // are while the box holds no integer.
+    void FollowTypedLength();
     // The length the box holds, if it is an integer.
     std::optional<int> TypedLength() const;
     // Rows 2 to 10 are enabled up to the "Number of Bands" position; row 1
