@@ -49,9 +49,9 @@ MAY_USE = {
 TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support"],
                 "cli": ["test_support"]}
 NO_QT = ("engine/", "cli/", "fuzz/")
-# Eigen finds the zeros of a filter, in this one file; everywhere else the
-# engine keeps to the standard library.
-EIGEN_USER = "engine/analysis/polynomial_roots.cpp"
+# Eigen finds the zeros of a filter and the long designer's extrema, in these
+# files; everywhere else the engine keeps to the standard library.
+EIGEN_USERS = ("engine/analysis/polynomial_roots.cpp", "engine/long/chebyshev_extrema.cpp")
 EIGEN = re.compile(r"(unsupported/)?Eigen/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
@@ -79,8 +79,9 @@ def broken_rules(root):
             if bracket == "<":
                 if str(relative).startswith(NO_QT) and re.match(r"Q[A-Za-z]|qt", name):
                     yield f"{relative}: includes the Qt header <{name}>"
-                if EIGEN.match(name) and relative.as_posix() != EIGEN_USER:
-                    yield f"{relative}: includes the Eigen header <{name}>, which only {EIGEN_USER} may"
+                if EIGEN.match(name) and relative.as_posix() not in EIGEN_USERS:
+                    yield (f"{relative}: includes the Eigen header <{name}>, which only "
+                           + " and ".join(EIGEN_USERS) + " may")
                 continue
             first = name.split("/")[0]
             if "/" in name and first not in allowed:

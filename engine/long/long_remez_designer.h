@@ -24,7 +24,19 @@ public:
     // extremal errors is at most this.
     static constexpr double kSpreadTolerance = 1e-4;
 
+    // The pass limit of each exchange (the final one and every shorter design
+    // of its start): with a scaled start an exchange converges in a few
+    // passes, with an even start in a few tens.
+    static constexpr int kMaxPasses = 50;
+    // A design whose taps' measured error exceeds its deviation by more than
+    // this factor is redone in long double, and fails if it still does.
+    static constexpr double kMeasuredErrorMargin = 1.01;
+
     CLongRemezDesigner() = default;
+
+    // The threads that share each pass's work, >= 1; 0 (the default): one per
+    // core. The taps do not depend on it.
+    void SetThreadCount(int threads) { threadCount_ = threads; }
 
     // gridDensity is validated as for the other designers and otherwise unused.
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
@@ -62,4 +74,5 @@ private:
     double measuredError_ = 0.0;
     bool extendedPrecision_ = false;
     bool converged_ = false;
+    int threadCount_ = 0;
 };

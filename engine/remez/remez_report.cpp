@@ -6,9 +6,7 @@
 #include "remez/fir_designer.h"
 #include "report/coefficient_trailer.h"
 
-namespace {
-
-void WriteHead(DesignLog& log, const RemezParameters& parameters) {
+void WriteReportHead(DesignLog& log, const RemezParameters& parameters) {
     log.Write(";\r\r\n;\r\r\n");
     log.Write(";FINITE IMPULSE RESPONSE (FIR)\r\n");
     log.Write(";LINEAR PHASE DIGITAL FILTER DESIGN\r\n");
@@ -43,13 +41,17 @@ void WriteImpulseResponse(DesignLog& log, const ClassicReport& report) {
     log.Write(";");
 }
 
-void WriteBandTable(DesignLog& log, const ClassicReport& report) {
+void WriteBandTable(DesignLog& log, const ClassicReport& report, const char* deviationFormat) {
     const RemezParameters& p = report.parameters;
-    const auto row = [&](const char* heading, int first, int last, auto field) {
+    const auto formattedRow = [&](const char* heading, const char* format, int first, int last,
+                                  auto field) {
         log.Write(heading);
         for (int b = first; b <= last; ++b) {
-            log.Printf("%11f   ", field(report.bands[static_cast<size_t>(b - 1)]));
+            log.Printf(format, field(report.bands[static_cast<size_t>(b - 1)]));
         }
+    };
+    const auto row = [&](const char* heading, int first, int last, auto field) {
+        formattedRow(heading, kClassicBandValueFormat, first, last, field);
     };
     for (int first = 1; first <= p.bandCount; first += 4) {
         const int last = std::min(first + 3, p.bandCount);
@@ -62,8 +64,8 @@ void WriteBandTable(DesignLog& log, const ClassicReport& report) {
         row(p.type == kDifferentiator ? "\r\n;DESIRED SLOPE      " : "\r\n;DESIRED VALUE      ",
             first, last, [](const BandSpec& b) { return b.value; });
         row("\r\n;WEIGHTING          ", first, last, [](const BandSpec& b) { return b.weight; });
-        row("\r\n;DEVIATION          ", first, last,
-            [&](const BandSpec& b) { return report.deviation / b.weight; });
+        formattedRow("\r\n;DEVIATION          ", deviationFormat, first, last,
+                     [&](const BandSpec& b) { return report.deviation / b.weight; });
         if (p.type == kBandpass) {
             row("\r\n;DEVIATION IN DB    ", first, last, [&](const BandSpec& b) {
                 return 20.0 * std::log10(report.deviation / b.weight + b.value);
@@ -71,6 +73,8 @@ void WriteBandTable(DesignLog& log, const ClassicReport& report) {
         }
     }
 }
+
+namespace {
 
 void WriteExtremals(DesignLog& log, const std::vector<double>& frequencies) {
     log.Write("\r\n;\r\n;EXTREMAL FREQUENCIES--MAXIMA OF THE ERROR CURVE\r\n;\r\n;");
@@ -86,9 +90,9 @@ void WriteExtremals(DesignLog& log, const std::vector<double>& frequencies) {
 }  // namespace
 
 void WriteClassicReport(DesignLog& log, const ClassicReport& report) {
-    WriteHead(log, report.parameters);
+    WriteReportHead(log, report.parameters);
     WriteImpulseResponse(log, report);
-    WriteBandTable(log, report);
+    WriteBandTable(log, report, kClassicBandValueFormat);
     WriteExtremals(log, report.extremalFrequencies);
     WriteCoefficientTrailer(log, kClassicRemezTrailer, report.bitWidth, report.taps.data(),
                             static_cast<int>(report.taps.size()));

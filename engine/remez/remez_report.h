@@ -19,6 +19,17 @@ struct ClassicReport {
     std::span<const double> taps;             // the N returned taps, quantized when bitWidth > 0
 };
 
+// The classic report's parts, for the reports that share them.
+// The head: the title lines up to ";FILTER LENGTH = N".
+void WriteReportHead(DesignLog& log, const RemezParameters& parameters);
+// The impulse response half from report.impulseHalf, ending in a lone ";".
+void WriteImpulseResponse(DesignLog& log, const ClassicReport& report);
+// The band table in groups of four bands, each value written with "%11f   "
+// except the DEVIATION row's, written with deviationFormat (a printf format
+// taking one double); ends after the last row's values, without a line end.
+void WriteBandTable(DesignLog& log, const ClassicReport& report, const char* deviationFormat);
+inline constexpr const char* kClassicBandValueFormat = "%11f   ";
+
 // Writes the classic report that follows the exchange's own lines: the head, the
 // impulse response half, the band table in groups of four bands, the extremal
 // frequencies five to a row, and the coefficient trailer.

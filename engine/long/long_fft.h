@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+// An in-place radix-2 complex FFT on any real type, so that the long designer
+// can transform in long double where double is not enough. The twiddle factors
+// are formed from their own angles, not by recurrence, so that their error does
+// not grow with the size.
+//
+// data: n = 2^m complex values (n >= 1, unchecked), replaced by
+// X[k] = sum_j x[j] exp(-2 pi i j k / n), unscaled, in natural order.
+template <typename Real>
+void TransformInPlace(std::vector<std::complex<Real>>& data) {
+    const size_t n = data.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(data[i], data[j]);
+        }
+    }
+    std::vector<std::complex<Real>> twiddle(n / 2);
+    const Real pi = std::numbers::pi_v<Real>;
+    for (size_t k = 0; k < n / 2; ++k) {
+        const Real angle = -2 * pi * static_cast<Real>(k) / static_cast<Real>(n);
+        twiddle[k] = {std::cos(angle), std::sin(angle)};
+    }
+    for (size_t half = 1; half < n; half *= 2) {
+        const size_t stride = n / (2 * half);
+        for (size_t start = 0; start < n; start += 2 * half) {
+            for (size_t k = 0; k < half; ++k) {
+                // Written out: the library's operator* also handles infinities, slowly.
+                const std::complex<Real> w = twiddle[k * stride];
+                const std::complex<Real> d = data[start + k + half];
+                const std::complex<Real> t{w.real() * d.real() - w.imag() * d.imag(),
+                                           w.real() * d.imag() + w.imag() * d.real()};
+                data[start + k + half] = data[start + k] - t;
+                data[start + k] += t;
+            }
+        }
+    }
+}
+
+// The smallest power of two >= n (n >= 1).
+inline size_t PowerOfTwoAtLeast(size_t n) {
+    size_t p = 1;
+    while (p < n) {
+        p *= 2;
+    }
+    return p;
+}

@@ -1,0 +1,51 @@
+#include "long/long_problem.h"
+
+#include <algorithm>
+
+#include "remez/fir_designer.h"
+#include "remez/remez_band_response.h"
+
+double LongProblem::Desired(const LongBand& band, double f) const {
+    return DesiredResponse(type, band.spec, f) / CosineSeriesFactor(type == kBandpass, length, f);
+}
+
+double LongProblem::Weight(const LongBand& band, double f) const {
+    return WeightFunction(type, band.spec, f) * CosineSeriesFactor(type == kBandpass, length, f);
+}
+
+LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands) {
+    LongProblem problem;
+    problem.type = parameters.type;
+    problem.length = parameters.length;
+    problem.r = RemezCoefficientCount(parameters.type, parameters.length);
+    const bool antisymmetric = parameters.type != kBandpass;
+    const bool odd = parameters.length % 2 == 1;
+    const double offset = kVanishingEdgeOffset / problem.r;
+    for (int b = 0; b < parameters.bandCount; ++b) {
+        const BandSpec& spec = bands[static_cast<size_t>(b)];
+        if (spec.weight == 0.0) {
+            continue;
+        }
+        LongBand band{spec.lowerEdge, spec.upperEdge, spec};
+        if (antisymmetric) {
+            band.lower = std::max(band.lower, offset);
+        }
+        if (antisymmetric == odd) {
+            band.upper = std::min(band.upper, 0.5 - offset);
+        }
+        if (band.upper < band.lower) {
+            // A band within the offset of a vanishing edge keeps one point.
+            band.lower = band.upper =
+                antisymmetric && spec.lowerEdge < offset ? offset : 0.5 - offset;
+        }
+        problem.bands.push_back(band);
+    }
+    return problem;
+}
+
+LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                       int length) {
+    RemezParameters shorter = parameters;
+    shorter.length = length;
+    return MakeLongProblem(shorter, bands);
+}

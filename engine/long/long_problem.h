@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "remez/band_spec.h"
+#include "remez/remez_validation.h"
+
+// The weighted Chebyshev problem the long designer solves, in the classic
+// designer's conventions: the amplitude is c(f) P(cos 2 pi f) with c the
+// symmetry factor (CosineSeriesFactor) and P a polynomial of degree r - 1, so
+// that P approximates desired / c with the weight weight x c.
+
+// One band of the approximation domain, lower <= upper (normalised frequency).
+// Equal edges make a band of one point.
+struct LongBand {
+    double lower = 0.0;
+    double upper = 0.0;
+    BandSpec spec;  // as given: value and weight read by DesiredResponse and WeightFunction
+};
+
+struct LongProblem {
+    int type = 0;                 // RemezFilterType
+    int length = 0;               // taps N
+    int r = 0;                    // cosine coefficients, RemezCoefficientCount
+    std::vector<LongBand> bands;  // ascending, the bands of weight above 0
+
+    // Desired / c and weight x c at frequency f inside a band.
+    double Desired(const LongBand& band, double f) const;
+    double Weight(const LongBand& band, double f) const;
+};
+
+// The problem of a specification LongRemezSpecificationError accepts. Bands of
+// weight 0 are don't-care and left out. Where c vanishes on a band's edge (f = 0
+// for an antisymmetric filter; f = 0.5 for an even symmetric or odd
+// antisymmetric one) the edge moves inward by kVanishingEdgeOffset / r, as the
+// classic designer's grid, at its usual density of 16, starts one step inside:
+// the amplitude is forced to 0 there and no polynomial can do better.
+LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands);
+
+inline constexpr double kVanishingEdgeOffset = 0.5 / 16.0;
+
+// The same specification at another length of the same parity (3 <= length).
+LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                       int length);
