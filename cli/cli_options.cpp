@@ -34,26 +34,58 @@ void CheckPlotViewOptions(const CliOptions& options, const Fail& fail) {
     }
 }
 
-// --minimum-bitwidth chooses the bit width, and designs the filter as the
-// classic designer does.
+// --alternate is --engine alternate: with another --engine the two contradict
+// each other. Both choose an equiripple designer, for a .fir.
 template <class Fail>
-void CheckMinimumBitWidthOptions(const CliOptions& options, bool bitWidthGiven, const Fail& fail) {
+void ResolveEngine(OptionReading& reading, const Fail& fail) {
+    CliOptions& options = reading.options;
+    if (reading.alternateGiven) {
+        if (options.engine && *options.engine != EquirippleMethod::kAlternate) {
+            fail("--alternate means --engine alternate: not with --engine " + *reading.engineName);
+        }
+        options.engine = EquirippleMethod::kAlternate;
+        if (options.specKind != SpecKind::kRemez) {
+            fail("--alternate applies to .fir files only");
+        }
+    } else if (reading.engineName && options.specKind != SpecKind::kRemez) {
+        fail("--engine applies to .fir files only");
+    }
+}
+
+// Why the searches refuse the designer the options chose: "" unless it is the
+// alternate one, whose pass limit the searches do not take. `search`: the
+// search's option ("--minimum-length").
+std::string AlternateRefusal(const OptionReading& reading, std::string_view search) {
+    if (reading.options.engine != EquirippleMethod::kAlternate) {
+        return "";
+    }
+    return std::string(search) + " designs with the classic or the long designer, not " +
+           (reading.alternateGiven ? "--alternate" : "--engine alternate");
+}
+
+// --minimum-bitwidth chooses the bit width, and designs the filter with the
+// classic or the long designer.
+template <class Fail>
+void CheckMinimumBitWidthOptions(const OptionReading& reading, const Fail& fail) {
+    const CliOptions& options = reading.options;
     if (!options.minimumBitWidth) {
         return;
     }
-    if (bitWidthGiven) {
+    if (reading.bitWidthGiven) {
         fail("--minimum-bitwidth chooses the bit width: not with --bitwidth");
     } else if (options.minimumLength) {
         fail("--minimum-bitwidth and --minimum-length exclude each other");
-    } else if (options.alternate) {
-        fail("--minimum-bitwidth designs with the classic designer, not --alternate");
+    } else if (const std::string refusal = AlternateRefusal(reading, "--minimum-bitwidth");
+               !refusal.empty()) {
+        fail(refusal);
     } else if (options.windowValues) {
         fail("--minimum-bitwidth designs the filter, not --window-values");
     }
 }
 
 template <class Fail>
-void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
+void CheckMinimumLengthOptions(const OptionReading& reading, const Fail& fail) {
+    const CliOptions& options = reading.options;
     if (!options.minimumLength) {
         if (options.saveSpecPath) {
             fail("--save-spec applies with --minimum-length only");
@@ -62,8 +94,9 @@ void CheckMinimumLengthOptions(const CliOptions& options, const Fail& fail) {
         }
         return;
     }
-    if (options.alternate) {
-        fail("--minimum-length designs with the classic designer, not --alternate");
+    if (const std::string refusal = AlternateRefusal(reading, "--minimum-length");
+        !refusal.empty()) {
+        fail(refusal);
     } else if (options.windowValues) {
         fail("--minimum-length designs the filter, not --window-values");
     }
@@ -112,9 +145,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     } else {
         fail("unsupported SPECFILE " + options.specPath + " (expected .fir or .wfir)");
     }
-    if (options.alternate && options.specKind != SpecKind::kRemez) {
-        fail("--alternate applies to .fir files only");
-    }
+    ResolveEngine(reading, fail);
     if (options.windowValues && options.specKind != SpecKind::kWindow) {
         fail("--window-values applies to .wfir files only");
     }
@@ -122,14 +153,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (options.windowValues && options.responsePath) {
         fail("--response needs the taps' response, not --window-values");
     }
-    CheckMinimumLengthOptions(options, fail);
+    CheckMinimumLengthOptions(reading, fail);
     if (options.floatDesign &&
         (options.bitWidth == 0 || options.windowValues || options.minimumLength)) {
         fail(
             "--float sets the float design beside integer taps: it needs --bitwidth N above "
             "0 and a plain design (not --window-values or --minimum-length)");
     }
-    CheckMinimumBitWidthOptions(options, reading.bitWidthGiven, fail);
+    CheckMinimumBitWidthOptions(reading, fail);
     if (options.windowValues && options.exportPath) {
         fail("--export and --window-values exclude each other (the design returns the window)");
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/plot_view.h"
+#include "spec/equiripple_designer.h"
 
 // The command line of tapforge-cli: the options option_table.h lists, read into
 // CliOptions.
@@ -14,9 +15,11 @@ enum class SpecKind { kRemez, kWindow };  // a .fir or a .wfir file
 struct CliOptions {
     bool help = false;
     bool version = false;
-    std::optional<std::string> logPath;        // none: the log goes to standard output
-    int bitWidth = 0;                          // 0 to 32
-    bool alternate = false;                    // .fir only: CRemezAltDesigner
+    std::optional<std::string> logPath;  // none: the log goes to standard output
+    int bitWidth = 0;                    // 0 to 32
+    // .fir only: the equiripple designer (--engine, --alternate); none: the
+    // classic one up to 512 taps, the long one above (AutomaticEquirippleMethod).
+    std::optional<EquirippleMethod> engine;
     bool floatDesign = false;                  // the float twin beside integer taps (bitWidth > 0)
     bool windowValues = false;                 // .wfir only: return-window mode
     std::optional<std::string> plotPath;       // the display's first picture as SVG

@@ -1,8 +1,10 @@
 #include "design_run.h"
 
-#include <cstdio>
 #include <ostream>
 #include <utility>
+
+#include "remez/non_convergence_message.h"
+#include "terminal_progress.h"
 
 LogDestination::LogDestination(const std::optional<std::string>& logPath,
                                std::ostream& standardOutput)
@@ -39,9 +41,11 @@ bool LogDestination::Close(std::ostream& err) {
 DesignPipelineRequest CliDesignRequest(std::variant<RemezSpec, WindowSpec> spec,
                                        const CliOptions& options, DesignNotifier& notifier) {
     DesignPipelineRequest request;
+    if (const RemezSpec* remez = std::get_if<RemezSpec>(&spec)) {
+        request.design.method =
+            options.engine.value_or(AutomaticEquirippleMethod(DesignedTapCount(*remez)));
+    }
     request.design.spec = std::move(spec);
-    request.design.method =
-        options.alternate ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
     request.design.output =
         options.windowValues ? WindowOutput::kWindowValues : WindowOutput::kTaps;
     request.design.bitWidth = options.bitWidth;
@@ -62,7 +66,13 @@ LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
         return {kExitUsageOrFile, std::nullopt};
     }
     request.design.log = &destination.Stream();
+    TerminalProgress progress(io.err, io.errIsTerminal);
+    if (std::holds_alternative<RemezSpec>(request.design.spec) &&
+        request.design.method == EquirippleMethod::kLong) {
+        request.design.control = DesignControl(std::stop_token(), progress.Callback());
+    }
     Result<DesignPipelineOutcome> outcome = RunDesignPipeline(request);
+    progress.Finish();
     if (!outcome) {  // not after a validation that passed, unless the engine changes
         io.err << outcome.Message() << '\n';
         return {kExitRefused, std::nullopt};
@@ -85,10 +95,6 @@ ExitStatus ReportNonConvergence(const DesignPipelineOutcome& outcome, std::ostre
     if (!outcome.nonConvergence) {
         return kExitDesigned;
     }
-    const NonConvergence& ended = *outcome.nonConvergence;
-    char deviation[32];
-    std::snprintf(deviation, sizeof deviation, "%.4E", ended.deviation);
-    err << "Design did not converge: " << ended.designer << ", " << ended.passes
-        << " passes, deviation " << deviation << '\n';
+    err << NonConvergenceMessage(*outcome.nonConvergence) << '\n';
     return kExitNotConverged;
 }

@@ -14,8 +14,9 @@ enum ExitStatus {
     kExitRefused = 1,       // the designer refused the specification
     kExitUsageOrFile = 2,   // usage error, a file not read or written, an internal error
     kExitNotFinite = 3,     // designed, but some returned value is unusable (UnusableValueMessage)
-    kExitNoLength = 4,      // no length up to 512 (--minimum-length) or bit width up to 32
-                            // (--minimum-bitwidth) meets the targets
+    kExitNoLength = 4,      // no length up to 65536 (512 with --engine classic;
+                            // --minimum-length) or bit width up to 32 (--minimum-bitwidth)
+                            // meets the targets
     kExitTargetMissed = 5,  // designed, but the design misses a target of its specification
     kExitNotConverged = 6,  // designed, but the equiripple exchange did not converge
 };
@@ -23,6 +24,8 @@ enum ExitStatus {
 struct CliStreams {
     std::ostream& out;  // standard output: the log without --log, window values
     std::ostream& err;  // standard error: every message
+    // Whether `err` is a terminal: the long designer's progress is shown there.
+    bool errIsTerminal = false;
 };
 
 // Where the design log goes: the --log file or standard output. The file is
@@ -48,9 +51,11 @@ private:
 };
 
 // The pipeline's request for the design of `spec` as the options ask it: the
-// designer (--alternate), taps or window values (--window-values), the bit
-// width, the float twin (--float) and the zeros when --plot draws them. The
-// designer's notices go to `notifier` as they come; no log yet.
+// designer of a .fir (--engine, --alternate; without them
+// AutomaticEquirippleMethod of its length), taps or window values
+// (--window-values), the bit width, the float twin (--float) and the zeros
+// when --plot draws them. The designer's notices go to `notifier` as they
+// come; no log yet.
 DesignPipelineRequest CliDesignRequest(std::variant<RemezSpec, WindowSpec> spec,
                                        const CliOptions& options, DesignNotifier& notifier);
 
@@ -64,8 +69,9 @@ struct LoggedDesign {
 // Validates request.design first (the designer's message alone on io.err and
 // kExitRefused when refused, the log untouched), then opens the log of
 // `logPath` (standard output without one), runs the pipeline with its log there
-// and puts the log in place. kExitUsageOrFile, with the message on io.err, when
-// the log cannot be opened or written.
+// and puts the log in place. The long designer's passes are shown on io.err
+// while it runs when that is a terminal (TerminalProgress). kExitUsageOrFile,
+// with the message on io.err, when the log cannot be opened or written.
 LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
                              const std::optional<std::string>& logPath, CliStreams io);
 
@@ -74,7 +80,8 @@ LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
 ExitStatus ReportUnusable(const DesignPipelineOutcome& outcome, std::ostream& err);
 
 // kExitDesigned when the design converged (window designs always do);
-// otherwise kExitNotConverged with "Design did not converge: DESIGNER, P
-// passes, deviation D" on `err`, D as "%.4E". The commands report it only for
-// usable taps (kExitNotFinite wins and says enough).
+// otherwise kExitNotConverged with its NonConvergenceMessage ("Design did not
+// converge: DESIGNER, P passes, deviation D", and ", q Q" for the long
+// designer) on `err`. The commands report it only for usable taps
+// (kExitNotFinite wins and says enough).
 ExitStatus ReportNonConvergence(const DesignPipelineOutcome& outcome, std::ostream& err);

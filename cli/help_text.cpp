@@ -136,8 +136,9 @@ std::string HelpText() {
     return UsageLine() + '\n' +
            Paragraph(
                "Designs the FIR filter of a specification file and writes its design log: a .fir "
-               "file with the equiripple (Remez exchange) designer, a .wfir file with the "
-               "window-method designer. Options come in any order; -- ends them.") +
+               "file with an equiripple (Remez exchange) designer (--engine: classic up to 512 "
+               "taps, long above), a .wfir file with the window-method designer. Options come in "
+               "any order; -- ends them.") +
            '\n' + GroupHelp(OptionGroup::kDesign) + '\n' +
            GroupSynopsis("Shortest filter", OptionGroup::kShortestFilter) +
            GroupHelp(OptionGroup::kShortestFilter) +
@@ -158,10 +159,14 @@ std::string HelpText() {
                           "error") +
            ExitStatusLine(3, "designed, but some tap is not a finite number (wins over 5)") +
            ExitStatusLine(4,
-                          "no length up to 512 (--minimum-length) or no bit width up to 32 "
-                          "(--minimum-bitwidth) meets the targets") +
+                          "no length up to 65536 (512 with --engine classic; --minimum-length) or "
+                          "no bit width up to 32 (--minimum-bitwidth) meets the targets") +
            ExitStatusLine(5, "designed, but the design misses a target") +
            ExitStatusLine(6,
-                          "designed, but the equiripple exchange did not converge (every file "
-                          "is written; wins over 5, and 2, 3 and 4 win over it)");
+                          "designed, but the equiripple exchange did not converge: the classic "
+                          "designer reached its pass limit (its failure section), the alternate "
+                          "one its pass limit, or the long one ended unconverged; standard error "
+                          "gets \"Design did not converge: DESIGNER, P passes, deviation D\" (the "
+                          "long designer adds \", q Q\"). Every file is written; wins over 5, and "
+                          "2, 3 and 4 win over it");
 }

@@ -34,7 +34,7 @@ int RunCommandLine(int argc, char* argv[]) {
         refused != kExitDesigned) {
         return refused;
     }
-    const CliStreams io{std::cout, std::cerr};
+    const CliStreams io{std::cout, std::cerr, StandardErrorIsTerminal()};
     if (parsed.options.minimumBitWidth) {
         return RunMinimumBitWidthCommand(parsed.options, io);
     }

@@ -13,6 +13,15 @@
 
 namespace {
 
+// The search with the designer the options name (by length without one).
+MinimumBitWidthResult SearchFewestBits(const RemezSpec& spec, const CliOptions& options) {
+    return FindMinimumBitWidth(spec, {}, options.engine);
+}
+
+MinimumBitWidthResult SearchFewestBits(const WindowSpec& spec, const CliOptions&) {
+    return FindMinimumBitWidth(spec);
+}
+
 template <class Spec>
 ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::istream&, Spec&)) {
     std::optional<Spec> spec = ReadSpecFile(options.specPath, read, io.err);
@@ -25,7 +34,7 @@ ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::is
                << UsageLine();
         return kExitUsageOrFile;
     }
-    const MinimumBitWidthResult result = FindMinimumBitWidth(*spec);
+    const MinimumBitWidthResult result = SearchFewestBits(*spec, options);
     if (!result.error.empty()) {
         io.err << result.error << '\n';
         return kExitRefused;

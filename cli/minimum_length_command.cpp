@@ -51,8 +51,8 @@ void Report(const EquirippleLengthResult& result, const std::array<std::string, 
         }
         err << '\n';
     } else {
-        err << "No length up to 512 meets the targets; the closest design has " << search.best
-            << " taps\n";
+        err << "No length up to " << result.longest << " meets the targets; the closest design has "
+            << search.best << " taps\n";
     }
     const LengthTrial& best = search.Best();
     for (size_t i = 0; i < result.targetBands.size(); ++i) {
@@ -75,11 +75,12 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
         return kExitUsageOrFile;
     }
     std::string error;
-    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(*read, error);
+    std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(*read, error);
     if (!request) {
         io.err << "tapforge-cli: " << error << '\n';
         return kExitUsageOrFile;
     }
+    request->method = options.engine;  // none: classic up to 512 taps, long above
     const EquirippleLengthResult result = FindEquirippleMinimumLength(*request);
     if (!result.error.empty()) {
         io.err << result.error << '\n';

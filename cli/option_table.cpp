@@ -96,6 +96,36 @@ std::string TakeView(OptionReading& reading, std::string_view value) {
     return "";
 }
 
+// The designer --engine names: "classic", "alternate" or "long", as the
+// non-convergence line names them.
+std::optional<EquirippleMethod> EquirippleMethodNamed(std::string_view name) {
+    if (name == "classic") {
+        return EquirippleMethod::kClassic;
+    }
+    if (name == "alternate") {
+        return EquirippleMethod::kAlternate;
+    }
+    if (name == "long") {
+        return EquirippleMethod::kLong;
+    }
+    return std::nullopt;
+}
+
+std::string TakeEngine(OptionReading& reading, std::string_view value) {
+    const std::optional<EquirippleMethod> method = EquirippleMethodNamed(value);
+    if (!method) {
+        return Refusal("--engine must be classic, alternate or long", value);
+    }
+    reading.engineName = std::string(value);
+    reading.options.engine = method;
+    return "";
+}
+
+std::string TakeAlternate(OptionReading& reading, std::string_view) {
+    reading.alternateGiven = true;
+    return "";
+}
+
 std::string TakeTarget(OptionReading& reading, std::string_view value) {
     reading.options.targets.emplace_back(value);
     return "";
@@ -109,8 +139,13 @@ constexpr CliOption kOptions[] = {
      "output)"},
     {"--bitwidth", "N", kDesign, false, &TakeBitWidth,
      "integer taps of N bits, 0 to 32 (default 0: floating-point taps)"},
-    {"--alternate", "", kDesign, false, &Set<&CliOptions::alternate>,
-     ".fir only: use the alternate equiripple designer; its notices go to standard error"},
+    {"--engine", "classic|alternate|long", kDesign, false, &TakeEngine,
+     ".fir only: the equiripple designer: classic (3 to 512 taps), alternate (3 to 512 taps; its "
+     "notices go to standard error) or long (3 to 65536 taps; while it runs, its exchange pass and "
+     "the relative spread q of its extremal errors are shown on standard error when that is a "
+     "terminal). Default: classic up to 512 taps, long above"},
+    {"--alternate", "", kDesign, false, &TakeAlternate,
+     ".fir only: --engine alternate; a usage error with another --engine"},
     {"--window-values", "", kDesign, false, &Set<&CliOptions::windowValues>,
      ".wfir only: the design returns the window; its values follow the log on standard output, "
      "one per line (alone when --log is given)"},
@@ -131,8 +166,9 @@ constexpr CliOption kOptions[] = {
      "Not with --window-values"},
     {"--reference", "FILE", kDesign, false, &Named<&CliOptions::referencePath>,
      "with --plot: design FILE (.fir or .wfir) the way SPECFILE is designed (--bitwidth, "
-     "--alternate for a .fir) and draw it under the design in the same view (orange), in the "
-     "design's tap units, named in a legend (\"Reference: 35 taps, equiripple bandpass\"). When "
+     "--engine or --alternate for a .fir, else the designer of its own length) and draw it under "
+     "the design in the same view (orange), in the design's tap units, named in a legend "
+     "(\"Reference: 35 taps, equiripple bandpass\"). When "
      "FILE cannot be read or designed, the plot is not written (exit status 2; the log and other "
      "files are)"},
     {"--float", "", kDesign, false, &Set<&CliOptions::floatDesign>,
@@ -164,15 +200,17 @@ constexpr CliOption kOptions[] = {
      "tap and at the band edges; --plot draws each target's limits (blue), the response where it "
      "breaks them (red) and the verdict. Not with --window-values"},
     {"--minimum-length", "", kShortestFilter, false, &Set<&CliOptions::minimumLength>,
-     "design the shortest filter (3 to 512 taps) whose response, checked on 32 points per tap "
+     "design the shortest filter (3 to 65536 taps) whose response, checked on 32 points per tap "
      "and at the band edges, keeps each targeted band within its target. A .fir: bands without a "
      "target are don't-care, the weights follow from the targets, and the search starts from "
-     "Herrmann, Rabiner and Chan's estimate. A .wfir: --target transition=W is the transition "
+     "Herrmann, Rabiner and Chan's estimate; candidates up to 512 taps are designed with the "
+     "classic designer and longer ones with the long designer, or all with --engine classic "
+     "(up to 512 taps) or --engine long. A .wfir: --target transition=W is the transition "
      "width W, centred on each ideal edge, stop=V and pass=V the stop and pass bands' largest "
      "deviations (without pass the pass bands are held to the stop deviation); every length from "
      "a lower bound up is designed with the file's window, the first that meets is the minimum. "
      "Kaiser: the attenuation follows from the stricter target; Chebyshev: the transition width "
-     "is the target's. Not with --alternate or --window-values"},
+     "is the target's. Not with --alternate (--engine alternate) or --window-values"},
     {"--save-spec", "FILE", kShortestFilter, false, &Named<&CliOptions::saveSpecPath>,
      "write the resulting .fir (length, weights, targets) or .wfir (length, Kaiser attenuation or "
      "Chebyshev width, targets) to FILE"},
@@ -182,8 +220,10 @@ constexpr CliOption kOptions[] = {
      "--bitwidth B, and standard error gets \"minimum bit width: B\". Truncation can land "
      "unluckily, so meeting at B does not always mean meeting at B + 1: the answer is the "
      "smallest B that meets, found by checking each B upward from a lower bound (the first bit "
-     "width at which some tap is not truncated to 0). Needs at least one target. Not with "
-     "--bitwidth, --minimum-length, --alternate or --window-values"},
+     "width at which some tap is not truncated to 0). A .fir is designed with the designer of "
+     "--engine classic or long (default: classic up to 512 taps, long above). Needs at least one "
+     "target. Not with --bitwidth, --minimum-length, --alternate (--engine alternate) or "
+     "--window-values"},
     {"--help", "", kProgram, false, &Set<&CliOptions::help>, "print this help"},
     {"--version", "", kProgram, false, &Set<&CliOptions::version>,
      "print the version of tapforge-cli"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct OptionReading {
     CliOptions options;
     bool bitWidthGiven = false;      // --bitwidth appeared, even as 0
     bool hdlInputBitsGiven = false;  // --hdl-input-bits appeared
+    bool alternateGiven = false;     // --alternate appeared
+    // The --engine value as given ("long"), when it appeared.
+    std::optional<std::string> engineName;
 };
 
 // Where --help lists an option. The usage line is that of a design: kDesign.

@@ -34,3 +34,6 @@ private:
 // Makes standard output and error pass bytes unchanged: the design log writes its
 // own "\r\n", which a text-mode stream on Windows would make "\r\r\n".
 void UseBinaryStandardStreams();
+
+// Whether standard error is a terminal (a user watching it), not a file or a pipe.
+bool StandardErrorIsTerminal();

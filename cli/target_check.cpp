@@ -76,6 +76,6 @@ ExitStatus ReportTargets(const DesignPipelineOutcome& outcome, std::ostream& err
         }
         err << text;
     }
-    err << outcome.mask->verdict << '\n';
+    err << outcome.checkVerdict << '\n';
     return check.AllMet() ? kExitDesigned : kExitTargetMissed;
 }

@@ -32,9 +32,9 @@ bool PrepareTargets(const std::vector<std::string>& targets, WindowSpec& spec, s
 
 // Writes one line per target of the outcome's check in the form of
 // --minimum-length's report ("Band 1: deviation 5.1240E-03, target 5.7564E-03
-// (0.1dB), met"; "Stop band", "Pass band" for a .wfir) and the verdict line of
-// its mask to `err`; nothing without targets. With the float twin's check
+// (0.1dB), met"; "Stop band", "Pass band" for a .wfir) and the check's verdict
+// (checkVerdict) to `err`; nothing without targets. With the float twin's check
 // (--float) each line ends "; float design: deviation 4.9870E-03" (the verdict
-// is then the mask's VerdictBesideFloat). kExitTargetMissed when a target is
+// is then VerdictBesideFloat). kExitTargetMissed when a target is
 // missed, else kExitDesigned.
 ExitStatus ReportTargets(const DesignPipelineOutcome& outcome, std::ostream& err);

@@ -20,6 +20,14 @@ namespace fs = std::filesystem;
 const char* const kClassicPassLimitFir =
     "T#1\nL#69\nG#8\nB#4\nBand 1#  0 0.1 0 10\nBand 2#  0.15 0.2 1 1\n"
     "Band 3#  0.25 0.3 0 10\nBand 4#  0.35 0.5 1 1\n";
+// The corpus's other design at the classic's pass limit: ten bands, 512 taps
+// (ten_bands512_pass_limit). scipy returns its taps without a word.
+const char* const kClassicTenBandsFir =
+    "T#1\nL#512\nG#16\nB#10\nBand 1#  0 0.041 1 1\nBand 2#  0.051 0.092 0 1\n"
+    "Band 3#  0.102 0.143 1 1\nBand 4#  0.153 0.194 0 1\nBand 5#  0.204 0.245 1 1\n"
+    "Band 6#  0.255 0.296 0 1\nBand 7#  0.306 0.347 1 1\n"
+    "Band 8#  0.357 0.39799999999999996 0 1\nBand 9#  0.408 0.44899999999999995 1 1\n"
+    "Band 0#  0.45899999999999996 0.49999999999999994 0 1\n";
 // Five taps for three bands: the alternate exchange runs 100 passes without
 // its extremal errors agreeing.
 const char* const kAlternatePassLimitFir =
@@ -92,6 +100,23 @@ TEST_P(ConvergenceTest, ExitStatusAndLineSayWhetherTheDesignConverged) {
 const std::string kClassicLine =
     "Design did not converge: classic, 25 passes, deviation 1.5721E-03";
 
+// The picture says it too, in its verdict line: the targets' verdict, met here,
+// stays on standard error but gives way in the plot, whose limits stay drawn.
+TEST_F(TapforgeCliTest, PlotVerdictSaysTheDesignDidNotConverge) {
+    const fs::path spec = Path("design.fir");
+    WriteFile(spec, kClassicPassLimitFir);
+    const fs::path plot = Path("design.svg");
+    const CliRun run = Run({"--plot", plot.string(), "--target", "2=1dB", "--log",
+                            Path("design.log").string(), spec.string()});
+    EXPECT_EQ(run.status, 6);
+    const std::string metVerdict = "Meets all targets; smallest margin 0.9006 dB (band 2)";
+    EXPECT_NE(run.err.find(metVerdict + "\n"), std::string::npos) << run.err;
+    const std::string picture = ReadFileBytes(plot);
+    EXPECT_NE(picture.find(">" + kClassicLine + "</text>"), std::string::npos);
+    EXPECT_EQ(picture.find(metVerdict), std::string::npos);
+    EXPECT_NE(picture.find("class=\"limit\""), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Designs, ConvergenceTest,
     testing::Values(
@@ -103,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                        LogKind::kEngines,
                        0,
                        kClassicLine,
+                       ""},
+        ConvergenceRow{"classic_pass_limit_ten_bands_512_taps",
+                       kClassicTenBandsFir,
+                       false,
+                       {},
+                       6,
+                       LogKind::kEngines,
+                       0,
+                       "Design did not converge: classic, 25 passes, deviation 5.2019E-05",
                        ""},
         ConvergenceRow{"alternate_pass_limit",
                        kAlternatePassLimitFir,

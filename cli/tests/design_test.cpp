@@ -30,11 +30,12 @@ namespace fs = std::filesystem;
 
 // Every option of a design, as the README's synopsis lists them.
 const std::string kUsageLine =
-    "Usage: tapforge-cli [--log FILE] [--bitwidth N] [--alternate] [--window-values]\n"
-    "                    [--plot FILE.svg] [--plot-size WxH] [--response FILE.csv]\n"
-    "                    [--view VIEW] [--reference FILE] [--float] [--export FILE]\n"
-    "                    [--hdl-input-bits N] [--target BAND=VALUE|NAME=VALUE ...]\n"
-    "                    SPECFILE\n";
+    "Usage: tapforge-cli [--log FILE] [--bitwidth N]\n"
+    "                    [--engine classic|alternate|long] [--alternate]\n"
+    "                    [--window-values] [--plot FILE.svg] [--plot-size WxH]\n"
+    "                    [--response FILE.csv] [--view VIEW] [--reference FILE]\n"
+    "                    [--float] [--export FILE] [--hdl-input-bits N]\n"
+    "                    [--target BAND=VALUE|NAME=VALUE ...] SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {

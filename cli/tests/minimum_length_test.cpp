@@ -81,11 +81,12 @@ TEST_F(TapforgeCliTest, MinimumLengthTakesTheFileTargetsUnlessTheCommandLineRepl
     EXPECT_EQ(fromFile.err, replaced.err);
 }
 
+// The classic designer's search ends at 512 taps and says so.
 TEST_F(TapforgeCliTest, MinimumLengthThatNothingMeetsGivesStatus4AndWritesNothing) {
     WriteFile(Path("lowpass.fir"), kWorkedExampleFir);
-    const CliRun run = Run({"--minimum-length", "--target", "1=1e-6", "--target", "2=200dB",
-                            "--save-spec", Path("shortest.fir").string(), "--log",
-                            Path("shortest.log").string(), Path("lowpass.fir").string()});
+    const CliRun run = Run({"--minimum-length", "--engine", "classic", "--target", "1=1e-6",
+                            "--target", "2=200dB", "--save-spec", Path("shortest.fir").string(),
+                            "--log", Path("shortest.log").string(), Path("lowpass.fir").string()});
     EXPECT_EQ(run.status, 4);
     EXPECT_NE(run.err.find("No length up to 512 meets the targets; the closest design has "),
               std::string::npos)
@@ -244,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--minimum-length designs the filter, not --window-values"},
         UsageRow{"minimum_length_with_the_alternate_designer",
                  {"--minimum-length", "--alternate", "--target", "1=0.01", "a.fir"},
-                 "--minimum-length designs with the classic designer, not --alternate"},
+                 "--minimum-length designs with the classic or the long designer, not "
+                 "--alternate"},
         UsageRow{"export_with_window_values",
                  {"--window-values", "--export", "w.csv", "a.wfir"},
                  "--export and --window-values exclude each other (the design "

@@ -2,44 +2,64 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <memory>
 #include <utility>
 
 #include "length/length_estimate.h"
 #include "remez/fir_designer.h"
-#include "remez/remez_designer.h"
 #include "report/design_log.h"
+#include "report/discarding_log.h"
 #include "spec/spec_file_lines.h"
 #include "spec/target_deviation.h"
 
 namespace {
 
 constexpr int kShortest = 3;
-constexpr int kLongest = 512;
+
+// The candidate designer of `request` for `length` taps with `bands`, its
+// specification passed. The classic and the long designer notify nobody.
+std::unique_ptr<CFirDesigner> CandidateDesigner(const EquirippleLengthRequest& request,
+                                                const std::array<BandSpec, 10>& bands, int length,
+                                                DesignNotifier& notifier) {
+    std::unique_ptr<CFirDesigner> designer =
+        MakeEquirippleDesigner(CandidateMethod(request, length), notifier);
+    const RemezParameters& parameters = request.parameters;
+    SetSpecification(
+        *designer, {parameters.type, length, parameters.bandCount, parameters.gridDensity}, bands);
+    return designer;
+}
 
 // The trial of `length`; nothing when a stop cut the design short.
-std::optional<LengthTrial> DesignAndMeasure(const RemezParameters& parameters,
+std::optional<LengthTrial> DesignAndMeasure(const EquirippleLengthRequest& request,
                                             const std::array<BandSpec, 10>& bands,
                                             const std::vector<TargetBand>& targetBands, int length,
                                             const std::stop_token& stop) {
-    CRemezDesigner designer;
-    designer.SetControl(stop);
-    SetSpecification(
-        designer, {parameters.type, length, parameters.bandCount, parameters.gridDensity}, bands);
-    if (designer.Validate(0) == 0) {
+    SilentNotifier silent;
+    const std::unique_ptr<CFirDesigner> designer =
+        CandidateDesigner(request, bands, length, silent);
+    designer->SetControl(stop);
+    if (designer->Validate(0) == 0) {
         return LengthTrial::Refused(length);
     }
-    std::ostringstream logText;
-    DesignLog log(logText);
-    const double* taps = designer.Design(log, 0);
-    if (designer.Stopped()) {
+    DiscardingLog log;
+    const double* taps = designer->Design(log, 0);
+    if (designer->Stopped()) {
         return std::nullopt;
     }
     return MeasureTrial(std::span<const double>(taps, static_cast<size_t>(length)),
-                        parameters.type == kBandpass, designer.Converged(), targetBands);
+                        request.parameters.type == kBandpass,
+                        !designer->ConvergenceFailure().has_value(), targetBands);
 }
 
 }  // namespace
+
+int LongestSearchedLength(const EquirippleLengthRequest& request) {
+    return request.method == EquirippleMethod::kClassic ? kExchangeMaxLength : kLongMaxLength;
+}
+
+EquirippleMethod CandidateMethod(const EquirippleLengthRequest& request, int length) {
+    return request.method.value_or(AutomaticEquirippleMethod(length));
+}
 
 BandDesire EquirippleBandDesire(int type, const BandSpec& band) {
     // The designer's threshold, a single-precision 0.0001 compared in double.
@@ -88,13 +108,22 @@ std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& reque
     if (!longest || !std::isfinite(*longest)) {
         return std::nullopt;
     }
-    return std::clamp(static_cast<int>(std::ceil(*longest)), kShortest, kLongest);
+    // Clamped as a double: an estimate for a tiny target may exceed any int.
+    const double longestLength = LongestSearchedLength(request);
+    return static_cast<int>(std::clamp(std::ceil(*longest), double{kShortest}, longestLength));
 }
 
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
                                                    const DesignControl& control) {
     EquirippleLengthResult result;
     const RemezParameters& parameters = request.parameters;
+    result.longest = LongestSearchedLength(request);
+    if (request.method == EquirippleMethod::kAlternate) {
+        result.error =
+            "the shortest length is searched with the classic or the long designer, not the "
+            "alternate one";
+        return result;
+    }
     const bool anyTarget =
         std::any_of(request.targets.begin(), request.targets.end(),
                     [](const std::optional<double>& t) { return t.has_value(); });
@@ -121,17 +150,16 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     }
     const std::optional<int> estimate = EquirippleLengthEstimate(request);
     result.estimateFromFormula = estimate.has_value();
-    result.estimate = estimate.value_or(std::clamp(parameters.length, kShortest, kLongest));
+    result.estimate = estimate.value_or(std::clamp(parameters.length, kShortest, result.longest));
 
-    CRemezDesigner check;
-    SetSpecification(
-        check, {parameters.type, result.estimate, parameters.bandCount, parameters.gridDensity},
-        result.bands);
-    if (check.Validate(1) == 0) {
-        result.error = check.GetErrorText();
+    SilentNotifier silent;
+    const std::unique_ptr<CFirDesigner> check =
+        CandidateDesigner(request, result.bands, result.estimate, silent);
+    if (check->Validate(1) == 0) {
+        result.error = check->GetErrorText();
         return result;
     }
-    LengthRange range{kShortest, kLongest,
+    LengthRange range{kShortest, result.longest,
                       AllowedParities(parameters.type == kBandpass, result.targetBands)};
     if (range.parities.empty()) {
         result.error =
@@ -142,7 +170,7 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     result.search = SearchShortestLength(
         result.estimate, range,
         [&](int length) {
-            return DesignAndMeasure(parameters, result.bands, result.targetBands, length,
+            return DesignAndMeasure(request, result.bands, result.targetBands, length,
                                     control.StopToken());
         },
         control);
@@ -169,7 +197,7 @@ std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec
 }
 
 std::string NoEquirippleLengthMessage(const EquirippleLengthResult& result) {
-    return "No length up to " + std::to_string(kLongest) + " taps meets the targets: " +
+    return "No length up to " + std::to_string(result.longest) + " taps meets the targets: " +
            ClosestMissText(
                result.search, result.targetBands,
                [](const TargetBand& band) { return "band " + std::to_string(band.band); }) +

@@ -8,10 +8,11 @@
 #include "length/length_search.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec.h"
 
-// The shortest equiripple filter (classic designer) whose realised response meets
-// a deviation target in each band that has one.
+// The shortest equiripple filter whose realised response meets a deviation
+// target in each band that has one.
 struct EquirippleLengthRequest {
     // type, band count and grid density as designed; `length` is used as the
     // estimate only when no transition between targeted bands gives one.
@@ -21,7 +22,19 @@ struct EquirippleLengthRequest {
     // 0.0001 or more, of the slope: |A(f) - slope f| / f, as the designer weighs
     // it). Bands without a target are don't-care: weight 0, not checked.
     std::array<std::optional<double>, 10> targets{};
+    // The designer of every candidate: kClassic (lengths up to
+    // kExchangeMaxLength) or kLong (up to kLongMaxLength); none: the classic
+    // designer for candidates up to kExchangeMaxLength taps and the long one
+    // above, up to kLongMaxLength. kAlternate is refused.
+    std::optional<EquirippleMethod> method = EquirippleMethod::kClassic;
 };
+
+// The longest length a search of `request` designs: kExchangeMaxLength when
+// every candidate is the classic designer's, else kLongMaxLength.
+int LongestSearchedLength(const EquirippleLengthRequest& request);
+
+// The designer of a candidate of `length` taps in a search of `request`.
+EquirippleMethod CandidateMethod(const EquirippleLengthRequest& request, int length);
 
 struct EquirippleLengthResult {
     std::string error;  // not empty: the request cannot be searched (the reason)
@@ -32,6 +45,7 @@ struct EquirippleLengthResult {
     // specification designs exactly the verified filter; 0 without a target.
     std::array<BandSpec, 10> bands{};
     std::vector<TargetBand> targetBands;  // in band order
+    int longest = kExchangeMaxLength;     // LongestSearchedLength of the request
     LengthSearchOutcome search;
 };
 
@@ -46,15 +60,16 @@ std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>
 // The rounded-up Herrmann estimate over the transitions between consecutive
 // targeted bands (the largest wins; for a Hilbert transformer also the rise
 // through the response's zero at 0 to the first band); the request's length when there
-// is no transition. Clamped to 3..512.
+// is no transition. Clamped to 3..LongestSearchedLength(request).
 std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& request);
 
-// Searches lengths 3..512 (see SearchShortestLength). A request is refused (the
-// result's `error`) without any target, with a target on a band out of range, when
-// the specification with its new weights fails validation at the estimate, or when
-// no length parity can meet the targets. A stop requested on `control` cancels
-// the search between exchange passes (the outcome says `cancelled`); it hears
-// the search's progress (SearchShortestLength).
+// Searches lengths 3..LongestSearchedLength(request) (see SearchShortestLength),
+// each candidate designed by CandidateMethod. A request is refused (the result's
+// `error`) with the alternate designer, without any target, with a target on a
+// band out of range, when the specification with its new weights fails
+// validation at the estimate, or when no length parity can meet the targets. A stop requested on
+// `control` cancels the search between exchange passes (the outcome says `cancelled`); it hears the
+// search's progress (SearchShortestLength).
 EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest& request,
                                                    const DesignControl& control = {});
 
@@ -64,7 +79,8 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
 std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec& spec,
                                                                  std::string& error);
 
-// The message for a search in which no length met (not cancelled), e.g.
+// The message for a search in which no length met (not cancelled), naming the
+// result's `longest`, e.g.
 //   "No length up to 512 taps meets the targets: the closest, 512 taps, misses
 //   them by 0.31 dB in band 2 (deviation 1.0362E-06 against 1.0000E-06)."
 std::string NoEquirippleLengthMessage(const EquirippleLengthResult& result);

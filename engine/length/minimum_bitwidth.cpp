@@ -92,15 +92,17 @@ int MinimumBitWidthLowerBound(const WindowSpec& spec, std::span<const double> fl
     return LowerBound(spec, floatTaps);
 }
 
-// The search for the design of `spec` at bit width 0 (the classic designer for
-// a .fir), which a stop may cut short.
+// The search for the design of `spec` at bit width 0 (with the designer of
+// `method` for a .fir), which a stop may cut short.
 template <class Spec>
-MinimumBitWidthResult FindFor(const Spec& spec, const DesignControl& control) {
+MinimumBitWidthResult FindFor(const Spec& spec, const DesignControl& control,
+                              EquirippleMethod method) {
     if (std::string error = TargetError(spec); !error.empty()) {
         return Refused(std::move(error));
     }
     DesignRequest request;
     request.spec = spec;
+    request.method = method;
     request.control = DesignControl(control.StopToken());
     const Result<DesignedValues> designed = DesignValues(request);
     if (!designed) {
@@ -114,10 +116,11 @@ MinimumBitWidthResult FindFor(const Spec& spec, const DesignControl& control) {
     return Search(spec, designed->values, control);
 }
 
-MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, const DesignControl& control) {
-    return FindFor(spec, control);
+MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, const DesignControl& control,
+                                          std::optional<EquirippleMethod> method) {
+    return FindFor(spec, control, method.value_or(AutomaticEquirippleMethod(spec.filterLength)));
 }
 
 MinimumBitWidthResult FindMinimumBitWidth(const WindowSpec& spec, const DesignControl& control) {
-    return FindFor(spec, control);
+    return FindFor(spec, control, EquirippleMethod::kClassic);  // a .wfir has no such designer
 }

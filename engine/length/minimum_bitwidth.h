@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/design_control.h"
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 
@@ -35,12 +36,14 @@ struct MinimumBitWidthResult {
     bool cancelled = false;       // a stop ended the search before an answer
 };
 
-// The search above for the design of `spec` at bit width 0 (the classic
-// equiripple designer for a .fir, the window designer for a .wfir), designed
-// once; spec.bitWidth is not used. A stop requested on `control` ends the
-// search during the design or between bit widths; after each bit width it
-// reports those checked (kBitWidthSearch) of those from the lower bound to 32.
-MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, const DesignControl& control = {});
+// The search above for the design of `spec` at bit width 0 (for a .fir the
+// equiripple designer of `method`, none: AutomaticEquirippleMethod of its
+// length; the window designer for a .wfir), designed once; spec.bitWidth is
+// not used. A stop requested on `control` ends the search during the design or
+// between bit widths; after each bit width it reports those checked
+// (kBitWidthSearch) of those from the lower bound to 32.
+MinimumBitWidthResult FindMinimumBitWidth(const RemezSpec& spec, const DesignControl& control = {},
+                                          std::optional<EquirippleMethod> method = std::nullopt);
 MinimumBitWidthResult FindMinimumBitWidth(const WindowSpec& spec,
                                           const DesignControl& control = {});
 

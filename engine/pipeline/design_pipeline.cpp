@@ -8,6 +8,7 @@
 #include "analysis/float_trace.h"
 #include "export/design_export.h"
 #include "length/requirement_mask.h"
+#include "remez/non_convergence_message.h"
 #include "report/discarding_log.h"
 #include "report/unusable_values.h"
 
@@ -87,9 +88,18 @@ Result<DesignPipelineOutcome> RunDesignPipeline(const DesignPipelineRequest& req
     }
     if (!outcome.check->results.empty()) {
         outcome.mask = RequirementMask(*outcome.check);
-        if (outcome.floatCheck) {
-            outcome.mask->verdict = outcome.check->VerdictBesideFloat(*outcome.floatCheck);
+        outcome.checkVerdict = outcome.floatCheck
+                                   ? outcome.check->VerdictBesideFloat(*outcome.floatCheck)
+                                   : outcome.check->Verdict();
+        outcome.mask->verdict = outcome.checkVerdict;
+    }
+    // An unconverged design is no optimum, whatever its check says: the plot
+    // says so first.
+    if (outcome.nonConvergence) {
+        if (!outcome.mask) {
+            outcome.mask.emplace();
         }
+        outcome.mask->verdict = NonConvergenceMessage(*outcome.nonConvergence);
     }
     return outcome;
 }

@@ -57,8 +57,13 @@ struct DesignPipelineOutcome {
     std::vector<double> floatTwin;
     std::vector<double> floatMagnitude;
     std::optional<RequirementCheck> floatCheck;
-    // When the check has results: RequirementMask, its verdict
+    // The check's verdict line when it has results ("" without): Verdict, or
     // VerdictBesideFloat with the float check.
+    std::string checkVerdict;
+    // When the check has results or the design did not converge: the
+    // RequirementMask of the check (no segments without results), whose
+    // verdict is the plot's verdict line: NonConvergenceMessage when the design
+    // did not converge, else checkVerdict.
     std::optional<PlotMask> mask;
     // With zeros and coefficients: GroupedZeros of the coefficients' taps.
     std::optional<std::vector<ZeroGroup>> zeros;

@@ -16,10 +16,10 @@ std::vector<double> DesignUnquantized(const DesignRequest& request) {
 
 }  // namespace
 
-std::vector<double> DesignFloatTwin(const RemezSpec& spec, bool alternate) {
+std::vector<double> DesignFloatTwin(const RemezSpec& spec, EquirippleMethod method) {
     DesignRequest request;
     request.spec = spec;
-    request.method = alternate ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
+    request.method = method;
     return DesignUnquantized(request);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "spec/equiripple_designer.h"
 #include "spec/remez_spec.h"
 #include "spec/window_spec.h"
 
@@ -14,7 +15,6 @@
 //
 // Returns the design's taps (a .fir's filterLength, a .wfir's
 // WindowTapCount(spec)); empty when the designer refuses the specification
-// (Validate). `alternate`: design with CRemezAltDesigner instead
-// of CRemezDesigner, as the quantized design did.
-std::vector<double> DesignFloatTwin(const RemezSpec& spec, bool alternate);
+// (Validate). `method`: the designer the quantized design used.
+std::vector<double> DesignFloatTwin(const RemezSpec& spec, EquirippleMethod method);
 std::vector<double> DesignFloatTwin(const WindowSpec& spec);

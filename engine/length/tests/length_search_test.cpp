@@ -127,6 +127,35 @@ TEST(LengthSearchUpwardTest, BothParitiesAndNothingUpTo512) {
     EXPECT_EQ(none.DesignCount(), 7);  // 500, 502, ..., 512
 }
 
+// Searches up to 65536 taps bracket from the estimate as short ones do: a
+// filter of about 16,000 taps from an estimate a few per cent off takes tens of
+// designs, not thousands. The odd lengths meet from 16,001 on, the even ones
+// from 16,010 on.
+struct LongSearchRow {
+    const char* name;
+    int estimate;
+};
+
+class LongLengthSearchTest : public testing::TestWithParam<LongSearchRow> {};
+
+TEST_P(LongLengthSearchTest, TakesTensOfDesignsFromAGoodEstimate) {
+    const LengthSearchOutcome outcome = SearchShortestLength(
+        GetParam().estimate, {3, 65536, {0, 1}},
+        FakeTrials([](int n) { return n % 2 == 1 ? n >= 16001 : n >= 16010; }));
+    EXPECT_EQ(outcome.shortest, 16001);
+    // 9 designs from the exact estimate, 33 from 3 % off, 41 from 10 % off.
+    EXPECT_LE(outcome.DesignCount(), 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, LongLengthSearchTest,
+                         testing::Values(LongSearchRow{"exact", 16001},
+                                         LongSearchRow{"three_per_cent_short", 15520},
+                                         LongSearchRow{"three_per_cent_long", 16480},
+                                         LongSearchRow{"ten_per_cent_short", 14400}),
+                         [](const testing::TestParamInfo<LongSearchRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A stop requested during the fourth design: that design is the last one.
 struct CancelRow {
     const char* name;
@@ -307,14 +336,21 @@ TEST(MinimumLengthRefusalTest, RequestsThatCannotBeSearchedSaySo) {
     EXPECT_NE(FindEquirippleMinimumLength(untargeted).error.find("band 5"), std::string::npos);
 }
 
-TEST(MinimumLengthSearchTest, UnreachableTargetsStopAt512WithTheClosestDesign) {
+// The lowpass 0-0.2 / 0.201-0.5 held to 1e-4 and 1e-7: several thousand taps.
+EquirippleLengthRequest NarrowLowpass(std::optional<EquirippleMethod> method) {
     EquirippleLengthRequest request;
     request.parameters = {1, 35, 2, 16};
     request.bands[0] = {0.0, 0.2, 1.0, 1.0};
     request.bands[1] = {0.201, 0.5, 0.0, 1.0};
     request.targets[0] = 1e-4;
     request.targets[1] = 1e-7;
-    const EquirippleLengthResult result = FindEquirippleMinimumLength(request);
+    request.method = method;
+    return request;
+}
+
+TEST(MinimumLengthSearchTest, UnreachableTargetsStopAt512WithTheClosestDesign) {
+    const EquirippleLengthResult result =
+        FindEquirippleMinimumLength(NarrowLowpass(EquirippleMethod::kClassic));
     ASSERT_EQ(result.error, "");
     EXPECT_FALSE(result.search.shortest);
     EXPECT_FALSE(result.search.Best().Meets());
@@ -333,6 +369,82 @@ TEST(MinimumLengthSearchTest, UnreachableTargetsStopAt512WithTheClosestDesign) {
     EXPECT_NE(message.find(" dB in band " + std::to_string(worst) + " (deviation "),
               std::string::npos)
         << message;
+}
+
+// Which designer designs a candidate: the one named, or by the length, and
+// how far each search goes.
+TEST(MinimumLengthSearchTest, CandidatesGoToTheDesignerOfTheirLength) {
+    const EquirippleLengthRequest automatic = NarrowLowpass(std::nullopt);
+    EXPECT_EQ(CandidateMethod(automatic, 512), EquirippleMethod::kClassic);
+    EXPECT_EQ(CandidateMethod(automatic, 513), EquirippleMethod::kLong);
+    EXPECT_EQ(LongestSearchedLength(automatic), 65536);
+    const EquirippleLengthRequest classic = NarrowLowpass(EquirippleMethod::kClassic);
+    EXPECT_EQ(CandidateMethod(classic, 4000), EquirippleMethod::kClassic);
+    EXPECT_EQ(LongestSearchedLength(classic), 512);
+    const EquirippleLengthRequest longOnly = NarrowLowpass(EquirippleMethod::kLong);
+    EXPECT_EQ(CandidateMethod(longOnly, 35), EquirippleMethod::kLong);
+    EXPECT_EQ(LongestSearchedLength(longOnly), 65536);
+}
+
+// The estimate is clamped to the search's range: 512 for the classic designer,
+// 65536 where the long one takes over.
+TEST(MinimumLengthSearchTest, EstimateIsClampedToTheSearchedRange) {
+    // Herrmann's formula for 1e-4 and 1e-7 over 0.001: D = 6.63605, f = 12.5495,
+    // D / 0.001 - 0.001 f + 1 = 6637.04, rounded up.
+    EXPECT_EQ(EquirippleLengthEstimate(NarrowLowpass(std::nullopt)), 6638);
+    EXPECT_EQ(EquirippleLengthEstimate(NarrowLowpass(EquirippleMethod::kClassic)), 512);
+    EquirippleLengthRequest beyond = NarrowLowpass(EquirippleMethod::kLong);
+    beyond.bands[1].lowerEdge = 0.20001;
+    beyond.targets[1] = 1e-300;
+    EXPECT_EQ(EquirippleLengthEstimate(beyond), 65536);
+}
+
+TEST(MinimumLengthSearchTest, TheAlternateDesignerIsRefused) {
+    const EquirippleLengthResult result =
+        FindEquirippleMinimumLength(NarrowLowpass(EquirippleMethod::kAlternate));
+    EXPECT_EQ(result.error,
+              "the shortest length is searched with the classic or the long designer, not the "
+              "alternate one");
+    EXPECT_TRUE(result.search.trials.empty());
+}
+
+// Up to 512 taps the search by length is the classic search, design for design.
+TEST(MinimumLengthSearchTest, ByLengthBelow512IsTheClassicSearch) {
+    EquirippleLengthRequest automatic = NarrowLowpass(std::nullopt);
+    automatic.bands[1].lowerEdge = 0.25;
+    automatic.targets[1] = 1e-3;
+    EquirippleLengthRequest classic = automatic;
+    classic.method = EquirippleMethod::kClassic;
+    const EquirippleLengthResult byLength = FindEquirippleMinimumLength(automatic);
+    const EquirippleLengthResult named = FindEquirippleMinimumLength(classic);
+    ASSERT_EQ(byLength.error, "");
+    ASSERT_TRUE(named.search.shortest);
+    EXPECT_LT(*named.search.shortest, 512);
+    EXPECT_EQ(byLength.search.shortest, named.search.shortest);
+    EXPECT_EQ(byLength.estimate, named.estimate);
+    ASSERT_EQ(byLength.search.DesignCount(), named.search.DesignCount());
+    for (const auto& [length, trial] : named.search.trials) {
+        ASSERT_TRUE(byLength.search.trials.contains(length)) << length;
+        EXPECT_EQ(byLength.search.trials.at(length).deviations, trial.deviations) << length;
+    }
+}
+
+// The message names the range searched.
+TEST(MinimumLengthSearchTest, NoLengthMessageNamesTheLongestSearched) {
+    EquirippleLengthResult result;
+    result.longest = 65536;
+    result.targetBands = {{2, 0.201, 0.5, {0.0, false}, 1e-7}};
+    LengthTrial closest;
+    closest.length = 65536;
+    closest.designed = true;
+    closest.converged = true;
+    closest.deviations = {2e-7};
+    closest.worstRatio = 2.0;
+    result.search.trials.emplace(65536, closest);
+    result.search.best = 65536;
+    EXPECT_EQ(NoEquirippleLengthMessage(result),
+              "No length up to 65536 taps meets the targets: the closest, 65536 taps, misses "
+              "them by 6.02 dB in band 2 (deviation 2.0000E-07 against 1.0000E-07).");
 }
 
 TEST(MinimumLengthSearchTest, RequestOfASpecificationReadsEachTargetForItsBand) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "quantization/tap_quantizer.h"
+#include "remez/non_convergence_message.h"
 #include "remez/remez_alt_designer.h"
 #include "report/design_log.h"
 #include "report/design_notifier.h"
@@ -218,6 +219,8 @@ TEST_P(PipelineAgreementTest, AgreesWithTheDesignerItself) {
     if (row.targetsMet) {
         EXPECT_EQ(outcome->check->AllMet(), *row.targetsMet) << outcome->check->Verdict();
         ASSERT_TRUE(outcome->mask);
+        // A converged design's plot shows its check's verdict.
+        EXPECT_EQ(outcome->mask->verdict, outcome->checkVerdict);
     } else {
         EXPECT_TRUE(outcome->check->results.empty());
         EXPECT_FALSE(outcome->mask);
@@ -244,8 +247,8 @@ TEST_P(PipelineAgreementTest, AgreesWithTheDesignerItself) {
     ASSERT_TRUE(outcome->floatCheck);
     EXPECT_EQ(outcome->floatCheck->bitWidth, 0);
     if (row.targetsMet) {
-        EXPECT_NE(outcome->mask->verdict.find("; float design: margin"), std::string::npos)
-            << outcome->mask->verdict;
+        EXPECT_NE(outcome->checkVerdict.find("; float design: margin"), std::string::npos)
+            << outcome->checkVerdict;
     }
 }
 
@@ -348,6 +351,12 @@ RemezSpec MultibandPassLimit() {
                            {0.35, 0.5, 1.0, 1.0}});
 }
 
+RemezSpec MultibandPassLimitTargeted() {
+    RemezSpec spec = MultibandPassLimit();
+    spec.targets[1] = "1dB";
+    return spec;
+}
+
 // A differentiator whose classic deviation stops growing at its third pass.
 RemezSpec DifferentiatorDeviationFailure() {
     return EquirippleSpec(1, 146, 32, {{0.145, 0.215, 0.0, 2.0}, {0.37, 0.435, 2.0, 1.0}});
@@ -372,8 +381,9 @@ void PrintTo(const ConvergenceRow& row, std::ostream* out) {
 
 class PipelineConvergenceTest : public testing::TestWithParam<ConvergenceRow> {};
 
-// The outcome says which designs did not converge. The classic's log lists
-// one deviation per pass: their count and the last one are what it reports.
+// The outcome says which designs did not converge, and so does the plot's
+// verdict line, over the check's verdict. The classic's log lists one
+// deviation per pass: their count and the last one are what it reports.
 TEST_P(PipelineConvergenceTest, ReportsWhatEndedWithoutConverging) {
     const ConvergenceRow& row = GetParam();
     DesignPipelineRequest request{row.request, false, false};
@@ -381,13 +391,22 @@ TEST_P(PipelineConvergenceTest, ReportsWhatEndedWithoutConverging) {
     request.design.log = &text;
     const Result<DesignPipelineOutcome> outcome = RunDesignPipeline(request);
     ASSERT_TRUE(outcome) << outcome.Message();
+    const bool targeted = !outcome->check->results.empty();
+    EXPECT_EQ(outcome->checkVerdict.empty(), !targeted);
     if (row.designer == nullptr) {
         EXPECT_FALSE(outcome->nonConvergence);
+        EXPECT_EQ(outcome->mask.has_value(), targeted);
+        if (outcome->mask) {
+            EXPECT_EQ(outcome->mask->verdict, outcome->checkVerdict);
+        }
         return;
     }
     ASSERT_TRUE(outcome->nonConvergence);
     const NonConvergence& ended = *outcome->nonConvergence;
     EXPECT_EQ(ended.designer, row.designer);
+    ASSERT_TRUE(outcome->mask);
+    EXPECT_EQ(outcome->mask->verdict, NonConvergenceMessage(ended));
+    EXPECT_EQ(outcome->mask->segments.empty(), !targeted);
     if (row.request.method == EquirippleMethod::kAlternate) {
         EXPECT_EQ(ended.passes, row.passes);
         EXPECT_GT(ended.deviation, 0.0);
@@ -410,6 +429,9 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, PipelineConvergenceTest,
     testing::Values(
         ConvergenceRow{"classic_pass_limit", Request(MultibandPassLimit()), "classic", 0},
+        // Met or missed, the targets' verdict gives way; their limits stay drawn.
+        ConvergenceRow{"classic_pass_limit_with_a_target", Request(MultibandPassLimitTargeted()),
+                       "classic", 0},
         ConvergenceRow{"classic_deviation_stops_growing", Request(DifferentiatorDeviationFailure()),
                        "classic", 0},
         ConvergenceRow{"alternate_pass_limit",

@@ -62,15 +62,14 @@ WindowSpec KaiserLowpass(int length) {
     return spec;
 }
 
-TwinCase RemezCase(std::string name, const RemezSpec& spec, bool alternate) {
-    auto direct = [spec, alternate](int bitWidth) {
+TwinCase RemezCase(std::string name, const RemezSpec& spec, EquirippleMethod method) {
+    auto direct = [spec, method](int bitWidth) {
         CountingNotifier notifier;
-        const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(
-            alternate ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic, notifier);
+        const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(method, notifier);
         PassSpecToDesigner(spec, *designer);
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };
-    return {std::move(name), [spec, alternate] { return DesignFloatTwin(spec, alternate); }, direct,
+    return {std::move(name), [spec, method] { return DesignFloatTwin(spec, method); }, direct,
             spec.filterLength};
 }
 
@@ -89,8 +88,9 @@ TwinCase WindowCase(std::string name, const WindowSpec& spec) {
 // quantization's alone.
 TEST(FloatTwin, IsTheUnquantizedDesignTheIntegerTapsAreTruncatedFrom) {
     const std::vector<TwinCase> cases = {
-        RemezCase("classic equiripple lowpass", Lowpass(35), false),
-        RemezCase("alternate equiripple lowpass, even length", Lowpass(24), true),
+        RemezCase("classic equiripple lowpass", Lowpass(35), EquirippleMethod::kClassic),
+        RemezCase("alternate equiripple lowpass, even length", Lowpass(24),
+                  EquirippleMethod::kAlternate),
         WindowCase("Kaiser lowpass, even length (one tap more)", KaiserLowpass(40)),
     };
     for (const TwinCase& row : cases) {
@@ -114,8 +114,10 @@ TEST(FloatTwin, IsTheUnquantizedDesignTheIntegerTapsAreTruncatedFrom) {
 TEST(FloatTwin, RefusedSpecificationGivesNoTaps) {
     RemezSpec spec = Lowpass(35);
     spec.bands[1].lowerEdge = 0.6;  // beyond half the sampling rate
-    EXPECT_TRUE(DesignFloatTwin(spec, false).empty());
-    EXPECT_TRUE(DesignFloatTwin(spec, true).empty());
+    for (const EquirippleMethod method :
+         {EquirippleMethod::kClassic, EquirippleMethod::kAlternate, EquirippleMethod::kLong}) {
+        EXPECT_TRUE(DesignFloatTwin(spec, method).empty());
+    }
 }
 
 }  // namespace
