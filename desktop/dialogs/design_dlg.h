@@ -10,6 +10,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -214,6 +215,11 @@ protected:
         return job;
     }
 
+    // The equiripple designer of the searches' candidates (Shortest, Fewest
+    // bits) as the controls were read last; none: the engine's choice by length.
+    // Not read for a window specification.
+    virtual std::optional<EquirippleMethod> SearchMethod() const { return std::nullopt; }
+
     // What a search for values that meet the targets (Shortest, Fewest bits) came to.
     struct SearchAnswer {
         bool found = false;   // spec_ holds the values found (length, bit width, ...)
@@ -286,7 +292,13 @@ protected:
             return;
         }
         RunSearch(
-            [request = spec_](std::stop_token stop) { return FindMinimumBitWidth(request, stop); },
+            [request = spec_, method = SearchMethod()](std::stop_token stop) {
+                if constexpr (std::is_same_v<Spec, RemezSpec>) {
+                    return FindMinimumBitWidth(request, stop, method);
+                } else {
+                    return FindMinimumBitWidth(request, stop);
+                }
+            },
             [this](const MinimumBitWidthResult& result) -> SearchAnswer {
                 if (!result.error.empty()) {
                     return {false, "Fewest bits cannot search: " + result.error + "."};

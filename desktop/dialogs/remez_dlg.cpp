@@ -171,7 +171,7 @@ void CRemezDlg::OnShortest() {
         return;
     }
     std::string error;
-    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(spec_, error);
+    std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(spec_, error);
     if (std::ranges::all_of(spec_.targets, &std::string::empty)) {
         ShowMessage(QString::fromLatin1(kNoTargetMessage), this);
         return;
@@ -180,6 +180,7 @@ void CRemezDlg::OnShortest() {
         ShowMessage(QString::fromStdString("Shortest cannot search: " + error + "."), this);
         return;
     }
+    request->method = SearchMethod();
     RunSearch(
         [request = *request](std::stop_token stop) {
             return FindEquirippleMinimumLength(request, stop);
@@ -190,6 +191,16 @@ void CRemezDlg::OnShortest() {
                 spec_.bands = found.bands;
             });
         });
+}
+
+std::optional<EquirippleMethod> CRemezDlg::SearchMethod() const {
+    if (long_) {
+        return EquirippleMethod::kLong;
+    }
+    if (alternate_) {
+        return EquirippleMethod::kClassic;
+    }
+    return std::nullopt;
 }
 
 void CRemezDlg::ShowAchieved(const DesignAchievement& achieved) {

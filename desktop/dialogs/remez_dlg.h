@@ -34,10 +34,15 @@ protected:
     // The classic designer, or with "Alternate" the alternate one, or with
     // "Long" the long one.
     DesignRequest DesignRequestOf(const RemezSpec& spec) const override;
-    // "Shortest": the shortest filter meeting the targets, found by the classic
-    // designer with weights that follow from the targets, then designed.
-    // "Fewest bits": RunFewestBits, with the classic designer as Shortest.
+    // "Shortest": the shortest filter meeting the targets, with weights that
+    // follow from the targets, found by the designer of SearchMethod, then
+    // designed. "Fewest bits": RunFewestBits with that designer.
     void OnClicked(int id) override;
+    // With "Long" the long designer for every candidate; with "Alternate",
+    // which the searches do not take, the classic one up to its 512 taps, as
+    // before there was a long one; else the classic one up to 512 taps and the
+    // long one above, up to 65536.
+    std::optional<EquirippleMethod> SearchMethod() const override;
     // Each band's achieved deviation in its Achieved cell, marked when it misses;
     // cells of bands without a target are emptied.
     void ShowAchieved(const DesignAchievement& achieved) override;

@@ -143,6 +143,7 @@ private slots:
     void shortestDesignsWhatTheCommandLineFinds();
     void designShowsWhatEachTargetAchieved();
     void integerTapsShowTheFloatDesignBeside();
+    void shortestFindsALongFilter();
     void shortestWithoutAnAnswerChangesNothing_data();
     void shortestWithoutAnAnswerChangesNothing();
     void fewestBitsDesignsWhatTheCommandLineFinds();
@@ -898,26 +899,62 @@ void RemezDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
+// Targets that need more taps than the classic designer takes: Shortest goes on
+// with the long designer, and its answer shows in the length's box with "Long"
+// checked; the design is the one tapforge-cli --minimum-length finds.
+void RemezDlgTest::shortestFindsALongFilter() {
+    const QString specPath = folder_.filePath(QStringLiteral("narrow.fir"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.204"));
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    SaveSpecification(dialog, kRemezSaveButtonId, specPath);
+    host_.shown.clear();
+    dialog.Button(kRemezShortestButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QVERIFY(dialog.ControlText(kRemezFilterLengthBoxId).toInt() > 512);
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 512);
+    QVERIFY(dialog.CheckBox(kRemezLongCheckId)->isChecked());
+    QVERIFY(!dialog.CheckBox(kRemezAlternateCheckId)->isEnabled());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    const QByteArray length = dialog.ControlText(kRemezFilterLengthBoxId).toLatin1();
+    dialog.Finish(kIdCancel);
+
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.log.contains("FILTER LENGTH = " + length));
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
+}
+
 void RemezDlgTest::shortestWithoutAnAnswerChangesNothing_data() {
     QTest::addColumn<QString>("passTarget");
     QTest::addColumn<QString>("stopTarget");
+    QTest::addColumn<bool>("alternate");
     QTest::addColumn<QString>("messageStart");
     QTest::newRow("no target") << ""
-                               << ""
-                               << "Shortest needs a target";
-    QTest::newRow("out of reach") << "1e-6"
-                                  << "200dB"
-                                  << "No length up to 512 taps meets the targets: the closest, ";
+                               << "" << false << "Shortest needs a target";
+    // With "Alternate" the search keeps to the classic designer's lengths.
+    QTest::newRow("out of reach of the classic designer")
+        << "1e-6"
+        << "200dB" << true << "No length up to 512 taps meets the targets: the closest, ";
 }
 
 void RemezDlgTest::shortestWithoutAnAnswerChangesNothing() {
     QFETCH(QString, passTarget);
     QFETCH(QString, stopTarget);
+    QFETCH(bool, alternate);
     QFETCH(QString, messageStart);
     MessageBoxInterceptor messages;
     CRemezDlg dialog(host_);
     Open(dialog);
     TypeLowpass(dialog, 35);
+    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(alternate);
     dialog.Edit(RemezTargetFieldId(0))->setText(passTarget);
     dialog.Edit(RemezTargetFieldId(1))->setText(stopTarget);
     dialog.Button(kRemezShortestButtonId)->click();
