@@ -33,13 +33,11 @@ bool DesignsLong(const DesignJob& job) {
 }
 
 // `job` with its progress also shown in `window`: each report (on the worker)
-// reaches the window on the user interface thread, unless it has gone by then.
+// reaches the window on the user interface thread, unless it has gone by then,
+// and then what heard the job's progress before.
 DesignJob ShowingProgressIn(CCalcProgressDlg& window, DesignJob job) {
     job.progress = [window = QPointer<CCalcProgressDlg>(&window),
                     heard = std::move(job.progress)](const DesignProgress& progress) {
-        if (heard) {
-            heard(progress);
-        }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [window, progress] {
@@ -48,6 +46,9 @@ DesignJob ShowingProgressIn(CCalcProgressDlg& window, DesignJob job) {
                 }
             },
             Qt::QueuedConnection);
+        if (heard) {
+            heard(progress);
+        }
     };
     return job;
 }

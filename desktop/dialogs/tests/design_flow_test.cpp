@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -70,6 +71,7 @@ private slots:
     void initTestCase() { UseTestEnvironment(settingsFolder_); }
     void stoppedDesignKeepsTheLogAndShowsNothing_data();
     void stoppedDesignKeepsTheLogAndShowsNothing();
+    void longDesignShowsItsPassesAndCancelStopsIt();
     void exchangeDesignsKeepTheirPlainWindow_data();
     void exchangeDesignsKeepTheirPlainWindow();
 
@@ -118,6 +120,62 @@ void DesignFlowTest::stoppedDesignKeepsTheLogAndShowsNothing() {
     QCOMPARE(QDir(logFolder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("design.log")});
     QVERIFY(ShownProgressWindow() == nullptr);
+    dialog.Finish(kIdCancel);
+}
+
+// The long designer's window shows its pass and q as it reports them; its
+// Cancel stops the design, which then leaves the last log as it was. The design
+// is held at its first reported pass until the stop, so that Cancel comes in
+// time whatever the machine's speed.
+void DesignFlowTest::longDesignShowsItsPassesAndCancelStopsIt() {
+    const QTemporaryDir logFolder;
+    RecordingHost host;
+    host.session.logFilePath = logFolder.filePath(QStringLiteral("design.log"));
+    const QByteArray oldLog = "the last design's log\r\n";
+    {
+        QFile file(host.session.logFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(oldLog);
+    }
+    MessageBoxInterceptor messages;
+    CTemplateDlg dialog(kRemezDialogTemplate);
+    dialog.ShowModeless();
+    std::stop_source stop;
+    DesignJob job = LowpassJob(1001, EquirippleMethod::kLong);
+    job.progress = [token = stop.get_token()](const DesignProgress&) { WaitForStop(token); };
+    QString passLine;
+    int windowNumber = 0;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        CCalcProgressDlg* window = ShownProgressWindow();
+        if (window == nullptr || window->ControlText(kCalcProgressPassId).isEmpty() ||
+            !passLine.isEmpty()) {
+            return;
+        }
+        windowNumber = window->TemplateNumber();
+        passLine = window->ControlText(kCalcProgressPassId);
+        window->Button(kIdCancel)->click();
+    });
+    look.start(10);
+    bool shown = false;
+    const DesignFlowOutcome outcome = RunDesignFlow(
+        dialog, host, stop, job, [&shown](const DesignPipelineOutcome&) { shown = true; });
+    look.stop();
+    QCOMPARE(windowNumber, 139);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Pass 1    q = \\d\\.\\d\\dE[-+]\\d\\d$"))
+                 .match(passLine)
+                 .hasMatch(),
+             qPrintable(passLine));
+    QVERIFY(outcome.stopped);
+    QVERIFY(!shown);
+    QVERIFY(messages.Texts().isEmpty());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+    QTest::qWait(0);
+    QFile log(host.session.logFilePath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), oldLog);
+    QCOMPARE(QDir(logFolder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("design.log")});
     dialog.Finish(kIdCancel);
 }
 
