@@ -8,9 +8,10 @@
 
 CCalcProgressDlg::CCalcProgressDlg() : CTemplateDlg(kCalcProgressDialogTemplate) {}
 
-CCalcProgressDlg::CCalcProgressDlg(std::stop_source& cancel, Cancellable work)
+CCalcProgressDlg::CCalcProgressDlg(std::stop_source& cancel, Cancellable work, QWidget* owner)
     : CTemplateDlg(work == Cancellable::kSearch ? kSearchProgressDialogTemplate
-                                                : kLongDesignProgressDialogTemplate),
+                                                : kLongDesignProgressDialogTemplate,
+                   owner),
       cancel_(&cancel) {}
 
 void CCalcProgressDlg::StartAnimation() {

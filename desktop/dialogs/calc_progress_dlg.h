@@ -31,8 +31,12 @@ public:
     enum class Cancellable { kSearch, kLongDesign };
 
     CCalcProgressDlg();
-    // `cancel` must outlive the window.
-    explicit CCalcProgressDlg(std::stop_source& cancel, Cancellable work = Cancellable::kSearch);
+    // `cancel` must outlive the window. `owner`: the dialog that waits for the
+    // work; a window of its own otherwise. A modal dialog takes the input of
+    // every window but those it owns, so the Cancel of a window that another
+    // modal dialog waits behind can be clicked only when that dialog owns it.
+    explicit CCalcProgressDlg(std::stop_source& cancel, Cancellable work = Cancellable::kSearch,
+                              QWidget* owner = nullptr);
 
     // Opens clip 144 in control 1064 and plays all its frames, repeating until
     // the window is destroyed.

@@ -235,7 +235,7 @@ protected:
     template <class Search, class Answer>
     void RunSearch(Search search, Answer answer) {
         std::stop_source cancel;
-        CCalcProgressDlg progress(cancel);
+        CCalcProgressDlg progress(cancel, CCalcProgressDlg::Cancellable::kSearch, this);
         progress.ShowModeless();
         progress.StartAnimation();
         const auto result = RunWhileCallerWaits(*this, cancel, std::move(search));

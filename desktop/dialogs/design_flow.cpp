@@ -98,9 +98,9 @@ DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, st
     // Cancel asks the long designer to stop, between its passes.
     const bool designsLong = DesignsLong(job);
     const std::unique_ptr<CCalcProgressDlg> progress =
-        designsLong
-            ? std::make_unique<CCalcProgressDlg>(stop, CCalcProgressDlg::Cancellable::kLongDesign)
-            : std::make_unique<CCalcProgressDlg>();
+        designsLong ? std::make_unique<CCalcProgressDlg>(
+                          stop, CCalcProgressDlg::Cancellable::kLongDesign, &dialog)
+                    : std::make_unique<CCalcProgressDlg>();
     progress->ShowModeless();
     progress->StartAnimation();
     std::optional<Result<DesignPipelineOutcome>> computed = RunWhileCallerWaits(
