@@ -760,6 +760,9 @@ void RemezDlgTest::achievedCellsStayMarkedWithoutConvergence() {
     QCOMPARE(host_.shown.size(), std::size_t{1});
     const std::string log = ReadFileBytes(host_.session.logFilePath.toStdString());
     QCOMPARE(log.find("FAILURE TO CONVERGE") == std::string::npos, converges);
+    QVERIFY(host_.shown.front().mask);
+    QCOMPARE(host_.shown.front().mask->verdict.starts_with("Design did not converge: classic, "),
+             !converges);
     const RequirementCheck check =
         CheckRequirements(host_.session.RememberedSpec<RemezSpec>(), LoggedTaps(log), 0);
     for (int slot = 0; slot < 2; ++slot) {
