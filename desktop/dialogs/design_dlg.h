@@ -273,7 +273,8 @@ protected:
 
     // "Fewest bits": reads the controls and, when spec_ has targets
     // (`noTargetMessage` otherwise), finds the fewest bits whose integer taps
-    // meet them (FindMinimumBitWidth, on the worker behind the progress window);
+    // meet them (FindMinimumBitWidth with SearchMethod's designer, on the worker
+    // behind the progress window);
     // the Bitwidth slider moves there and the filter is designed as Design
     // designs it. When no bit width up to 32 meets, nothing changes.
     void RunFewestBits(const char* noTargetMessage) {

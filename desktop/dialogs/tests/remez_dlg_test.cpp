@@ -146,6 +146,7 @@ private slots:
     void shortestFindsALongFilter();
     void shortestWithoutAnAnswerChangesNothing_data();
     void shortestWithoutAnAnswerChangesNothing();
+    void fewestBitsDesignsWhatTheCommandLineFinds_data();
     void fewestBitsDesignsWhatTheCommandLineFinds();
     void fewestBitsWithoutAnAnswerChangesNothing_data();
     void fewestBitsWithoutAnAnswerChangesNothing();
@@ -153,7 +154,8 @@ private slots:
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
     void Open(CRemezDlg& dialog) { dialog.ShowModeless(); }
-    // A two-band lowpass of `length` taps typed into an open dialog.
+    // A two-band lowpass of `length` taps (into the length's box) typed into an
+    // open dialog.
     void TypeLowpass(CRemezDlg& dialog, int length);
     // A specification that makes the alternate designer notify while it designs.
     void TypePassLimitSpec(CRemezDlg& dialog);
@@ -181,7 +183,7 @@ void RemezDlgTest::TypePassLimitSpec(CRemezDlg& dialog) {
 }
 
 void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
-    dialog.Slider(kRemezFilterLengthSliderId)->setValue(length);
+    dialog.Edit(kRemezFilterLengthBoxId)->setText(QString::number(length));
     dialog.Slider(kRemezBandCountSliderId)->setValue(2);
     const char* rows[2][4] = {{"0", "0.2", "1", "1"}, {"0.3", "0.5", "0", "1"}};
     for (int band = 1; band <= 2; ++band) {
@@ -1050,14 +1052,23 @@ void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
     dialog.Finish(kIdCancel);
 }
 
+void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("stopEdge");
+    QTest::newRow("the worked example at its shortest length") << 58 << "0.25";
+    QTest::newRow("a long filter: the long designer's") << 685 << "0.204";
+}
+
 void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
+    QFETCH(int, length);
+    QFETCH(QString, stopEdge);
     const QString specPath = folder_.filePath(QStringLiteral("shortest.fir"));
     MessageBoxInterceptor messages;
     CRemezDlg dialog(host_);
     Open(dialog);
-    TypeLowpass(dialog, 58);  // the worked example at its shortest length
+    TypeLowpass(dialog, length);
     dialog.Edit(FieldId(1, 3))->setText(QStringLiteral("0.17372"));
-    dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.25"));
+    dialog.Edit(FieldId(2, 0))->setText(stopEdge);
     dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
     dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
     dialog.Button(kIdOk)->click();  // the exchange that Save writes
