@@ -1,8 +1,9 @@
 # Long filters in Remez FIR, as a user types them. "Alternate" then "Long" then
 # "Alternate" leaves the alternate designer checked alone: its log (no pass
 # lines of the classic's or the long designer's) says so. 4096 typed into the
-# length's box, where the slider cannot go, designs at that length: the display
-# comes up, and Save then writes L#4096.
+# length's box, where the slider cannot go, designs at that length with the long
+# designer (its log has a line per pass): the display comes up, and Save then
+# writes L#4096.
 source "$(dirname "$0")/../../../testing/xvfb_driver.sh"
 source "$(dirname "$0")/../../../testing/program_steps.sh"
 xvfb_begin "$@"
@@ -33,6 +34,8 @@ display=$(wait_window Lumen)
 close_window "$display"
 wait_gone "$display"
 xvfb_until window_shown "$remez" || xvfb_fail "the Remez dialog did not come back after the long design"
+grep -a -q "FILTER LENGTH = 4096" "$log" || xvfb_fail "the log is not that of 4096 taps"
+grep -a -q "^;PASS " "$log" || xvfb_fail "4096 taps were not designed by the long designer"
 press_remez "$remez" Save
 choose_file "Save As" "$spec"
 wait_file "$spec"
