@@ -27,7 +27,9 @@ xvfb_until window_shown "$remez" || xvfb_fail "the Remez dialog did not come bac
 [ -s "$log" ] || xvfb_fail "no design log"
 ! grep -a -q -e "Iteration" -e ";PASS" "$log" || xvfb_fail "Alternate then Long then Alternate did not design with the alternate designer alone"
 
-# A length beyond the slider, typed.
+# A length beyond the slider, typed, with a transition of 4.6 / 4096 (at so
+# many taps, 0.2 to 0.3 would make the optimum's deviation underflow).
+type_remez_cell "$remez" 2 From 0.201123
 type_remez_length "$remez" 4096
 press_remez "$remez" Design
 display=$(wait_window Lumen)
