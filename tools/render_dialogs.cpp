@@ -29,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -412,6 +413,15 @@ int main(int argc, char* argv[]) {
         ok &= Render(search, folder, QStringLiteral("searching"));
     }
     {
+        // The long designer's window at its 12th pass.
+        std::stop_source cancel;
+        CCalcProgressDlg longDesign(cancel, CCalcProgressDlg::Cancellable::kLongDesign);
+        longDesign.ShowModeless();
+        longDesign.StartAnimation();
+        longDesign.ShowProgress({DesignStage::kExchange, 12, 100, 3.14e-3});
+        ok &= Render(longDesign, folder, QStringLiteral("calculating-long"));
+    }
+    {
         // The help viewer at the launcher's section of the document beside the program.
         CHelpWindow help;
         QUrl location = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
@@ -432,6 +442,12 @@ int main(int argc, char* argv[]) {
         ReadFirFile(file, session.RememberedSpec<RemezSpec>());
         CRemezDlg fourBands(host);
         ok &= Render(fourBands, folder, QStringLiteral("remez-four-bands"));
+        // 4096 typed into the length's box: Long checked, the slider at its end.
+        CRemezDlg typedLong(host);
+        typedLong.ShowModeless();
+        typedLong.Edit(kRemezFilterLengthBoxId)->setText(QStringLiteral("4096"));
+        ok &= Save(typedLong, PathOf(typedLong, folder, QStringLiteral("remez-long-4096")));
+        typedLong.Finish(kIdCancel);
     }
     {
         RenderingHost host(session, kWindowFilterFileSetting, folder, ok);

@@ -12,15 +12,16 @@
 namespace {
 
 const DialogTemplate* const kTemplates[] = {
-    &kAboutDialogTemplate,           // 100
-    &kMainDialogTemplate,            // 102
-    &kRemezDialogTemplate,           // 129
-    &kWindowDialogTemplate,          // 130
-    &kLumenDialogTemplate,           // 131
-    &kCalcProgressDialogTemplate,    // 137
-    &kSearchProgressDialogTemplate,  // 138
-    &kLogViewDialogTemplate,         // 145
-    &kSettingsDialogTemplate,        // 146
+    &kAboutDialogTemplate,               // 100
+    &kMainDialogTemplate,                // 102
+    &kRemezDialogTemplate,               // 129
+    &kWindowDialogTemplate,              // 130
+    &kLumenDialogTemplate,               // 131
+    &kCalcProgressDialogTemplate,        // 137
+    &kSearchProgressDialogTemplate,      // 138
+    &kLongDesignProgressDialogTemplate,  // 139
+    &kLogViewDialogTemplate,             // 145
+    &kSettingsDialogTemplate,            // 146
 };
 
 }  // namespace

@@ -15,6 +15,14 @@ const ControlTemplate kSearchControls[] = {
     {kIdCancel, ControlKind::kDefaultPushButton, "Cancel", 68, 64, 50, 14},
 };
 
+const ControlTemplate kLongDesignControls[] = {
+    {kNoControlId, ControlKind::kTextCentre, "Calculating Filter Taps", 16, 43, 155, 14,
+     kSunkenEdge | kCentreVertically},
+    {kCalcProgressClipId, ControlKind::kAnimation, nullptr, 79, 14, 20, 20, kThinBorder},
+    {kCalcProgressPassId, ControlKind::kTextCentre, "", 16, 62, 155, 10},
+    {kIdCancel, ControlKind::kDefaultPushButton, "Cancel", 68, 78, 50, 14},
+};
+
 }  // namespace
 
 const DialogTemplate kCalcProgressDialogTemplate{
@@ -23,4 +31,8 @@ const DialogTemplate kCalcProgressDialogTemplate{
 
 const DialogTemplate kSearchProgressDialogTemplate{
     138, "Tapforge", 186, 86, "MS Sans Serif", 8, kCloseBox, kSearchControls,
+};
+
+const DialogTemplate kLongDesignProgressDialogTemplate{
+    139, "Tapforge", 186, 100, "MS Sans Serif", 8, kCloseBox, kLongDesignControls,
 };

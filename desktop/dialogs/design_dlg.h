@@ -10,6 +10,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
+#include "dialogs/target_field.h"
 #include "display/lumen_data_window.h"
 #include "length/minimum_bitwidth.h"
 #include "spec/design_values.h"
@@ -141,11 +143,10 @@ protected:
         }
     }
 
-    // Shows what a design achieved against spec_'s targets beside them (nullptr:
-    // nothing, as after a Load), with the float twin's figures of integer taps
-    // (`floatCheck`, the same targets; nullptr: none) as the cells' tooltips.
-    virtual void ShowAchieved(const RequirementCheck* check,
-                              const RequirementCheck* floatCheck = nullptr) = 0;
+    // Shows what a design achieved against spec_'s targets beside them (no
+    // check: nothing, as after a Load), with the float twin's figures of
+    // integer taps as the cells' tooltips, marked where missed or unconverged.
+    virtual void ShowAchieved(const DesignAchievement& achieved) = 0;
 
     // What "Design" designs (and a live plot shows) of `spec` with the
     // dialog's other values as read last: the engine's request of its designer
@@ -185,7 +186,8 @@ protected:
                 }
             });
         if (outcome.check) {
-            ShowAchieved(&*outcome.check, outcome.floatCheck ? &*outcome.floatCheck : nullptr);
+            ShowAchieved({&*outcome.check, outcome.floatCheck ? &*outcome.floatCheck : nullptr,
+                          outcome.converged});
         }
     }
 
@@ -213,6 +215,11 @@ protected:
         return job;
     }
 
+    // The equiripple designer of the searches' candidates (Shortest, Fewest
+    // bits) as the controls were read last; none: the engine's choice by length.
+    // Not read for a window specification.
+    virtual std::optional<EquirippleMethod> SearchMethod() const { return std::nullopt; }
+
     // What a search for values that meet the targets (Shortest, Fewest bits) came to.
     struct SearchAnswer {
         bool found = false;   // spec_ holds the values found (length, bit width, ...)
@@ -228,7 +235,7 @@ protected:
     template <class Search, class Answer>
     void RunSearch(Search search, Answer answer) {
         std::stop_source cancel;
-        CCalcProgressDlg progress(cancel);
+        CCalcProgressDlg progress(cancel, CCalcProgressDlg::Cancellable::kSearch, this);
         progress.ShowModeless();
         progress.StartAnimation();
         const auto result = RunWhileCallerWaits(*this, cancel, std::move(search));
@@ -266,7 +273,8 @@ protected:
 
     // "Fewest bits": reads the controls and, when spec_ has targets
     // (`noTargetMessage` otherwise), finds the fewest bits whose integer taps
-    // meet them (FindMinimumBitWidth, on the worker behind the progress window);
+    // meet them (FindMinimumBitWidth with SearchMethod's designer, on the worker
+    // behind the progress window);
     // the Bitwidth slider moves there and the filter is designed as Design
     // designs it. When no bit width up to 32 meets, nothing changes.
     void RunFewestBits(const char* noTargetMessage) {
@@ -285,7 +293,13 @@ protected:
             return;
         }
         RunSearch(
-            [request = spec_](std::stop_token stop) { return FindMinimumBitWidth(request, stop); },
+            [request = spec_, method = SearchMethod()](std::stop_token stop) {
+                if constexpr (std::is_same_v<Spec, RemezSpec>) {
+                    return FindMinimumBitWidth(request, stop, method);
+                } else {
+                    return FindMinimumBitWidth(request, stop);
+                }
+            },
             [this](const MinimumBitWidthResult& result) -> SearchAnswer {
                 if (!result.error.empty()) {
                     return {false, "Fewest bits cannot search: " + result.error + "."};
@@ -312,7 +326,7 @@ private:
             spec_ = RememberedSpec();
             WriteControls();
             UpdateValueLabels();
-            ShowAchieved(nullptr);
+            ShowAchieved({});
             DesignLive();
         }
     }
@@ -327,8 +341,9 @@ private:
             live_ = std::make_unique<CLiveDesign>(
                 *this, host_.Session(), [this](const DesignPipelineOutcome& shown) {
                     if (shown.check) {
-                        ShowAchieved(&*shown.check,
-                                     shown.floatCheck ? &*shown.floatCheck : nullptr);
+                        ShowAchieved({&*shown.check,
+                                      shown.floatCheck ? &*shown.floatCheck : nullptr,
+                                      !shown.nonConvergence});
                     }
                 });
         }

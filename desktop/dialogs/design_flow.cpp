@@ -1,9 +1,14 @@
 #include "dialogs/design_flow.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMetaObject>
+#include <QPointer>
 
 #include <iostream>
+#include <memory>
 #include <utility>
+#include <variant>
 
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_dialog_host.h"
@@ -20,6 +25,33 @@ constexpr DisplayLook kResponseLook{DisplayKind::kAbsolute, AxisScale::kLogarith
 // A plain sequence (the window's values): one linear channel over the index.
 constexpr DisplayLook kSequenceLook{DisplayKind::kAbsolute, AxisScale::kLinear, DisplayKind::kNone,
                                     AxisScale::kLinear, GlobalMode::kUndefined};
+
+// Whether `job` runs the long designer, whose window shows its passes and can stop it.
+bool DesignsLong(const DesignJob& job) {
+    return std::holds_alternative<RemezSpec>(job.request.design.spec) &&
+           job.request.design.method == EquirippleMethod::kLong;
+}
+
+// `job` with its progress also shown in `window`: each report (on the worker)
+// reaches the window on the user interface thread, unless it has gone by then,
+// and then what heard the job's progress before.
+DesignJob ShowingProgressIn(CCalcProgressDlg& window, DesignJob job) {
+    job.progress = [window = QPointer<CCalcProgressDlg>(&window),
+                    heard = std::move(job.progress)](const DesignProgress& progress) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [window, progress] {
+                if (window != nullptr) {
+                    window->ShowProgress(progress);
+                }
+            },
+            Qt::QueuedConnection);
+        if (heard) {
+            heard(progress);
+        }
+    };
+    return job;
+}
 
 }  // namespace
 
@@ -63,18 +95,27 @@ DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, st
     }
     std::ostream* log = logOpened ? &logFile->Stream() : &std::cout;
 
-    CCalcProgressDlg progress;
-    progress.ShowModeless();
-    progress.StartAnimation();
-    std::optional<Result<DesignPipelineOutcome>> computed =
-        RunWhileCallerWaits(dialog, stop, [job, logFile, log](std::stop_token token) {
-            return RunDesignJob(job, log, std::move(token));
-        });
+    // Cancel asks the long designer to stop, between its passes.
+    const bool designsLong = DesignsLong(job);
+    const std::unique_ptr<CCalcProgressDlg> progress =
+        designsLong ? std::make_unique<CCalcProgressDlg>(
+                          stop, CCalcProgressDlg::Cancellable::kLongDesign, &dialog)
+                    : std::make_unique<CCalcProgressDlg>();
+    progress->ShowModeless();
+    progress->StartAnimation();
+    std::optional<Result<DesignPipelineOutcome>> computed = RunWhileCallerWaits(
+        dialog, stop,
+        [job = designsLong ? ShowingProgressIn(*progress, job) : job, logFile,
+         log](std::stop_token token) { return RunDesignJob(job, log, std::move(token)); });
     if (!computed) {
         return {true, std::nullopt, std::nullopt};
     }
-    progress.Finish(kIdOk);
+    progress->Finish(kIdOk);
     if (!*computed) {
+        if (stop.stop_requested()) {
+            // Cancelled: the log was never committed, so it stays as it was.
+            return {true, std::nullopt, std::nullopt};
+        }
         // Refused after all (the dialog validated it first): the log stays.
         ShowMessage(QString::fromStdString(computed->Message()), &dialog);
         return {false, std::nullopt, std::nullopt};
@@ -90,7 +131,8 @@ DesignFlowOutcome RunDesignFlow(CTemplateDlg& dialog, DesignDialogHost& host, st
             QString::fromLatin1(kUnusableTapsMessage).arg(QString::fromStdString(outcome.unusable)),
             &dialog);
     }
-    DesignFlowOutcome found{false, outcome.check, outcome.floatCheck};
+    DesignFlowOutcome found{false, outcome.check, outcome.floatCheck,
+                            !outcome.nonConvergence.has_value()};
     show(std::move(outcome));
     return found;
 }

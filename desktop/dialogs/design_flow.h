@@ -41,12 +41,15 @@ DesignResult DesignResultOf(const DesignPipelineOutcome& computed);
 // plot beside a live dialog.
 using ShowDesign = std::function<void(DesignPipelineOutcome)>;
 
-// What a request found out: the design's check (with `checkOf`, see below) and
-// the float twin's (with a FloatTwinOf and targets); nothing when it stopped.
+// What a request found out: the design's check and the float twin's (with
+// targets); nothing when it stopped.
 struct DesignFlowOutcome {
-    bool stopped = false;  // the dialog was closed first: nothing written or shown
+    // The dialog was closed, or the progress window's Cancel pressed, first:
+    // nothing written or shown.
+    bool stopped = false;
     std::optional<RequirementCheck> check;
     std::optional<RequirementCheck> floatCheck;
+    bool converged = true;  // false: the equiripple design did not converge
 };
 
 // The steps of a design request after the designer has accepted the
@@ -55,7 +58,9 @@ struct DesignFlowOutcome {
 //     "Cannot open Logfile - Change Settings" and the report goes to standard
 //     output (where nobody sees it) while the request goes on;
 //   - with the progress window up and `dialog` taking no input but its close,
-//     the job runs on the worker (RunDesignJob);
+//     the job runs on the worker (RunDesignJob); the long designer's progress
+//     window shows its passes, and its Cancel requests the stop on `stop`: the
+//     flow then returns stopped, with the log file as it was and nothing shown;
 //   - when `dialog` is closed meanwhile, the stop is requested on `stop` and
 //     the flow returns at once, stopped: the job's result is dropped when it
 //     comes, the log file stays as it was, and nothing is shown or said;

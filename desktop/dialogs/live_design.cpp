@@ -19,7 +19,16 @@ constexpr int kNarrowestPlot = 300;
 
 CLiveDesign::CLiveDesign(QWidget& dialog, DesignSession& session,
                          std::function<void(const DesignPipelineOutcome&)> shown)
-    : dialog_(dialog), shown_(std::move(shown)), session_(session) {}
+    : dialog_(dialog), shown_(std::move(shown)), session_(session) {
+    slowTimer_.setSingleShot(true);
+    slowTimer_.setInterval(kStaleAfterMs);
+    connect(&slowTimer_, &QTimer::timeout, this, [this] {
+        if (running_) {
+            slowRequest_ = lastRequest_;
+            UpdateTitle();
+        }
+    });
+}
 
 CLiveDesign::~CLiveDesign() {
     running_.reset();  // stopped; its result is dropped
@@ -43,6 +52,7 @@ void CLiveDesign::Request(DesignJob job) {
             // same design and reports.
             Finished(request, std::move(outcome.value));
         });
+    slowTimer_.start();
 }
 
 void CLiveDesign::RequestInvalid() {
@@ -116,7 +126,7 @@ CLumenDataWindow& CLiveDesign::WindowFor(const DesignPipelineOutcome& computed) 
 
 void CLiveDesign::UpdateTitle() {
     if (window_ != nullptr) {
-        window_->SetStale(invalidRequest_ > shownRequest_);
+        window_->SetStale(std::max(invalidRequest_, slowRequest_) > shownRequest_);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -26,8 +27,10 @@ class QWidget;
 // then never shown, and starts its own at once on the worker: the edits in
 // between are never finished. An edit that gives no valid specification leaves
 // the plot as it is and titles it "Lumen Data (stale)" until a later request's
-// design is shown. Live designs write no log and tell the user nothing: their
-// designers get Notifier(), and their reports are formatted and dropped.
+// design is shown; so does a request whose design is not done within
+// kStaleAfterMs (a long filter's), until it or a later one is shown. Live designs write no log and
+// tell the user nothing: their designers get Notifier(), and their reports are formatted and
+// dropped.
 //
 // Use on the user interface thread only. Destroying the object stops a running
 // design without waiting for it and takes the plot window away.
@@ -44,6 +47,11 @@ public:
     ~CLiveDesign() override;
     CLiveDesign(const CLiveDesign&) = delete;
     CLiveDesign& operator=(const CLiveDesign&) = delete;
+
+    // How long a request's design may run before the plot, which still shows an
+    // older one, is titled stale: the designs of a few hundred taps are done by
+    // then, and their plots do not flicker with every keystroke.
+    static constexpr int kStaleAfterMs = 300;
 
     // A notifier for the designers of live jobs: it tells nobody, so a design
     // never waits for the user.
@@ -86,6 +94,10 @@ private:
     int lastRequest_ = 0;
     int shownRequest_ = 0;    // the design on the plot
     int invalidRequest_ = 0;  // the latest request that gave nothing to design
+    // The latest request whose design was still running kStaleAfterMs after it
+    // was made; slowTimer_ runs from the latest request until then.
+    int slowRequest_ = 0;
+    QTimer slowTimer_;
 };
 
 // Where a plot window of size `wanted` stands beside `dialog` (frame

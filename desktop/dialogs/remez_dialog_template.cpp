@@ -8,16 +8,29 @@
 
 namespace {
 
-// Band rows 1 to 10: where their four edits and their caption stand. The rows
-// are about 14 units apart, but not exactly: the template placed each by hand.
-constexpr std::array<int, RemezSpec::kBandSlots> kRowEditY{115, 129, 143, 156, 170,
-                                                           184, 198, 212, 226, 240};
-constexpr std::array<int, RemezSpec::kBandSlots> kRowCaptionY{119, 133, 147, 161, 175,
-                                                              188, 202, 216, 230, 244};
+// The band table's top, its column headings. Between it and the last slider a
+// row is kept free for the controls of the whole specification that are still to
+// come (a method, a sample rate with its unit).
+constexpr int kBandTableTop = 123;
+
+// Band rows 1 to 10: where their four edits and their caption stand, from the
+// top of the band table. The rows are about 14 units apart, but not exactly:
+// the template placed each by hand.
+constexpr std::array<int, RemezSpec::kBandSlots> kRowEditY{10, 24, 38,  51,  65,
+                                                           79, 93, 107, 121, 135};
+constexpr std::array<int, RemezSpec::kBandSlots> kRowCaptionY{14, 28, 42,  56,  70,
+                                                              83, 97, 111, 125, 139};
 constexpr std::array<int, 4> kColumnEditX{61, 113, 165, 217};
-// The requirement columns right of the specification's four.
+// The requirement columns right of the specification's four. The dialog is one
+// column wider than they need: a further band column goes in beside them.
 constexpr int kTargetEditX = 269;
 constexpr int kAchievedEditX = 321;
+// The buttons' two columns, the right one ending where that further column will.
+constexpr int kButtonX = 311;
+constexpr int kSearchButtonX = 373;
+// The value boxes beside the sliders, wide enough for a five-digit length.
+constexpr int kValueBoxX = 211;
+constexpr int kValueBoxW = 32;
 struct ColumnHeading {
     int x, w;
 };
@@ -41,19 +54,22 @@ ControlTemplate Caption(const char* text, int x, int y, int w, int left) {
 
 std::vector<ControlTemplate> RemezControls() {
     std::vector<ControlTemplate> controls = {
-        {kIdOk, ControlKind::kDefaultPushButton, "Design", 259, 7, 50, 14},
-        {kIdCancel, ControlKind::kPushButton, "Cancel", 259, 24, 50, 14},
-        {kRemezHelpButtonId, ControlKind::kPushButton, "Help", 259, 42, 50, 14},
-        {kRemezLoadButtonId, ControlKind::kPushButton, "Load", 259, 60, 50, 14},
-        {kRemezSaveButtonId, ControlKind::kPushButton, "Save", 259, 79, 50, 14},
-        {kRemezShortestButtonId, ControlKind::kPushButton, "Shortest", 321, 7, 50, 14},
+        {kIdOk, ControlKind::kDefaultPushButton, "Design", kButtonX, 7, 50, 14},
+        {kIdCancel, ControlKind::kPushButton, "Cancel", kButtonX, 24, 50, 14},
+        {kRemezHelpButtonId, ControlKind::kPushButton, "Help", kButtonX, 42, 50, 14},
+        {kRemezLoadButtonId, ControlKind::kPushButton, "Load", kButtonX, 60, 50, 14},
+        {kRemezSaveButtonId, ControlKind::kPushButton, "Save", kButtonX, 79, 50, 14},
+        {kRemezShortestButtonId, ControlKind::kPushButton, "Shortest", kSearchButtonX, 7, 50, 14},
         // In the Bitwidth slider's row, right of the column of buttons.
-        {kRemezFewestBitsButtonId, ControlKind::kPushButton, "Fewest bits", 321, 67, 50, 14},
+        {kRemezFewestBitsButtonId, ControlKind::kPushButton, "Fewest bits", kSearchButtonX, 67, 50,
+         14},
         Caption("Filter-Type", 27, 10, 34, 2),
         {kRemezFilterTypeListId, ControlKind::kDropDownList,
          "Bandpass\nDifferentiator\nHilbert-Transformer", 72, 7, 134, 62},
         Caption("Filter-Length", 20, 32, 40, 2),
         {kRemezFilterLengthSliderId, ControlKind::kSlider, "", 66, 29, 144, 15, kTickEveryStep},
+        // Typed into, so next in the tab order.
+        {kRemezFilterLengthBoxId, ControlKind::kEdit, "", kValueBoxX, 29, kValueBoxW, 14},
         Caption("Grid-Density", 20, 51, 39, 2),
         {kRemezGridDensitySliderId, ControlKind::kSlider, "", 66, 48, 144, 15, kTickEveryStep},
         Caption("Bitwidth", 34, 70, 26, 2),
@@ -61,37 +77,41 @@ std::vector<ControlTemplate> RemezControls() {
         Caption("Number of Bands", 7, 90, 56, 0),
         {kRemezBandCountSliderId, ControlKind::kSlider, "", 66, 87, 144, 15, kTickEveryStep},
     };
+    const int headingY = kBandTableTop;
     for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
         controls.push_back({kNoControlId, ControlKind::kTextLeft, kRemezBandColumns[column].heading,
-                            kColumnHeadings[column].x, 105, kColumnHeadings[column].w, 8});
+                            kColumnHeadings[column].x, headingY, kColumnHeadings[column].w, 8});
     }
     controls.push_back(
-        {kNoControlId, ControlKind::kTextLeft, "Target", kTargetEditX + 11, 105, 36, 8});
+        {kNoControlId, ControlKind::kTextLeft, "Target", kTargetEditX + 11, headingY, 36, 8});
     controls.push_back(
-        {kNoControlId, ControlKind::kTextLeft, "Achieved", kAchievedEditX + 8, 105, 40, 8});
+        {kNoControlId, ControlKind::kTextLeft, "Achieved", kAchievedEditX + 8, headingY, 40, 8});
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        const int editY = kBandTableTop + kRowEditY[slot];
         controls.push_back({kNoControlId, ControlKind::kTextRight, kRowCaptions[slot].c_str(), 31,
-                            kRowCaptionY[slot], 28, 8});
+                            kBandTableTop + kRowCaptionY[slot], 28, 8});
         for (int column = 0; column < static_cast<int>(kColumnEditX.size()); ++column) {
             controls.push_back({RemezBandFieldId(slot, column), ControlKind::kEdit, "",
-                                kColumnEditX[column], kRowEditY[slot], 48, 14});
+                                kColumnEditX[column], editY, 48, 14});
         }
-        controls.push_back({RemezTargetFieldId(slot), ControlKind::kEdit, "", kTargetEditX,
-                            kRowEditY[slot], 48, 14});
+        controls.push_back(
+            {RemezTargetFieldId(slot), ControlKind::kEdit, "", kTargetEditX, editY, 48, 14});
         controls.push_back({RemezAchievedFieldId(slot), ControlKind::kEdit, "", kAchievedEditX,
-                            kRowEditY[slot], 50, 14, kReadOnly});
+                            editY, 50, 14, kReadOnly});
     }
-    const std::array<int, 4> labelIds{kRemezFilterLengthLabelId, kRemezGridDensityLabelId,
-                                      kRemezBitWidthLabelId, kRemezBandCountLabelId};
-    const std::array<int, 4> labelY{30, 48, 66, 84};
+    const std::array<int, 3> labelIds{kRemezGridDensityLabelId, kRemezBitWidthLabelId,
+                                      kRemezBandCountLabelId};
+    const std::array<int, 3> labelY{48, 66, 84};
     for (std::size_t label = 0; label < labelIds.size(); ++label) {
-        controls.push_back({labelIds[label], ControlKind::kTextCentre, "", 211, labelY[label], 18,
-                            12, kSunkenEdge});
+        controls.push_back({labelIds[label], ControlKind::kTextCentre, "", kValueBoxX,
+                            labelY[label], kValueBoxW, 12, kSunkenEdge});
     }
     controls.push_back(
         {kRemezAlternateCheckId, ControlKind::kCheckBox, "Alternate", 212, 9, 44, 10});
+    controls.push_back({kRemezLongCheckId, ControlKind::kCheckBox, "Long", 260, 9, 30, 10});
     // Under Shortest, beside Design and Cancel: it decides what Design shows.
-    controls.push_back({kRemezLiveCheckId, ControlKind::kCheckBox, "Live", 323, 26, 32, 10});
+    controls.push_back(
+        {kRemezLiveCheckId, ControlKind::kCheckBox, "Live", kSearchButtonX + 2, 26, 32, 10});
     return controls;
 }
 
@@ -100,5 +120,5 @@ const std::vector<ControlTemplate> kControls = RemezControls();
 }  // namespace
 
 const DialogTemplate kRemezDialogTemplate{
-    129, "Remez FIR", 379, 269, "MS Sans Serif", 8, kCloseBox, kControls,
+    129, "Remez FIR", 431, 287, "MS Sans Serif", 8, kCloseBox, kControls,
 };

@@ -12,7 +12,9 @@ inline constexpr int kRemezFilterLengthSliderId = 1011;
 inline constexpr int kRemezGridDensitySliderId = 1012;
 inline constexpr int kRemezBitWidthSliderId = 1013;
 inline constexpr int kRemezBandCountSliderId = 1014;
-inline constexpr int kRemezFilterLengthLabelId = 1058;
+// The filter length's box beside its slider: the length as typed, 3 to 65536;
+// the slider (3 to 512) rests at its end above 512.
+inline constexpr int kRemezFilterLengthBoxId = 1058;
 inline constexpr int kRemezGridDensityLabelId = 1059;
 inline constexpr int kRemezBitWidthLabelId = 1060;
 inline constexpr int kRemezBandCountLabelId = 1061;
@@ -20,6 +22,7 @@ inline constexpr int kRemezAlternateCheckId = 1070;
 inline constexpr int kRemezShortestButtonId = 1071;
 inline constexpr int kRemezFewestBitsButtonId = 1072;
 inline constexpr int kRemezLiveCheckId = 1073;
+inline constexpr int kRemezLongCheckId = 1074;
 
 // Control id of a band field (spec/spec_fields.h): row k's fields, "From" to
 // "Weight", are 1018 + 4(k - 1) to 1021 + 4(k - 1).

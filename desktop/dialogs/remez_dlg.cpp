@@ -7,14 +7,20 @@
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
 #include "length/equiripple_minimum_length.h"
+#include "spec/equiripple_designer.h"
 #include "spec/fir_file.h"
 #include "spec/spec_fields.h"
 #include "ui/message_box.h"
+#include "ui/number_text.h"
 
 namespace {
 
+// The shortest filter length the box and the slider take.
+constexpr int kShortestLength = 3;
+
+// The length's box is written by the dialog, not from the slider.
 constexpr LabelledSlider kSliders[] = {
-    {kRemezFilterLengthSliderId, kRemezFilterLengthLabelId, 3, 512, false},
+    {kRemezFilterLengthSliderId, kNoControlId, kShortestLength, kExchangeMaxLength, false},
     {kRemezGridDensitySliderId, kRemezGridDensityLabelId, 2, 64, false},
     {kRemezBitWidthSliderId, kRemezBitWidthLabelId, 0, 32, true},
     {kRemezBandCountSliderId, kRemezBandCountLabelId, 1, 10, false},
@@ -44,7 +50,7 @@ CRemezDlg::CRemezDlg(DesignDialogHost& host, QWidget* parent) : CDesignDlg(kPart
 
 void CRemezDlg::ExchangeValues(DataExchange& exchange) {
     exchange.ListIndex(kRemezFilterTypeListId, spec_.filterType);
-    exchange.SliderPosition(kRemezFilterLengthSliderId, spec_.filterLength);
+    ExchangeFilterLength(exchange);
     exchange.SliderPosition(kRemezGridDensitySliderId, spec_.gridDensity);
     exchange.SliderPosition(kRemezBitWidthSliderId, spec_.bitWidth);
     exchange.SliderPosition(kRemezBandCountSliderId, spec_.bandCount);
@@ -57,10 +63,56 @@ void CRemezDlg::ExchangeValues(DataExchange& exchange) {
                                 spec_.bands[slot].value);
     }
     exchange.Check(kRemezAlternateCheckId, alternate_);
+    exchange.Check(kRemezLongCheckId, long_);
+}
+
+void CRemezDlg::ExchangeFilterLength(DataExchange& exchange) {
+    if (exchange.FromControls()) {
+        exchange.Integer(kRemezFilterLengthBoxId, spec_.filterLength);
+        return;
+    }
+    // Like a slider, the box shows a length beyond its range at the nearest end;
+    // spec_ keeps the length as it came until the controls are read.
+    int shown = std::clamp(spec_.filterLength, kShortestLength, kLongMaxLength);
+    exchange.SliderPosition(kRemezFilterLengthSliderId, shown);
+    exchange.Integer(kRemezFilterLengthBoxId, shown);
+}
+
+std::optional<int> CRemezDlg::TypedLength() const {
+    int length = 0;
+    if (!ParseFieldInteger(ControlText(kRemezFilterLengthBoxId).toStdString(), length)) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+void CRemezDlg::FollowTypedLength() {
+    const std::optional<int> length = TypedLength();
+    if (!length) {
+        return;
+    }
+    const bool beyondExchange = *length > kExchangeMaxLength;
+    if (beyondExchange) {
+        CheckBox(kRemezLongCheckId)->setChecked(true);
+        CheckBox(kRemezAlternateCheckId)->setChecked(false);
+    }
+    EnableControl(kRemezAlternateCheckId, !beyondExchange);
+}
+
+void CRemezDlg::OnTextChanged(int id) {
+    CDesignDlg::OnTextChanged(id);
+    if (id != kRemezFilterLengthBoxId) {
+        return;
+    }
+    if (const std::optional<int> length = TypedLength()) {
+        SetSliderPositionQuietly(kRemezFilterLengthSliderId, *length);
+    }
+    FollowTypedLength();
 }
 
 void CRemezDlg::UpdateValueLabels() {
     CDesignDlg::UpdateValueLabels();
+    FollowTypedLength();
     EnableBandRows();
 }
 
@@ -77,7 +129,10 @@ void CRemezDlg::EnableBandRows() {
 
 void CRemezDlg::OnSliderMoved(int id) {
     CDesignDlg::OnSliderMoved(id);
-    if (id == kRemezBandCountSliderId) {
+    if (id == kRemezFilterLengthSliderId) {
+        SetControlTextQuietly(kRemezFilterLengthBoxId, QString::number(SliderPosition(id)));
+        FollowTypedLength();
+    } else if (id == kRemezBandCountSliderId) {
         EnableBandRows();
     }
 }
@@ -85,12 +140,23 @@ void CRemezDlg::OnSliderMoved(int id) {
 DesignRequest CRemezDlg::DesignRequestOf(const RemezSpec& spec) const {
     DesignRequest request;
     request.spec = spec;
-    request.method = alternate_ ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
+    if (long_) {
+        request.method = EquirippleMethod::kLong;
+    } else {
+        request.method = alternate_ ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
+    }
     request.bitWidth = spec.bitWidth;
     return request;
 }
 
 void CRemezDlg::OnClicked(int id) {
+    if (id == kRemezLongCheckId || id == kRemezAlternateCheckId) {
+        const int other = id == kRemezLongCheckId ? kRemezAlternateCheckId : kRemezLongCheckId;
+        if (CheckBox(id)->isChecked()) {
+            CheckBox(other)->setChecked(false);
+        }
+        FollowTypedLength();
+    }
     if (id == kRemezShortestButtonId) {
         OnShortest();
     } else if (id == kRemezFewestBitsButtonId) {
@@ -105,7 +171,7 @@ void CRemezDlg::OnShortest() {
         return;
     }
     std::string error;
-    const std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(spec_, error);
+    std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(spec_, error);
     if (std::ranges::all_of(spec_.targets, &std::string::empty)) {
         ShowMessage(QString::fromLatin1(kNoTargetMessage), this);
         return;
@@ -114,6 +180,7 @@ void CRemezDlg::OnShortest() {
         ShowMessage(QString::fromStdString("Shortest cannot search: " + error + "."), this);
         return;
     }
+    request->method = SearchMethod();
     RunSearch(
         [request = *request](std::stop_token stop) {
             return FindEquirippleMinimumLength(request, stop);
@@ -126,9 +193,18 @@ void CRemezDlg::OnShortest() {
         });
 }
 
-void CRemezDlg::ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) {
+std::optional<EquirippleMethod> CRemezDlg::SearchMethod() const {
+    if (long_) {
+        return EquirippleMethod::kLong;
+    }
+    if (alternate_) {
+        return EquirippleMethod::kClassic;
+    }
+    return std::nullopt;
+}
+
+void CRemezDlg::ShowAchieved(const DesignAchievement& achieved) {
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
-        ShowAchievedCell(*this, RemezAchievedFieldId(slot), std::to_string(slot + 1), check,
-                         floatCheck);
+        ShowAchievedCell(*this, RemezAchievedFieldId(slot), std::to_string(slot + 1), achieved);
     }
 }

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "dialogs/design_dlg.h"
 #include "spec/remez_spec.h"
 
 // The "Remez FIR" dialog (template 129): an equiripple specification, designed
-// by the classic or (with "Alternate") the alternate Remez exchange designer;
-// the response is shown in the display dialog, or with "Live" in the live plot.
-// It stays open after a design; only Cancel closes it, without reading the
-// controls. The specification is remembered between openings (see CDesignDlg)
-// and kept in .fir files; the "Alternate" box is unchecked at every opening.
+// by the classic, (with "Alternate") the alternate or (with "Long") the long
+// Remez exchange designer; the response is shown in the display dialog, or
+// with "Live" in the live plot. It stays open after a design; only Cancel
+// closes it, without reading the controls. The specification is remembered
+// between openings (see CDesignDlg) and kept in .fir files; the "Alternate"
+// and "Long" boxes are unchecked at every opening, unless the length asks for
+// Long.
+//
+// The filter length is typed into the box beside its slider (3 to 65536) or
+// set with the slider (3 to 512), which then rests at its end above 512. The
+// two boxes exclude each other: checking one clears the other. Above 512 taps,
+// the classic and alternate designers' limit, "Long" is checked and stays
+// so, and "Alternate" is disabled.
 class CRemezDlg : public CDesignDlg<RemezSpec> {
     Q_OBJECT
 
@@ -21,25 +31,44 @@ protected:
     void ExchangeValues(DataExchange& exchange) override;
     // The value labels, then EnableBandRows.
     void UpdateValueLabels() override;
-    // The classic designer, or with "Alternate" the alternate one.
+    // The classic designer, or with "Alternate" the alternate one, or with
+    // "Long" the long one.
     DesignRequest DesignRequestOf(const RemezSpec& spec) const override;
-    // "Shortest": the shortest filter meeting the targets, found by the classic
-    // designer with weights that follow from the targets, then designed.
-    // "Fewest bits": RunFewestBits, with the classic designer as Shortest.
+    // "Shortest": the shortest filter meeting the targets, with weights that
+    // follow from the targets, found by the designer of SearchMethod, then
+    // designed. "Fewest bits": RunFewestBits with that designer.
     void OnClicked(int id) override;
+    // With "Long" the long designer for every candidate; with "Alternate",
+    // which the searches do not take, the classic one up to its 512 taps, as
+    // before there was a long one; else the classic one up to 512 taps and the
+    // long one above, up to 65536.
+    std::optional<EquirippleMethod> SearchMethod() const override;
     // Each band's achieved deviation in its Achieved cell, marked when it misses;
     // cells of bands without a target are emptied.
-    void ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) override;
-    // The slider's label; "Number of Bands" also runs EnableBandRows.
+    void ShowAchieved(const DesignAchievement& achieved) override;
+    // The slider's label (for "Filter-Length" its box); "Number of Bands" also
+    // runs EnableBandRows.
     void OnSliderMoved(int id) override;
+    // A length typed into its box moves the slider, and sets "Long" and
+    // "Alternate" as it asks.
+    void OnTextChanged(int id) override;
 
 private:
     void OnShortest();
+    // The length's box and slider: the box holds the length, shown clamped to
+    // 3..65536 (as a slider clamps); the slider follows it.
+    void ExchangeFilterLength(DataExchange& exchange);
+    // "Long" and "Alternate" as the length in the box asks (see above); as they
+    // are while the box holds no integer.
+    void FollowTypedLength();
+    // The length the box holds, if it is an integer.
+    std::optional<int> TypedLength() const;
     // Rows 2 to 10 are enabled up to the "Number of Bands" position; row 1
     // always is. Disabled rows keep their text and are still read.
     void EnableBandRows();
 
     bool alternate_ = false;
+    bool long_ = false;
 };
 
 // Help context of the Remez dialog.

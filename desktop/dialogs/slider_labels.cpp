@@ -5,6 +5,9 @@
 namespace {
 
 void WriteLabel(CTemplateDlg& dialog, const LabelledSlider& slider) {
+    if (slider.labelId == kNoControlId) {
+        return;
+    }
     const int position = dialog.SliderPosition(slider.sliderId);
     dialog.SetControlText(slider.labelId, slider.isBitWidth && position == 0
                                               ? QStringLiteral("F")

@@ -7,7 +7,7 @@ class CTemplateDlg;
 // A slider of a design dialog with the label beside it that shows its position.
 struct LabelledSlider {
     int sliderId;
-    int labelId;
+    int labelId;           // kNoControlId: the dialog writes what stands beside the slider
     int minimum, maximum;  // range, both ends included
     bool isBitWidth;       // position 0 (floating-point taps) shows as "F"
 };

@@ -35,12 +35,14 @@ void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target
 }
 
 void ShowAchievedCell(CTemplateDlg& dialog, int cell, std::string_view key,
-                      const RequirementCheck* check, const RequirementCheck* floatCheck) {
-    const RequirementResult* shown = check != nullptr ? check->Find(key) : nullptr;
-    const RequirementResult* floatShown =
-        shown != nullptr && floatCheck != nullptr ? floatCheck->Find(key) : nullptr;
+                      const DesignAchievement& achieved) {
+    const RequirementResult* shown =
+        achieved.check != nullptr ? achieved.check->Find(key) : nullptr;
+    const RequirementResult* floatShown = shown != nullptr && achieved.floatCheck != nullptr
+                                              ? achieved.floatCheck->Find(key)
+                                              : nullptr;
     dialog.SetControlText(cell, shown ? QString::fromStdString(shown->AchievedText()) : QString());
-    dialog.MarkControl(cell, shown != nullptr && !shown->Met());
+    dialog.MarkControl(cell, shown != nullptr && (!shown->Met() || !achieved.converged));
     dialog.Control(cell)->setToolTip(
         floatShown ? QStringLiteral("Float design: %1")
                          .arg(QString::fromStdString(floatShown->AchievedText()))

@@ -19,13 +19,23 @@ void ExchangeTarget(DataExchange& exchange, int id, std::string& target,
 // desired value is `bandValue`.
 void ExchangeDeviationTarget(DataExchange& exchange, int id, std::string& target, double bandValue);
 
+// What a design achieved against its targets, as the Achieved cells show it.
+struct DesignAchievement {
+    const RequirementCheck* check = nullptr;       // nullptr: nothing (as after a Load)
+    const RequirementCheck* floatCheck = nullptr;  // the float twin's figures; nullptr: none
+    // False for an equiripple design that did not converge: its figures are
+    // those of no optimum, and every cell that shows one is marked, met or not.
+    bool converged = true;
+};
+
 // Shows in the Achieved cell `cell` what the design achieved against the target
-// named `key` in `check` (nothing without such a result, or with `check`
-// nullptr), marked when it misses. The float design's figure against the same
-// target (in `floatCheck`, when given) is the cell's tooltip, "Float design:
-// 63.25 dB": the cell, about 50 dialog units wide, holds the integer taps' alone.
+// named `key` in `achieved.check` (nothing without such a result, or without a
+// check), marked when it misses or the design did not converge. The float
+// design's figure against the same target (in `achieved.floatCheck`, when
+// given) is the cell's tooltip, "Float design: 63.25 dB": the cell, about 50
+// dialog units wide, holds the integer taps' alone.
 void ShowAchievedCell(CTemplateDlg& dialog, int cell, std::string_view key,
-                      const RequirementCheck* check, const RequirementCheck* floatCheck);
+                      const DesignAchievement& achieved);
 
 inline constexpr const char* kTargetMessage =
     "Please enter a target: a deviation (0.01), a ripple (0.1dB) or, for a band of value 0, "

@@ -148,7 +148,7 @@ void CWindowDlg::OnShortest() {
         });
 }
 
-void CWindowDlg::ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) {
-    ShowAchievedCell(*this, kWindowStopAchievedId, "stop", check, floatCheck);
-    ShowAchievedCell(*this, kWindowPassAchievedId, "pass", check, floatCheck);
+void CWindowDlg::ShowAchieved(const DesignAchievement& achieved) {
+    ShowAchievedCell(*this, kWindowStopAchievedId, "stop", achieved);
+    ShowAchievedCell(*this, kWindowPassAchievedId, "pass", achieved);
 }

@@ -30,7 +30,7 @@ protected:
     // The stop and pass bands' achieved deviations beside their targets, marked
     // when they miss (without a pass target the pass bands are held to the stop
     // band's deviation, and shown).
-    void ShowAchieved(const RequirementCheck* check, const RequirementCheck* floatCheck) override;
+    void ShowAchieved(const DesignAchievement& achieved) override;
 
 private:
     // Enables the number fields that the selected filter type and window type

@@ -3,9 +3,10 @@
 # where its dialog's template puts it:
 #
 #   press_launcher "$launcher" Remez     # Quit, Help, Settings, Remez, Window
-#   press_remez "$remez" Design          # Design, Cancel, Load, Save, Live and
-#                                        #   Alternate (the check boxes),
+#   press_remez "$remez" Design          # Design, Cancel, Load, Save, Live,
+#                                        #   Alternate and Long (the check boxes),
 #                                        #   Shortest, Fewest bits
+#   type_remez_length "$remez" 4096      # the filter length's box
 #   press_window "$wfir" Window          # Design, Cancel, Load, Save, Window
 #   press_display "$display" More        # OK, Cancel, Help, More
 #   type_remez_lowpass "$remez" [0.25]   # two bands: 0-0.2 pass, 0.3 (or the
@@ -36,10 +37,14 @@ press_launcher() {
         Remez:7:80:77:14 Window:7:96:77:14
 }
 
+# The Remez dialog's size in dialog units.
+REMEZ_W=431
+REMEZ_H=287
+
 press_remez() {
-    _press "$1" 379 269 "$2" Design:259:7:50:14 Cancel:259:24:50:14 Load:259:60:50:14 \
-        Save:259:79:50:14 Shortest:321:7:50:14 "Fewest bits:321:67:50:14" Live:323:26:32:10 \
-        Alternate:212:9:44:10
+    _press "$1" $REMEZ_W $REMEZ_H "$2" Design:311:7:50:14 Cancel:311:24:50:14 \
+        Load:311:60:50:14 Save:311:79:50:14 Shortest:373:7:50:14 "Fewest bits:373:67:50:14" \
+        Live:375:26:32:10 Alternate:212:9:44:10 Long:260:9:30:10
 }
 
 press_window() {
@@ -62,7 +67,7 @@ type_into_units() {
 }
 
 # Band rows 1 to 10 of the Remez dialog: their edits' tops, in dialog units.
-REMEZ_ROW_Y=(115 129 143 156 170 184 198 212 226 240)
+REMEZ_ROW_Y=(133 147 161 174 188 202 216 230 244 258)
 
 type_remez_cell() {
     local remez=$1 row=$2 column=$3 text=$4 x
@@ -70,12 +75,16 @@ type_remez_cell() {
         From) x=61 ;; To) x=113 ;; Value) x=165 ;; Weight) x=217 ;; Target) x=269 ;;
         *) xvfb_fail "no column $column in the band rows" ;;
     esac
-    type_into_units "$remez" 379 269 "$x" "${REMEZ_ROW_Y[row - 1]}" 48 14 "$text"
+    type_into_units "$remez" $REMEZ_W $REMEZ_H "$x" "${REMEZ_ROW_Y[row - 1]}" 48 14 "$text"
+}
+
+type_remez_length() {
+    type_into_units "$1" $REMEZ_W $REMEZ_H 211 29 32 14 "$2"
 }
 
 type_remez_lowpass() {
     local remez=$1 stop_edge=${2:-0.3}
-    click_units "$remez" 379 269 66 87 144 15  # Number of Bands: its slider to 2
+    click_units "$remez" $REMEZ_W $REMEZ_H 66 87 144 15  # Number of Bands: its slider to 2
     send_keys "$remez" Home Right
     type_remez_cell "$remez" 1 To 0.2
     type_remez_cell "$remez" 1 Value 1

@@ -200,6 +200,11 @@ void CTemplateDlg::SetControlText(int id, const QString& text) {
     }
 }
 
+void CTemplateDlg::SetControlTextQuietly(int id, const QString& text) {
+    const QuietChanges quiet(*this);
+    SetControlText(id, text);
+}
+
 void CTemplateDlg::EnableControl(int id, bool enabled) {
     if (QWidget* control = Control(id)) {
         control->setEnabled(enabled);
@@ -237,6 +242,13 @@ void CTemplateDlg::SetSliderRange(int id, int minimum, int maximum) {
 int CTemplateDlg::SliderPosition(int id) const {
     const QSlider* slider = Slider(id);
     return slider != nullptr ? slider->value() : 0;
+}
+
+void CTemplateDlg::SetSliderPositionQuietly(int id, int position) {
+    if (QSlider* slider = Slider(id)) {
+        const QuietChanges quiet(*this);
+        slider->setValue(position);
+    }
 }
 
 int CTemplateDlg::ListSelection(int id) const {

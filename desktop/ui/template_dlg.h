@@ -91,6 +91,9 @@ public:
     // Text of a button, check box, static text, edit, text box or group box.
     QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
+    // The same as a change made by the dialog itself: not reported to the
+    // handlers (an edit that follows another control).
+    void SetControlTextQuietly(int id, const QString& text);
     void EnableControl(int id, bool enabled);
     // Shows a control's text in the warning colour (a requirement missed), or as
     // usual again.
@@ -101,6 +104,9 @@ public:
     // page step becomes a fifth of the range (at least 1).
     void SetSliderRange(int id, int minimum, int maximum);
     int SliderPosition(int id) const;
+    // Moves a slider as a change made by the dialog itself: clamped into its
+    // range and not reported (a slider that follows another control).
+    void SetSliderPositionQuietly(int id, int position);
     // Selected item of a list, -1 for none.
     int ListSelection(int id) const;
 

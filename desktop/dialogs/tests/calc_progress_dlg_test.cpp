@@ -5,7 +5,12 @@
 #include "ui/clip_player.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
+
+#include <limits>
+
+#include "base/design_control.h"
 
 class CalcProgressDlgTest : public QObject {
     Q_OBJECT
@@ -15,6 +20,9 @@ private slots:
     void animationLoopsThroughAllFrames();
     void takesNoInput();
     void searchWindowAsksTheSearchToStop();
+    void longDesignWindowAsksTheDesignToStop();
+    void longDesignWindowShowsPassAndSpread_data();
+    void longDesignWindowShowsPassAndSpread();
 };
 
 void CalcProgressDlgTest::animationLoopsThroughAllFrames() {
@@ -67,6 +75,47 @@ void CalcProgressDlgTest::searchWindowAsksTheSearchToStop() {
     other.Button(kIdCancel)->click();
     QVERIFY(clicked.stop_requested());
     other.Finish(kIdOk);
+    dialog.Finish(kIdOk);
+}
+
+void CalcProgressDlgTest::longDesignWindowAsksTheDesignToStop() {
+    std::stop_source cancel;
+    CCalcProgressDlg dialog(cancel, CCalcProgressDlg::Cancellable::kLongDesign);
+    dialog.ShowModeless();
+    QCOMPARE(dialog.TemplateNumber(), 139);
+    QVERIFY(dialog.ControlText(kCalcProgressPassId).isEmpty());
+    dialog.Button(kIdCancel)->click();
+    QVERIFY(cancel.stop_requested());
+    QVERIFY(dialog.isVisible());  // until the design has returned
+    QVERIFY(!dialog.Button(kIdCancel)->isEnabled());
+    dialog.Finish(kIdOk);
+
+    std::stop_source escaped;
+    CCalcProgressDlg other(escaped, CCalcProgressDlg::Cancellable::kLongDesign);
+    other.ShowModeless();
+    QTest::keyClick(&other, Qt::Key_Escape);
+    QVERIFY(escaped.stop_requested());
+    other.Finish(kIdOk);
+}
+
+void CalcProgressDlgTest::longDesignWindowShowsPassAndSpread_data() {
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<double>("spread");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("pass and q") << 12 << 3.14159e-3 << "Pass 12    q = 3.14E-03";
+    QTest::newRow("converged") << 27 << 8.5e-5 << "Pass 27    q = 8.50E-05";
+    QTest::newRow("no q yet") << 1 << std::numeric_limits<double>::quiet_NaN() << "Pass 1";
+}
+
+void CalcProgressDlgTest::longDesignWindowShowsPassAndSpread() {
+    QFETCH(int, pass);
+    QFETCH(double, spread);
+    QFETCH(QString, line);
+    std::stop_source cancel;
+    CCalcProgressDlg dialog(cancel, CCalcProgressDlg::Cancellable::kLongDesign);
+    dialog.ShowModeless();
+    dialog.ShowProgress({DesignStage::kExchange, pass, 100, spread});
+    QCOMPARE(dialog.ControlText(kCalcProgressPassId), line);
     dialog.Finish(kIdOk);
 }
 

@@ -169,6 +169,7 @@ private slots:
     void aNewerDesignStopsTheRunningOne_data();
     void aNewerDesignStopsTheRunningOne();
     void invalidEditDuringADesignLeavesItStale();
+    void slowDesignKeepsTheLastPlotStaleUntilItIsThere();
     void destroyingStopsTheRunningDesignWithoutWaiting();
     void placeBeside_data();
     void placeBeside();
@@ -440,6 +441,39 @@ void LiveDesignTest::invalidEditDuringADesignLeavesItStale() {
     live.Request(HeldJob(37, release.get_token(), jobs));
     QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kFresh, kWaitMs);
     QCOMPARE(shown, (std::vector<std::size_t>{35, 37}));
+}
+
+// A design that takes long (a long filter's): the plot keeps the last design
+// shown, titled stale once the new one has run a while, and takes the new one
+// fresh when it is done. An edit meanwhile stops the slow design for its own.
+void LiveDesignTest::slowDesignKeepsTheLastPlotStaleUntilItIsThere() {
+    QWidget dialog;
+    dialog.show();
+    std::vector<std::size_t> shown;
+    CLiveDesign live(dialog, host_.session, [&shown](const DesignPipelineOutcome& design) {
+        shown.push_back(design.values.size());
+    });
+    HeldJobs jobs;
+    live.Request(HeldJob(35, Released().get_token(), jobs));
+    QTRY_VERIFY_WITH_TIMEOUT(live.PlotWindow() != nullptr && !live.Designing(), kWaitMs);
+    const std::vector<double> first = live.PlotWindow()->Display().Channel(1).buffer;
+    QCOMPARE(live.PlotWindow()->windowTitle(), kFresh);
+
+    std::stop_source held;
+    live.Request(HeldJob(37, held.get_token(), jobs));
+    QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kStale, kWaitMs);
+    QVERIFY(live.Designing());
+    QCOMPARE(shown, std::vector<std::size_t>{35});
+    QCOMPARE(live.PlotWindow()->Display().Channel(1).buffer, first);
+
+    live.Request(HeldJob(39, held.get_token(), jobs));
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.Passes(39), 1, kWaitMs);
+    QCOMPARE(live.PlotWindow()->windowTitle(), kStale);
+    held.request_stop();
+    QTRY_COMPARE_WITH_TIMEOUT(live.PlotWindow()->windowTitle(), kFresh, kWaitMs);
+    WaitForTheWorker();
+    QCOMPARE(shown, (std::vector<std::size_t>{35, 39}));
+    QCOMPARE(jobs.Passes(37), 1);  // stopped at its first pass by the newer edit
 }
 
 // The dialog closing with a design running: the object goes while the design

@@ -63,6 +63,20 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The dialog with what Design would design open to the test.
+class InspectedRemezDlg : public CRemezDlg {
+public:
+    using CRemezDlg::CRemezDlg;
+    // Reads the controls, as Design does first, and says which designer the
+    // request gets.
+    EquirippleMethod MethodOfDesign() {
+        if (!ReadControls()) {
+            return EquirippleMethod::kClassic;
+        }
+        return DesignRequestOf(spec_).method;
+    }
+};
+
 // The first-opening Save file, line for line.
 const QByteArray kProgramStartFile =
     "T#1\nL#35\nG#16\nB#0\n"
@@ -78,6 +92,8 @@ const QByteArray kProgramStartFile =
     "Band 10#  0           0           0           1         \n";
 
 }  // namespace
+
+Q_DECLARE_METATYPE(EquirippleMethod)
 
 class RemezDlgTest : public QObject {
     Q_OBJECT
@@ -111,7 +127,14 @@ private slots:
     void saveLoadRoundTripKeepsSixDigits();
     void loadRules_data();
     void loadRules();
-    void lengthBeyondTheSliderIsKeptUntilDesign();
+    void longLengthsLoadAsWritten_data();
+    void longLengthsLoadAsWritten();
+    void longAndAlternateFollowEachOtherAndTheLength_data();
+    void longAndAlternateFollowEachOtherAndTheLength();
+    void typedLengthTheDesignersRefuse_data();
+    void typedLengthTheDesignersRefuse();
+    void achievedCellsStayMarkedWithoutConvergence_data();
+    void achievedCellsStayMarkedWithoutConvergence();
     void failedWriteKeepsTheOldFile();
     void keyThatCannotBeCreatedIsReported();
     void targetFieldRules_data();
@@ -120,8 +143,10 @@ private slots:
     void shortestDesignsWhatTheCommandLineFinds();
     void designShowsWhatEachTargetAchieved();
     void integerTapsShowTheFloatDesignBeside();
+    void shortestFindsALongFilter();
     void shortestWithoutAnAnswerChangesNothing_data();
     void shortestWithoutAnAnswerChangesNothing();
+    void fewestBitsDesignsWhatTheCommandLineFinds_data();
     void fewestBitsDesignsWhatTheCommandLineFinds();
     void fewestBitsWithoutAnAnswerChangesNothing_data();
     void fewestBitsWithoutAnAnswerChangesNothing();
@@ -129,7 +154,8 @@ private slots:
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
     void Open(CRemezDlg& dialog) { dialog.ShowModeless(); }
-    // A two-band lowpass of `length` taps typed into an open dialog.
+    // A two-band lowpass of `length` taps (into the length's box) typed into an
+    // open dialog.
     void TypeLowpass(CRemezDlg& dialog, int length);
     // A specification that makes the alternate designer notify while it designs.
     void TypePassLimitSpec(CRemezDlg& dialog);
@@ -157,7 +183,7 @@ void RemezDlgTest::TypePassLimitSpec(CRemezDlg& dialog) {
 }
 
 void RemezDlgTest::TypeLowpass(CRemezDlg& dialog, int length) {
-    dialog.Slider(kRemezFilterLengthSliderId)->setValue(length);
+    dialog.Edit(kRemezFilterLengthBoxId)->setText(QString::number(length));
     dialog.Slider(kRemezBandCountSliderId)->setValue(2);
     const char* rows[2][4] = {{"0", "0.2", "1", "1"}, {"0.3", "0.5", "0", "1"}};
     for (int band = 1; band <= 2; ++band) {
@@ -173,7 +199,7 @@ void RemezDlgTest::firstOpening() {
     Open(dialog);
     QCOMPARE(dialog.List(kRemezFilterTypeListId)->currentText(), QStringLiteral("Bandpass"));
     QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 35);
-    QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("35"));
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthBoxId), QStringLiteral("35"));
     QCOMPARE(dialog.ControlText(kRemezGridDensityLabelId), QStringLiteral("16"));
     QCOMPARE(dialog.ControlText(kRemezBitWidthLabelId), QStringLiteral("F"));
     QCOMPARE(dialog.ControlText(kRemezBandCountLabelId), QStringLiteral("1"));
@@ -216,7 +242,7 @@ void RemezDlgTest::lengthKeptAfterCancel() {
     CRemezDlg reopened(host_);
     Open(reopened);
     QCOMPARE(reopened.SliderPosition(kRemezFilterLengthSliderId), 200);
-    QCOMPARE(reopened.ControlText(kRemezFilterLengthLabelId), QStringLiteral("200"));
+    QCOMPARE(reopened.ControlText(kRemezFilterLengthBoxId), QStringLiteral("200"));
     reopened.Finish(kIdCancel);
 }
 
@@ -506,7 +532,7 @@ void RemezDlgTest::saveLoadRoundTripKeepsSixDigits() {
     dialog.Button(kRemezLoadButtonId)->click();
     QCOMPARE(files.Requests().front().initialName, path);
     QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 61);
-    QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("61"));
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthBoxId), QStringLiteral("61"));
     QCOMPARE(dialog.ControlText(kRemezBandCountLabelId), QStringLiteral("2"));
     QVERIFY(dialog.Edit(FieldId(2, 0))->isEnabled());
     QCOMPARE(dialog.Edit(FieldId(1, 1))->text(), QStringLiteral("0.123456"));
@@ -561,22 +587,191 @@ void RemezDlgTest::loadRules() {
     dialog.Finish(kIdCancel);
 }
 
-void RemezDlgTest::lengthBeyondTheSliderIsKeptUntilDesign() {
+void RemezDlgTest::longLengthsLoadAsWritten_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<bool>("designsLong");
+    QTest::addColumn<int>("designed");
+    QTest::newRow("L#4096: the long designer's")
+        << QByteArray("L#4096") << "4096" << 512 << true << 4096;
+    QTest::newRow("L#600: just beyond the slider")
+        << QByteArray("L#600") << "600" << 512 << true << 600;
+    QTest::newRow("L#512: the classic's longest")
+        << QByteArray("L#512") << "512" << 512 << false << 512;
+    QTest::newRow("L#0: shown as 3, as a slider shows it")
+        << QByteArray("L#0") << "3" << 3 << false << 3;
+    QTest::newRow("L#70000: shown as the longest")
+        << QByteArray("L#70000") << "65536" << 512 << true << 65536;
+}
+
+// The box shows what the file says (clamped to 3..65536); the slider rests at
+// its end; a Save before the controls are read writes the file's value again;
+// reading them gives the box's length, with the long designer above 512 taps.
+void RemezDlgTest::longLengthsLoadAsWritten() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, box);
+    QFETCH(int, slider);
+    QFETCH(bool, designsLong);
+    QFETCH(int, designed);
     const QString path = folder_.filePath(QStringLiteral("long.fir"));
-    WriteAll(path, "L#600\n");
-    CRemezDlg dialog(host_);
+    WriteAll(path, line + "\n");
+    InspectedRemezDlg dialog(host_);
     Open(dialog);
     FileDialogScript files;
     files.Choose(path);
     files.Choose(path);
     dialog.Button(kRemezLoadButtonId)->click();
-    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 512);
-    QCOMPARE(dialog.ControlText(kRemezFilterLengthLabelId), QStringLiteral("512"));
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthBoxId), box);
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), slider);
+    QCOMPARE(dialog.CheckBox(kRemezLongCheckId)->isChecked(), designsLong);
+    QCOMPARE(dialog.CheckBox(kRemezAlternateCheckId)->isEnabled(), !designsLong);
     dialog.Button(kRemezSaveButtonId)->click();
-    QVERIFY(ReadAll(path).startsWith("T#1\nL#600\n"));
+    QVERIFY(ReadAll(path).startsWith("T#1\n" + line + "\n"));
+    QCOMPARE(dialog.MethodOfDesign(),
+             designsLong ? EquirippleMethod::kLong : EquirippleMethod::kClassic);
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().filterLength, designed);
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::longAndAlternateFollowEachOtherAndTheLength_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("longChecked");
+    QTest::addColumn<bool>("alternateChecked");
+    QTest::addColumn<bool>("alternateEnabled");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<EquirippleMethod>("method");
+    QTest::newRow("nothing: the classic, as specified")
+        << QStringList{} << false << false << true << 35 << "35" << EquirippleMethod::kClassic;
+    QTest::newRow("Alternate, then Long: Long clears Alternate")
+        << QStringList{"Alternate", "Long"} << true << false << true << 35 << "35"
+        << EquirippleMethod::kLong;
+    QTest::newRow("Long, then Alternate: Alternate clears Long")
+        << QStringList{"Long", "Alternate"} << false << true << true << 35 << "35"
+        << EquirippleMethod::kAlternate;
+    QTest::newRow("Long clicked twice: the classic again")
+        << QStringList{"Long", "Long"} << false << false << true << 35 << "35"
+        << EquirippleMethod::kClassic;
+    QTest::newRow("4096 typed: Long, Alternate off, the slider at its end")
+        << QStringList{"Alternate", "type 4096"} << true << false << false << 512 << "4096"
+        << EquirippleMethod::kLong;
+    QTest::newRow("65536 typed: the longest") << QStringList{"type 65536"} << true << false << false
+                                              << 512 << "65536" << EquirippleMethod::kLong;
+    QTest::newRow("above 512 Long stays checked")
+        << QStringList{"type 600", "Long"} << true << false << false << 512 << "600"
+        << EquirippleMethod::kLong;
+    QTest::newRow("512 typed: the classic, as specified")
+        << QStringList{"type 512"} << false << false << true << 512 << "512"
+        << EquirippleMethod::kClassic;
+    QTest::newRow("the slider back to 300: Alternate enabled, Long kept")
+        << QStringList{"type 4096", "slider 300"} << true << false << true << 300 << "300"
+        << EquirippleMethod::kLong;
+    QTest::newRow("then Alternate: the alternate designer at 300")
+        << QStringList{"type 4096", "slider 300", "Alternate"} << false << true << true << 300
+        << "300" << EquirippleMethod::kAlternate;
+    QTest::newRow("the slider moved writes the box")
+        << QStringList{"slider 200"} << false << false << true << 200 << "200"
+        << EquirippleMethod::kClassic;
+}
+
+void RemezDlgTest::longAndAlternateFollowEachOtherAndTheLength() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, longChecked);
+    QFETCH(bool, alternateChecked);
+    QFETCH(bool, alternateEnabled);
+    QFETCH(int, slider);
+    QFETCH(QString, box);
+    QFETCH(EquirippleMethod, method);
+    InspectedRemezDlg dialog(host_);
+    Open(dialog);
+    for (const QString& step : steps) {
+        if (step == QStringLiteral("Alternate")) {
+            dialog.CheckBox(kRemezAlternateCheckId)->click();
+        } else if (step == QStringLiteral("Long")) {
+            dialog.CheckBox(kRemezLongCheckId)->click();
+        } else if (step.startsWith(QStringLiteral("type "))) {
+            QLineEdit* lengthBox = dialog.Edit(kRemezFilterLengthBoxId);
+            lengthBox->clear();
+            QTest::keyClicks(lengthBox, step.mid(5));
+        } else {
+            dialog.Slider(kRemezFilterLengthSliderId)->setValue(step.mid(7).toInt());
+        }
+    }
+    QCOMPARE(dialog.CheckBox(kRemezLongCheckId)->isChecked(), longChecked);
+    QCOMPARE(dialog.CheckBox(kRemezAlternateCheckId)->isChecked(), alternateChecked);
+    QCOMPARE(dialog.CheckBox(kRemezAlternateCheckId)->isEnabled(), alternateEnabled);
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), slider);
+    QCOMPARE(dialog.ControlText(kRemezFilterLengthBoxId), box);
+    QCOMPARE(dialog.MethodOfDesign(), method);
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().filterLength, box.toInt());
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::typedLengthTheDesignersRefuse_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no integer") << "4096x"
+                                << "Please enter an integer.";
+    QTest::newRow("empty") << ""
+                           << "Please enter an integer.";
+    QTest::newRow("2: the classic's limits") << "2"
+                                             << "Filter-Length must be between 3...512";
+    QTest::newRow("65537: the long designer's limits") << "65537"
+                                                       << "Filter-Length must be between 3...65536";
+}
+
+void RemezDlgTest::typedLengthTheDesignersRefuse() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     MessageBoxInterceptor messages;
-    dialog.Button(kIdOk)->click();  // reads 512 from the slider
-    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().filterLength, 512);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    TypeLowpass(dialog, 35);
+    dialog.Edit(kRemezFilterLengthBoxId)->setText(typed);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts(), QStringList{message});
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::achievedCellsStayMarkedWithoutConvergence_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("stopEdge");
+    QTest::addColumn<bool>("converges");
+    QTest::newRow("converged, targets met: not marked") << 35 << "0.3" << true;
+    // 0-0.1 / 0.11-0.5 at 512 taps: the classic designer ends at its pass
+    // limit, with errors of about 5e-5 that meet the targets all the same.
+    QTest::newRow("the classic at its pass limit: marked though met") << 512 << "0.11" << false;
+}
+
+void RemezDlgTest::achievedCellsStayMarkedWithoutConvergence() {
+    QFETCH(int, length);
+    QFETCH(QString, stopEdge);
+    QFETCH(bool, converges);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, length);
+    dialog.Edit(FieldId(1, 1))->setText(QStringLiteral("0.1"));
+    dialog.Edit(FieldId(2, 0))->setText(stopEdge);
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("0.1"));
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    const std::string log = ReadFileBytes(host_.session.logFilePath.toStdString());
+    QCOMPARE(log.find("FAILURE TO CONVERGE") == std::string::npos, converges);
+    QVERIFY(host_.shown.front().mask);
+    QCOMPARE(host_.shown.front().mask->verdict.starts_with("Design did not converge: classic, "),
+             !converges);
+    const RequirementCheck check =
+        CheckRequirements(host_.session.RememberedSpec<RemezSpec>(), LoggedTaps(log), 0);
+    for (int slot = 0; slot < 2; ++slot) {
+        QVERIFY(check.results[static_cast<std::size_t>(slot)].Met());
+        QVERIFY(!dialog.ControlText(RemezAchievedFieldId(slot)).isEmpty());
+        QCOMPARE(dialog.ControlMarked(RemezAchievedFieldId(slot)), !converges);
+    }
     dialog.Finish(kIdCancel);
 }
 
@@ -709,26 +904,62 @@ void RemezDlgTest::shortestDesignsWhatTheCommandLineFinds() {
     QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
+// Targets that need more taps than the classic designer takes: Shortest goes on
+// with the long designer, and its answer shows in the length's box with "Long"
+// checked; the design is the one tapforge-cli --minimum-length finds.
+void RemezDlgTest::shortestFindsALongFilter() {
+    const QString specPath = folder_.filePath(QStringLiteral("narrow.fir"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.204"));
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    SaveSpecification(dialog, kRemezSaveButtonId, specPath);
+    host_.shown.clear();
+    dialog.Button(kRemezShortestButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QVERIFY(dialog.ControlText(kRemezFilterLengthBoxId).toInt() > 512);
+    QCOMPARE(dialog.SliderPosition(kRemezFilterLengthSliderId), 512);
+    QVERIFY(dialog.CheckBox(kRemezLongCheckId)->isChecked());
+    QVERIFY(!dialog.CheckBox(kRemezAlternateCheckId)->isEnabled());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    const QByteArray length = dialog.ControlText(kRemezFilterLengthBoxId).toLatin1();
+    dialog.Finish(kIdCancel);
+
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.log.contains("FILTER LENGTH = " + length));
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
+}
+
 void RemezDlgTest::shortestWithoutAnAnswerChangesNothing_data() {
     QTest::addColumn<QString>("passTarget");
     QTest::addColumn<QString>("stopTarget");
+    QTest::addColumn<bool>("alternate");
     QTest::addColumn<QString>("messageStart");
     QTest::newRow("no target") << ""
-                               << ""
-                               << "Shortest needs a target";
-    QTest::newRow("out of reach") << "1e-6"
-                                  << "200dB"
-                                  << "No length up to 512 taps meets the targets: the closest, ";
+                               << "" << false << "Shortest needs a target";
+    // With "Alternate" the search keeps to the classic designer's lengths.
+    QTest::newRow("out of reach of the classic designer")
+        << "1e-6"
+        << "200dB" << true << "No length up to 512 taps meets the targets: the closest, ";
 }
 
 void RemezDlgTest::shortestWithoutAnAnswerChangesNothing() {
     QFETCH(QString, passTarget);
     QFETCH(QString, stopTarget);
+    QFETCH(bool, alternate);
     QFETCH(QString, messageStart);
     MessageBoxInterceptor messages;
     CRemezDlg dialog(host_);
     Open(dialog);
     TypeLowpass(dialog, 35);
+    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(alternate);
     dialog.Edit(RemezTargetFieldId(0))->setText(passTarget);
     dialog.Edit(RemezTargetFieldId(1))->setText(stopTarget);
     dialog.Button(kRemezShortestButtonId)->click();
@@ -821,14 +1052,23 @@ void RemezDlgTest::integerTapsShowTheFloatDesignBeside() {
     dialog.Finish(kIdCancel);
 }
 
+void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("stopEdge");
+    QTest::newRow("the worked example at its shortest length") << 58 << "0.25";
+    QTest::newRow("a long filter: the long designer's") << 685 << "0.204";
+}
+
 void RemezDlgTest::fewestBitsDesignsWhatTheCommandLineFinds() {
+    QFETCH(int, length);
+    QFETCH(QString, stopEdge);
     const QString specPath = folder_.filePath(QStringLiteral("shortest.fir"));
     MessageBoxInterceptor messages;
     CRemezDlg dialog(host_);
     Open(dialog);
-    TypeLowpass(dialog, 58);  // the worked example at its shortest length
+    TypeLowpass(dialog, length);
     dialog.Edit(FieldId(1, 3))->setText(QStringLiteral("0.17372"));
-    dialog.Edit(FieldId(2, 0))->setText(QStringLiteral("0.25"));
+    dialog.Edit(FieldId(2, 0))->setText(stopEdge);
     dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
     dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
     dialog.Button(kIdOk)->click();  // the exchange that Save writes
