@@ -63,7 +63,9 @@ int CFft::Transform(double* real, double* imag, int n, int m, int direction) {
     // leaves the result in bit-reversed order for the reordering below. Every
     // k of a block has k / h = b / h, so the block's twiddle is found once.
     int h = n / 2;
-    for (int stage = 0; stage < m; ++stage) {
+    // h stays at least 1 while n = 2^m, as callers pass; the bound keeps a
+    // wrong n from dividing by zero.
+    for (int stage = 0; stage < m && h >= 1; ++stage) {
         for (int b = 0; b < n; b += 2 * h) {
             const int r = ReverseBits(b / h, m);
             const double c = cosine[r];

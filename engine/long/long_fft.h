@@ -63,6 +63,9 @@ inline size_t PowerOfTwoAtLeast(size_t n) {
 template <typename Real>
 std::vector<std::complex<Real>> RealTransform(const std::vector<Real>& x, size_t size) {
     const size_t half = size / 2;
+    if (half == 0) {
+        return {};  // below two points there is no transform of this form
+    }
     std::vector<std::complex<Real>> z(half);
     for (size_t i = 0; i < x.size(); ++i) {
         z[i / 2] += i % 2 == 0 ? std::complex<Real>(x[i], 0) : std::complex<Real>(0, x[i]);

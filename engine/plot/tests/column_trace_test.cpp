@@ -26,7 +26,8 @@ constexpr int kCanvasSide = 1024;  // every point lies within it
 // What a set of lines covers: the pixels of its vertical lines, and its other
 // lines as they are (both drawings share those lines exactly, end to end).
 struct Coverage {
-    std::vector<char> pixels = std::vector<char>(kCanvasSide * kCanvasSide, 0);  // [x][y]
+    std::vector<char> pixels =
+        std::vector<char>(static_cast<size_t>(kCanvasSide) * kCanvasSide, 0);  // [x][y]
     std::set<Segment> slanted;
 
     explicit Coverage(const std::vector<Line>& lines) {

@@ -184,7 +184,7 @@ TEST(ViewPainterTest, ZerosOfMoreThan1024TapsAreNotShownAndTheCaptionSaysSo) {
     // Centred on the origin of an 800 x 600 picture's plane, x = 400.
     const auto& text = *caption(current.canvas);
     const int width = text.font.averageWidth * static_cast<int>(text.text.size());
-    EXPECT_NEAR(text.x + width / 2, 400, 1);
+    EXPECT_NEAR(text.x + width / 2.0, 400, 1);
     const Painted held(PlotView::kZeros, shortDesign, &longDesign);
     EXPECT_NE(caption(held.canvas), held.canvas.Texts().end());
     const Painted both(PlotView::kZeros, shortDesign, &shortDesign);
