@@ -1,0 +1,92 @@
+#include "long/long_length_design.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "long/chebyshev_taps.h"
+#include "long/long_remez_designer.h"
+#include "remez/remez_impulse.h"
+
+namespace {
+
+template <typename Real>
+LengthTaps TapsOf(const CBarycentricResponse<Real>& response, const LongProblem& problem,
+                  int threads) {
+    const int n = problem.length;
+    const int r = problem.r;
+    const bool antisymmetric = problem.type != kBandpass;
+    LengthTaps result;
+    result.half =
+        ImpulseHalf(CosineCoefficients(response, r, threads), r, antisymmetric, n % 2 == 1);
+    result.taps = MirroredTaps(result.half, r, n, antisymmetric);
+    result.measured = MeasureWeightedError(problem, result.taps);
+    return result;
+}
+
+// The design's taps, passes and verdict from an exchange's outcome.
+template <typename Real>
+void Take(const ExchangeOutcome<Real>& outcome, const LongProblem& problem, int threads,
+          LengthDesign& design) {
+    design.passes = outcome.passes;
+    design.converged = false;
+    if (outcome.passes.empty()) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        design.last = {0, nan, nan};
+        design.taps.half.assign(static_cast<size_t>(problem.r) + 2, 0.0);
+        design.taps.taps.assign(static_cast<size_t>(problem.length), 0.0);
+        design.taps.measured = MeasureWeightedError(problem, design.taps.taps);
+        return;
+    }
+    design.last = outcome.passes.back();
+    design.taps = TapsOf(outcome.response, problem, threads);
+    design.converged =
+        outcome.converged && design.taps.measured.error <=
+                                 CLongRemezDesigner::kMeasuredErrorMargin * design.last.deviation;
+}
+
+}  // namespace
+
+LengthDesign DesignLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                          int length, const LongRunSettings& settings, const DesignControl& control,
+                          const std::function<void(const ExchangePass&)>& onPass) {
+    const LongProblem problem = WithLength(parameters, bands, length);
+    LengthDesign design;
+    const LongRun run = DesignInDouble(parameters, bands, length, settings, control, onPass);
+    if (run.outcome.stopped) {
+        design.stopped = true;
+        return design;
+    }
+    design.referenceScaled = run.referenceScaled;
+    Take(run.outcome, problem, settings.threads, design);
+    if (!design.converged && !design.passes.empty()) {
+        // Where double is not enough, the long double exchange starts from the
+        // extremal set the double one ended with.
+        const ExchangeOutcome<long double> extended =
+            RunExchange<long double>(problem, run.outcome.extremals, settings.passLimit,
+                                     settings.tolerance, settings.threads, control, onPass);
+        if (extended.stopped) {
+            design.stopped = true;
+            return design;
+        }
+        if (!extended.passes.empty()) {
+            Take(extended, problem, settings.threads, design);
+            design.extendedPrecision = true;
+        }
+    }
+    return design;
+}
+
+LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem) {
+    const size_t n = static_cast<size_t>(problem.length);
+    const size_t zeros = (n - design.taps.taps.size()) / 2;
+    LengthTaps centred;
+    centred.taps.assign(n, 0.0);
+    std::copy(design.taps.taps.begin(), design.taps.taps.end(), centred.taps.begin() + zeros);
+    // H(j) is tap j - 1 for j = 1..r, as MirroredTaps lays them out.
+    centred.half.assign(static_cast<size_t>(problem.r) + 2, 0.0);
+    for (size_t j = 1; j <= static_cast<size_t>(problem.r); ++j) {
+        centred.half[j] = centred.taps[j - 1];
+    }
+    centred.measured = MeasureWeightedError(problem, centred.taps);
+    return centred;
+}

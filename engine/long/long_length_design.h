@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "base/design_control.h"
+#include "long/long_design_run.h"
+#include "long/long_exchange.h"
+#include "long/measured_error.h"
+#include "remez/band_spec.h"
+#include "remez/remez_validation.h"
+
+// The complete design of one length: the double exchange with its start, and
+// where its taps miss the deviation the long double exchange from its extremal
+// set, then the taps and their measured error.
+
+// An exchange's taps: the tap half, the N unquantized taps and their measured
+// error.
+struct LengthTaps {
+    std::vector<double> half;  // H(1..r + 1), 1-based, size r + 2
+    std::vector<double> taps;  // N
+    MeasuredError measured;
+};
+
+// What the design of one length gives.
+struct LengthDesign {
+    LengthTaps taps;
+    std::vector<ExchangePass> passes;  // of the exchange that made the taps
+    ExchangePass last;                 // 0 passes, NaN deviation and spread when none completed
+    // The exchange converged and the taps' measured error is within
+    // CLongRemezDesigner::kMeasuredErrorMargin of its deviation.
+    bool converged = false;
+    bool referenceScaled = false;    // the double exchange started from a scaled reference
+    bool extendedPrecision = false;  // the taps came from the long double exchange
+    bool stopped = false;            // a stop was asked for; nothing else holds
+};
+
+// Designs `parameters` at `length` (3..65536, the parity of parameters.length
+// or any). onPass hears the passes of the full-length exchanges (double, then
+// long double when it runs); every exchange looks for a stop before each pass.
+LengthDesign DesignLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                          int length, const LongRunSettings& settings, const DesignControl& control,
+                          const std::function<void(const ExchangePass&)>& onPass);
+
+// The N taps of `design` (M taps, M = N - 2k of the same parity) centred with
+// k zeros at each end, their half and their error measured on the grid of
+// `problem` (of length N).
+LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem);
