@@ -2,22 +2,37 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "long/chebyshev_taps.h"
+#include "long/least_squares_coefficients.h"
 #include "long/long_remez_designer.h"
+#include "long/reference_start.h"
 #include "remez/remez_impulse.h"
 
 namespace {
 
 template <typename Real>
+std::vector<double> CoefficientsOf(const CBarycentricResponse<Real>& response,
+                                   const LongProblem& problem, int threads, bool fitInBands) {
+    if constexpr (std::is_same_v<Real, long double>) {
+        if (fitInBands && problem.r <= kLeastSquaresMaxCoefficients) {
+            return LeastSquaresCosineCoefficients(response, problem);
+        }
+    }
+    return CosineCoefficients(response, problem.r, threads);
+}
+
+template <typename Real>
 LengthTaps TapsOf(const CBarycentricResponse<Real>& response, const LongProblem& problem,
-                  int threads) {
+                  int threads, bool fitInBands) {
     const int n = problem.length;
     const int r = problem.r;
     const bool antisymmetric = problem.type != kBandpass;
     LengthTaps result;
-    result.half =
-        ImpulseHalf(CosineCoefficients(response, r, threads), r, antisymmetric, n % 2 == 1);
+    result.half = ImpulseHalf(CoefficientsOf(response, problem, threads, fitInBands), r,
+                              antisymmetric, n % 2 == 1);
     result.taps = MirroredTaps(result.half, r, n, antisymmetric);
     result.measured = MeasureWeightedError(problem, result.taps);
     return result;
@@ -26,8 +41,9 @@ LengthTaps TapsOf(const CBarycentricResponse<Real>& response, const LongProblem&
 // The design's taps, passes and verdict from an exchange's outcome.
 template <typename Real>
 void Take(const ExchangeOutcome<Real>& outcome, const LongProblem& problem, int threads,
-          LengthDesign& design) {
+          bool fitInBands, LengthDesign& design) {
     design.passes = outcome.passes;
+    design.extremals = outcome.extremals;
     design.converged = false;
     if (outcome.passes.empty()) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -38,7 +54,7 @@ void Take(const ExchangeOutcome<Real>& outcome, const LongProblem& problem, int 
         return;
     }
     design.last = outcome.passes.back();
-    design.taps = TapsOf(outcome.response, problem, threads);
+    design.taps = TapsOf(outcome.response, problem, threads, fitInBands);
     design.converged =
         outcome.converged && design.taps.measured.error <=
                                  CLongRemezDesigner::kMeasuredErrorMargin * design.last.deviation;
@@ -48,7 +64,7 @@ void Take(const ExchangeOutcome<Real>& outcome, const LongProblem& problem, int 
 
 LengthDesign DesignLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
                           int length, const LongRunSettings& settings, const DesignControl& control,
-                          const std::function<void(const ExchangePass&)>& onPass) {
+                          const std::function<void(const ExchangePass&)>& onPass, bool fitInBands) {
     const LongProblem problem = WithLength(parameters, bands, length);
     LengthDesign design;
     const LongRun run = DesignInDouble(parameters, bands, length, settings, control, onPass);
@@ -57,7 +73,7 @@ LengthDesign DesignLength(const RemezParameters& parameters, std::span<const Ban
         return design;
     }
     design.referenceScaled = run.referenceScaled;
-    Take(run.outcome, problem, settings.threads, design);
+    Take(run.outcome, problem, settings.threads, fitInBands, design);
     if (!design.converged && !design.passes.empty()) {
         // Where double is not enough, the long double exchange starts from the
         // extremal set the double one ended with.
@@ -69,10 +85,46 @@ LengthDesign DesignLength(const RemezParameters& parameters, std::span<const Ban
             return design;
         }
         if (!extended.passes.empty()) {
-            Take(extended, problem, settings.threads, design);
+            Take(extended, problem, settings.threads, fitInBands, design);
             design.extendedPrecision = true;
         }
     }
+    return design;
+}
+
+LengthDesign DesignLimitedLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                                 const LongProblem& full, int length,
+                                 const LongRunSettings& settings, const DesignControl& control,
+                                 const std::function<void(const ExchangePass&)>& onPass,
+                                 const LengthStart* start) {
+    std::optional<LengthStart> own;
+    if (start == nullptr) {
+        LengthDesign first =
+            DesignLength(parameters, bands, length, settings, control, onPass, true);
+        if (first.stopped || !first.converged) {
+            return first;
+        }
+        own = LengthStart{WithLength(parameters, bands, length), first.extremals};
+        start = &*own;
+    }
+    const LongProblem problem = OnEdgesOf(full, length);
+    LengthDesign design;
+    design.referenceScaled = true;
+    design.extendedPrecision = true;
+    Reference reference = ScaledReference(start->problem, start->extremals, problem, problem.r + 1);
+    if (reference.empty()) {
+        design.last = {0, std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::quiet_NaN()};
+        return design;
+    }
+    const ExchangeOutcome<long double> outcome =
+        RunExchange<long double>(problem, std::move(reference), settings.passLimit,
+                                 settings.tolerance, settings.threads, control, onPass);
+    if (outcome.stopped) {
+        design.stopped = true;
+        return design;
+    }
+    Take(outcome, problem, settings.threads, true, design);
     return design;
 }
 

@@ -13,7 +13,8 @@
 
 // The complete design of one length: the double exchange with its start, and
 // where its taps miss the deviation the long double exchange from its extremal
-// set, then the taps and their measured error.
+// set, then the taps and their measured error; and the designs of the shorter
+// lengths that stand in where the optimum lies below the precision.
 
 // An exchange's taps: the tap half, the N unquantized taps and their measured
 // error.
@@ -27,6 +28,7 @@ struct LengthTaps {
 struct LengthDesign {
     LengthTaps taps;
     std::vector<ExchangePass> passes;  // of the exchange that made the taps
+    Reference extremals;               // the extremal set of its response
     ExchangePass last;                 // 0 passes, NaN deviation and spread when none completed
     // The exchange converged and the taps' measured error is within
     // CLongRemezDesigner::kMeasuredErrorMargin of its deviation.
@@ -36,12 +38,33 @@ struct LengthDesign {
     bool stopped = false;            // a stop was asked for; nothing else holds
 };
 
-// Designs `parameters` at `length` (3..65536, the parity of parameters.length
-// or any). onPass hears the passes of the full-length exchanges (double, then
-// long double when it runs); every exchange looks for a stop before each pass.
+// Designs `parameters` at `length` (3..65536). onPass hears the passes of the
+// full-length exchanges (double, then long double when it runs); every
+// exchange looks for a stop before each pass. fitInBands: the taps of a long
+// double response of at most kLeastSquaresMaxCoefficients come from its values
+// in the bands (LeastSquaresCosineCoefficients), else from the Chebyshev
+// transform.
 LengthDesign DesignLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
                           int length, const LongRunSettings& settings, const DesignControl& control,
-                          const std::function<void(const ExchangePass&)>& onPass);
+                          const std::function<void(const ExchangePass&)>& onPass, bool fitInBands);
+
+// A design of a shorter length that the precision holds.
+struct LengthStart {
+    LongProblem problem;
+    Reference extremals;
+};
+
+// A length below that of `full`, whose optimum lies below the precision, on
+// the edges of full (OnEdgesOf), so that its taps centred in full's hold their
+// deviation on all of full's bands: the long double exchange from the scaled
+// reference of `start` (nullptr: of this length's own DesignLength, when that
+// converges), since the double one breaks down near the precision's limit.
+// The taps are fitted in the bands.
+LengthDesign DesignLimitedLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                                 const LongProblem& full, int length,
+                                 const LongRunSettings& settings, const DesignControl& control,
+                                 const std::function<void(const ExchangePass&)>& onPass,
+                                 const LengthStart* start);
 
 // The N taps of `design` (M taps, M = N - 2k of the same parity) centred with
 // k zeros at each end, their half and their error measured on the grid of

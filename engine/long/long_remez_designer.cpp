@@ -73,12 +73,9 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
     const auto report = [this](const ExchangePass& pass) {
         control_.Report(DesignStage::kExchange, pass.pass, kMaxPasses, pass.spread);
     };
-    const auto designLength = [&](int length) {
-        return DesignLength(parameters_, bands_, length, settings, control_, report);
-    };
     const LongProblem problem = MakeLongProblem(parameters_, bands_);
 
-    LengthDesign design = designLength(n);
+    LengthDesign design = DesignLength(parameters_, bands_, n, settings, control_, report, false);
     if (design.stopped) {
         stopped_ = true;
         return taps_.data();
@@ -92,15 +89,26 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
         // the longest one it still holds can do better: that length's taps,
         // centred, are the answer.
         LengthDesign shorter;
+        LengthTaps centred;
+        std::optional<LengthStart> start;
         const LengthSearch search = LongestUsableShorterLength(n, [&](int length) {
-            LengthDesign candidate = designLength(length);
+            LengthDesign candidate =
+                DesignLimitedLength(parameters_, bands_, problem, length, settings, control_,
+                                    report, start ? &*start : nullptr);
             if (candidate.stopped) {
                 return LengthVerdict::kStopped;
             }
             if (!candidate.converged || BelowFloor(candidate.last.deviation, floor)) {
                 return LengthVerdict::kUnusable;
             }
+            // Measured on the denser grid of the N taps.
+            LengthTaps taps = CentredTaps(candidate, problem);
+            if (!(taps.measured.error <= kMeasuredErrorMargin * candidate.last.deviation)) {
+                return LengthVerdict::kUnusable;
+            }
+            start = LengthStart{OnEdgesOf(problem, length), candidate.extremals};
             shorter = std::move(candidate);
+            centred = std::move(taps);
             return LengthVerdict::kUsable;
         });
         if (search.stopped) {
@@ -109,8 +117,8 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
         }
         if (search.length > 0) {
             design = std::move(shorter);
-            made = CentredTaps(design, problem);
-            converged = made.measured.error <= kMeasuredErrorMargin * design.last.deviation;
+            made = std::move(centred);
+            converged = true;
             centredLength = search.length;
         }
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kFloorRoundingUnits = 1e2;
+constexpr double kFloorRoundingUnits = 1e3;
 
 }  // namespace
 

@@ -7,13 +7,16 @@
 // Where a specification's optimum lies below what the working precision
 // holds, and the search for the longest shorter length that it still holds.
 
-// The smallest deviation a double exchange resolves for `problem`: 1e2 times
-// the rounding unit of double times the largest weighted desired value
-// |desired x weight| on the bands' edges (1 where all are 0). Measured on
-// the lowpass 0..0.2 / 0.3..0.5: up to 151 taps its exchange converges at
-// deviations down to 3e-12; from 161 taps, where the optimum is below
-// double's reach, the levelled deviation collapses to 3e-17 and below (0 and
-// 1e-209 at 1,000 taps). The floor sits between the two, decades from each.
+// The smallest deviation the returned taps hold: 1e3 times the rounding unit
+// of double times the largest weighted desired value |desired x weight| on
+// the bands' edges (1 where all are 0). The taps are doubles: their rounding
+// and the measurement's FFT leave about 1e-15 of noise on a response of unit
+// scale, so that below about 1e-13 the measured error no longer stays within
+// 1 % of the deviation (measured: 2 % above at 3.4e-14, 0.2 % at 2.4e-13).
+// The exchange that has lost the optimum is far below it: on the lowpass
+// 0..0.2 / 0.3..0.5 the double exchange converges at deviations down to
+// 3e-12 (151 taps) and from 161 taps collapses to 3e-17 and below (0 and
+// 1e-209 at 1,000 taps).
 double PrecisionFloor(const LongProblem& problem);
 
 // Whether a pass's deviation (NaN when none completed) is below `floor`:
@@ -32,7 +35,8 @@ struct LengthSearch {
 // even) that verdict(M) finds usable, assuming that the usable lengths are
 // those up to some limit: halving (to the same parity) from `length` until
 // one is usable, then bisecting between it and the last unusable one. About
-// log2(length / M) + log2(M) designs: 9 for 1,000 taps whose limit is 131.
+// log2(length / M) + log2(M) designs: 9 for 1,000 taps and 15 for 65,536 taps
+// whose limit is 168.
 // Ends at the first kStopped.
 LengthSearch LongestUsableShorterLength(int length,
                                         const std::function<LengthVerdict(int)>& verdict);

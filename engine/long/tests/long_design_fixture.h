@@ -114,10 +114,9 @@ inline RemezTestSpec OnlyBand(RemezTestSpec spec, int band) {
 // Where the optimum of spec lies below what the precision holds: the design
 // converges, its log names the shorter length M (of the same parity) whose taps
 // are centred with (N - M) / 2 zeros at each end, the taps keep their type's
-// symmetry, and their weighted error measured here is within 1 % of the
-// deviation and below `bound`. (The taps hold deviations down to a few 1e-11
-// on these specifications; below that their computation from the response
-// rounds to more than 1 %.)
+// symmetry, and their weighted error measured here is below `bound` and
+// within 1 % of the deviation, plus the measurement's own rounding (its double
+// FFT errs by about 1e-14 on these taps).
 inline void ExpectCentredBelowPrecision(const RemezTestSpec& spec, double bound) {
     const int n = spec.parameters.length;
     const LongDesign design = DesignLong(spec);
@@ -144,7 +143,7 @@ inline void ExpectCentredBelowPrecision(const RemezTestSpec& spec, double bound)
     }
     EXPECT_NE(design.taps[zeros], 0.0);
     const double error = FineGridWeightedError(spec, design.taps);
-    EXPECT_LE(error, 1.01 * design.deviation);
+    EXPECT_LE(error, 1.01 * design.deviation + 1e-14);
     EXPECT_LT(error, bound);
     EXPECT_LE(design.measuredError, 1.01 * design.deviation);
 }

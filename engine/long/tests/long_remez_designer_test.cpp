@@ -185,10 +185,10 @@ TEST(LongNarrowTransition, ConvergesWhereClassicDoesNot) {
 // Lengths beyond what the precision can use: the optimum of the lowpass
 // 0..0.2 / 0.3..0.5 at 1,000 taps is far below 1e-100, where the exchange's
 // deviation underflows (0 to 1e-209). The longest shorter length the precision holds
-// (125 to 140 taps) is designed instead and centred.
+// (about 170 taps, deviations near 2.5e-13) is designed instead and centred.
 TEST_P(LongBelowPrecision, CentresTheLongestUsableLength) {
     const KindCase& c = GetParam();
-    ExpectCentredBelowPrecision(MakeRemezSpec(c.type, c.length, 16, c.bands), 1e-9);
+    ExpectCentredBelowPrecision(MakeRemezSpec(c.type, c.length, 16, c.bands), 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 // longest shorter length it holds, centred.
 TEST(LongHeavyBelowPrecision, CentresTheLongestUsableLength) {
     ExpectCentredBelowPrecision(
-        MakeRemezSpec(kBandpass, 4096, 16, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}), 1e-9);
+        MakeRemezSpec(kBandpass, 4096, 16, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}), 1e-12);
 }
 
 }  // namespace
