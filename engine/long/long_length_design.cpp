@@ -8,6 +8,7 @@
 #include "long/chebyshev_taps.h"
 #include "long/least_squares_coefficients.h"
 #include "long/long_remez_designer.h"
+#include "long/precision_floor.h"
 #include "long/reference_start.h"
 #include "remez/remez_impulse.h"
 
@@ -141,4 +142,37 @@ LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem) {
     }
     centred.measured = MeasureWeightedError(problem, centred.taps);
     return centred;
+}
+
+ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
+                                         std::span<const BandSpec> bands, const LongProblem& full,
+                                         const LongRunSettings& settings,
+                                         const DesignControl& control,
+                                         const std::function<void(const ExchangePass&)>& onPass) {
+    const double floor = PrecisionFloor(full);
+    ShorterDesign shorter;
+    std::optional<LengthStart> start;
+    const LengthSearch search = LongestUsableShorterLength(full.length, [&](int length) {
+        LengthDesign candidate = DesignLimitedLength(parameters, bands, full, length, settings,
+                                                     control, onPass, start ? &*start : nullptr);
+        if (candidate.stopped) {
+            return LengthVerdict::kStopped;
+        }
+        if (!candidate.converged || BelowFloor(candidate.last.deviation, floor)) {
+            return LengthVerdict::kUnusable;
+        }
+        // Measured again on the denser grid of the full length.
+        LengthTaps centred = CentredTaps(candidate, full);
+        if (!(centred.measured.error <=
+              CLongRemezDesigner::kMeasuredErrorMargin * candidate.last.deviation)) {
+            return LengthVerdict::kUnusable;
+        }
+        start = LengthStart{OnEdgesOf(full, length), candidate.extremals};
+        shorter.design = std::move(candidate);
+        shorter.centred = std::move(centred);
+        return LengthVerdict::kUsable;
+    });
+    shorter.stopped = search.stopped;
+    shorter.length = search.stopped ? 0 : search.length;
+    return shorter;
 }

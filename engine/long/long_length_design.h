@@ -70,3 +70,21 @@ LengthDesign DesignLimitedLength(const RemezParameters& parameters, std::span<co
 // k zeros at each end, their half and their error measured on the grid of
 // `problem` (of length N).
 LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem);
+
+// The longest usable shorter length of `full` (LongestUsableShorterLength),
+// usable meaning that its DesignLimitedLength converged with a deviation above
+// PrecisionFloor(full) that its taps, centred in full's and measured on full's
+// grid, hold within CLongRemezDesigner::kMeasuredErrorMargin. Each design
+// starts from the last usable one.
+struct ShorterDesign {
+    LengthDesign design;
+    LengthTaps centred;  // its taps centred in full's
+    int length = 0;      // 0: none usable
+    bool stopped = false;
+};
+
+ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
+                                         std::span<const BandSpec> bands, const LongProblem& full,
+                                         const LongRunSettings& settings,
+                                         const DesignControl& control,
+                                         const std::function<void(const ExchangePass&)>& onPass);

@@ -83,43 +83,21 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
     LengthTaps made = design.taps;
     bool converged = design.converged;
     int centredLength = 0;
-    const double floor = PrecisionFloor(problem);
-    if (!converged && BelowFloor(design.last.deviation, floor)) {
+    if (!converged && BelowFloor(design.last.deviation, PrecisionFloor(problem))) {
         // The optimum lies below what the precision holds, so no length beyond
         // the longest one it still holds can do better: that length's taps,
         // centred, are the answer.
-        LengthDesign shorter;
-        LengthTaps centred;
-        std::optional<LengthStart> start;
-        const LengthSearch search = LongestUsableShorterLength(n, [&](int length) {
-            LengthDesign candidate =
-                DesignLimitedLength(parameters_, bands_, problem, length, settings, control_,
-                                    report, start ? &*start : nullptr);
-            if (candidate.stopped) {
-                return LengthVerdict::kStopped;
-            }
-            if (!candidate.converged || BelowFloor(candidate.last.deviation, floor)) {
-                return LengthVerdict::kUnusable;
-            }
-            // Measured on the denser grid of the N taps.
-            LengthTaps taps = CentredTaps(candidate, problem);
-            if (!(taps.measured.error <= kMeasuredErrorMargin * candidate.last.deviation)) {
-                return LengthVerdict::kUnusable;
-            }
-            start = LengthStart{OnEdgesOf(problem, length), candidate.extremals};
-            shorter = std::move(candidate);
-            centred = std::move(taps);
-            return LengthVerdict::kUsable;
-        });
-        if (search.stopped) {
+        ShorterDesign shorter =
+            LongestUsableShorterDesign(parameters_, bands_, problem, settings, control_, report);
+        if (shorter.stopped) {
             stopped_ = true;
             return taps_.data();
         }
-        if (search.length > 0) {
-            design = std::move(shorter);
-            made = std::move(centred);
+        if (shorter.length > 0) {
+            design = std::move(shorter.design);
+            made = std::move(shorter.centred);
             converged = true;
-            centredLength = search.length;
+            centredLength = shorter.length;
         }
     }
     passes_ = design.last.pass;
