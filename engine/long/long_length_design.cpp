@@ -75,9 +75,12 @@ LengthDesign DesignLength(const RemezParameters& parameters, std::span<const Ban
     }
     design.referenceScaled = run.referenceScaled;
     Take(run.outcome, problem, settings.threads, fitInBands, design);
-    if (!design.converged && !design.passes.empty()) {
-        // Where double is not enough, the long double exchange starts from the
-        // extremal set the double one ended with.
+    // Where double is not enough, the long double exchange starts from the
+    // extremal set the double one ended with. Not from a set whose deviation
+    // has collapsed below the precision floor: from there it has always
+    // collapsed too (161 to 4,096 taps of the lowpass 0..0.2 / 0.3..0.5), and
+    // at 65,536 taps it would cost more than the whole shorter search.
+    if (!design.converged && !BelowFloor(design.last.deviation, PrecisionFloor(problem))) {
         const ExchangeOutcome<long double> extended =
             RunExchange<long double>(problem, run.outcome.extremals, settings.passLimit,
                                      settings.tolerance, settings.threads, control, onPass);
