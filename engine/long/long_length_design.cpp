@@ -96,26 +96,15 @@ LengthDesign DesignLength(const RemezParameters& parameters, std::span<const Ban
     return design;
 }
 
-LengthDesign DesignLimitedLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                                 const LongProblem& full, int length,
+LengthDesign DesignLimitedLength(const LongProblem& full, int length,
                                  const LongRunSettings& settings, const DesignControl& control,
                                  const std::function<void(const ExchangePass&)>& onPass,
-                                 const LengthStart* start) {
-    std::optional<LengthStart> own;
-    if (start == nullptr) {
-        LengthDesign first =
-            DesignLength(parameters, bands, length, settings, control, onPass, true);
-        if (first.stopped || !first.converged) {
-            return first;
-        }
-        own = LengthStart{WithLength(parameters, bands, length), first.extremals};
-        start = &*own;
-    }
+                                 const LengthStart& start) {
     const LongProblem problem = OnEdgesOf(full, length);
     LengthDesign design;
     design.referenceScaled = true;
     design.extendedPrecision = true;
-    Reference reference = ScaledReference(start->problem, start->extremals, problem, problem.r + 1);
+    Reference reference = ScaledReference(start.problem, start.extremals, problem, problem.r + 1);
     if (reference.empty()) {
         design.last = {0, std::numeric_limits<double>::quiet_NaN(),
                        std::numeric_limits<double>::quiet_NaN()};
@@ -156,8 +145,24 @@ ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
     ShorterDesign shorter;
     std::optional<LengthStart> start;
     const LengthSearch search = LongestUsableShorterLength(full.length, [&](int length) {
-        LengthDesign candidate = DesignLimitedLength(parameters, bands, full, length, settings,
-                                                     control, onPass, start ? &*start : nullptr);
+        if (!start) {
+            // The first usable length: its own design, then on full's edges.
+            const LengthDesign first =
+                DesignLength(parameters, bands, length, settings, control, onPass, true);
+            if (first.stopped) {
+                return LengthVerdict::kStopped;
+            }
+            if (!first.converged || BelowFloor(first.last.deviation, floor)) {
+                return LengthVerdict::kUnusable;
+            }
+            if (!MayBeBelowFloor(full, length, first.last.deviation)) {
+                // The full length failed for another reason than the precision.
+                return LengthVerdict::kGiveUp;
+            }
+            start = LengthStart{WithLength(parameters, bands, length), first.extremals};
+        }
+        LengthDesign candidate =
+            DesignLimitedLength(full, length, settings, control, onPass, *start);
         if (candidate.stopped) {
             return LengthVerdict::kStopped;
         }

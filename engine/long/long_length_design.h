@@ -57,14 +57,12 @@ struct LengthStart {
 // A length below that of `full`, whose optimum lies below the precision, on
 // the edges of full (OnEdgesOf), so that its taps centred in full's hold their
 // deviation on all of full's bands: the long double exchange from the scaled
-// reference of `start` (nullptr: of this length's own DesignLength, when that
-// converges), since the double one breaks down near the precision's limit.
-// The taps are fitted in the bands.
-LengthDesign DesignLimitedLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                                 const LongProblem& full, int length,
+// reference of `start`, since the double one breaks down near the precision's
+// limit. The taps are fitted in the bands.
+LengthDesign DesignLimitedLength(const LongProblem& full, int length,
                                  const LongRunSettings& settings, const DesignControl& control,
                                  const std::function<void(const ExchangePass&)>& onPass,
-                                 const LengthStart* start);
+                                 const LengthStart& start);
 
 // The N taps of `design` (M taps, M = N - 2k of the same parity) centred with
 // k zeros at each end, their half and their error measured on the grid of
@@ -74,8 +72,11 @@ LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem);
 // The longest usable shorter length of `full` (LongestUsableShorterLength),
 // usable meaning that its DesignLimitedLength converged with a deviation above
 // PrecisionFloor(full) that its taps, centred in full's and measured on full's
-// grid, hold within CLongRemezDesigner::kMeasuredErrorMargin. Each design
-// starts from the last usable one.
+// grid, hold within CLongRemezDesigner::kMeasuredErrorMargin. The first
+// usable one, found by halving, is its own DesignLength (fitted in the bands)
+// redone on full's edges; each later one starts from the last usable one.
+// None when the first foretells an optimum of full above the floor
+// (MayBeBelowFloor): then full failed for another reason than the precision.
 struct ShorterDesign {
     LengthDesign design;
     LengthTaps centred;  // its taps centred in full's

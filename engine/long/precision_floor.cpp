@@ -11,9 +11,8 @@ namespace {
 
 constexpr double kFloorRoundingUnits = 1e3;
 
-}  // namespace
-
-double PrecisionFloor(const LongProblem& problem) {
+// The largest |desired x weight| on the bands' edges, 1 where all are 0.
+double WeightedScale(const LongProblem& problem) {
     double scale = 0.0;
     for (const LongBand& band : problem.bands) {
         for (const double f : {band.lower, band.upper}) {
@@ -24,24 +23,36 @@ double PrecisionFloor(const LongProblem& problem) {
             }
         }
     }
-    if (scale == 0.0) {
-        scale = 1.0;
-    }
-    return kFloorRoundingUnits * std::numeric_limits<double>::epsilon() * scale;
+    return scale > 0.0 ? scale : 1.0;
+}
+
+}  // namespace
+
+double PrecisionFloor(const LongProblem& problem) {
+    return kFloorRoundingUnits * std::numeric_limits<double>::epsilon() * WeightedScale(problem);
 }
 
 bool BelowFloor(double deviation, double floor) {
     return !(std::isfinite(deviation) && deviation > floor);
 }
 
+bool MayBeBelowFloor(const LongProblem& full, int shorterLength, double shorterDeviation) {
+    const double scale = WeightedScale(full);
+    const double foretold =
+        std::log(shorterDeviation / scale) * static_cast<double>(full.length) / shorterLength;
+    return !(foretold > std::log(PrecisionFloor(full) / scale));
+}
+
 LengthSearch LongestUsableShorterLength(int length,
                                         const std::function<LengthVerdict(int)>& verdict) {
     const int minimum = length % 2 == 1 ? 3 : 4;
     LengthSearch search;
+    bool ended = false;
     const auto usable = [&](int m) {
         ++search.designs;
         const LengthVerdict v = verdict(m);
         search.stopped = v == LengthVerdict::kStopped;
+        ended = search.stopped || v == LengthVerdict::kGiveUp;
         return v == LengthVerdict::kUsable;
     };
     int unusable = length;
@@ -52,7 +63,7 @@ LengthSearch LongestUsableShorterLength(int length,
             found = m;
             break;
         }
-        if (search.stopped) {
+        if (ended) {
             return search;
         }
         unusable = m;
@@ -65,7 +76,7 @@ LengthSearch LongestUsableShorterLength(int length,
         const int middle = found + 2 * ((unusable - found) / 4);
         if (usable(middle)) {
             found = middle;
-        } else if (search.stopped) {
+        } else if (ended) {
             return search;
         } else {
             unusable = middle;

@@ -19,11 +19,21 @@
 // 1e-209 at 1,000 taps).
 double PrecisionFloor(const LongProblem& problem);
 
+// Whether the optimum of `full` may lie below its PrecisionFloor, judged from
+// the deviation of a shorter length's optimum: the logarithm of the deviation
+// relative to the weighted desired values falls about in proportion to the
+// length (on the lowpass 0..0.2 / 0.3..0.5, 1.2e-5 at 61
+// taps foretells 1.6e-10 at 121, which has 5.7e-10; on 0.2 / 0.20007, 5.3e-3
+// at 32,768 taps foretells 2.8e-5 at 65,536, where a design of 65,534 taps
+// reaches 1.1e-4), an estimate on the low side.
+bool MayBeBelowFloor(const LongProblem& full, int shorterLength, double shorterDeviation);
+
 // Whether a pass's deviation (NaN when none completed) is below `floor`:
 // not finite, zero, or at most the floor.
 bool BelowFloor(double deviation, double floor);
 
-enum class LengthVerdict { kUsable, kUnusable, kStopped };
+// kGiveUp: the search ends without a length.
+enum class LengthVerdict { kUsable, kUnusable, kStopped, kGiveUp };
 
 struct LengthSearch {
     int length = 0;  // the longest usable length found; 0: none
@@ -37,6 +47,6 @@ struct LengthSearch {
 // one is usable, then bisecting between it and the last unusable one. About
 // log2(length / M) + log2(M) designs: 9 for 1,000 taps and 15 for 65,536 taps
 // whose limit is 168.
-// Ends at the first kStopped.
+// Ends at the first kStopped or kGiveUp.
 LengthSearch LongestUsableShorterLength(int length,
                                         const std::function<LengthVerdict(int)>& verdict);
