@@ -49,9 +49,14 @@ MAY_USE = {
 TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support"],
                 "cli": ["test_support"]}
 NO_QT = ("engine/", "cli/", "fuzz/")
-# Eigen finds the zeros of a filter and the long designer's extrema, in these
-# files; everywhere else the engine keeps to the standard library.
-EIGEN_USERS = ("engine/analysis/polynomial_roots.cpp", "engine/long/chebyshev_extrema.cpp")
+# Eigen finds the zeros of a filter and the long designer's extrema and fits
+# the taps of its designs the precision limits, in these files; everywhere
+# else the engine keeps to the standard library.
+EIGEN_USERS = (
+    "engine/analysis/polynomial_roots.cpp",
+    "engine/long/chebyshev_extrema.cpp",
+    "engine/long/least_squares_coefficients.cpp",
+)
 EIGEN = re.compile(r"(unsupported/)?Eigen/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

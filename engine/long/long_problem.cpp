@@ -56,3 +56,10 @@ LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSp
     shorter.length = length;
     return MakeLongProblem(shorter, bands);
 }
+
+LongProblem OnEdgesOf(const LongProblem& full, int length) {
+    LongProblem problem = full;
+    problem.length = length;
+    problem.r = RemezCoefficientCount(full.type, length);
+    return problem;
+}

@@ -44,3 +44,7 @@ LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const B
 // The same specification at another length of the same parity (3 <= length).
 LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
                        int length);
+
+// The problem `full` at another length of the same parity (3 <= length): its
+// bands and edges as they are, the number of cosine coefficients of length.
+LongProblem OnEdgesOf(const LongProblem& full, int length);

@@ -16,7 +16,10 @@
 // extremal errors; the taps come from the final response sampled at Chebyshev
 // points. After each design the taps' weighted error is measured on a fine
 // FFT grid, and a design whose measured error exceeds its deviation by more
-// than 1 % is redone in long double.
+// than 1 % is redone in long double. Where the optimum lies below what the
+// precision holds (the deviation collapses below PrecisionFloor), the longest
+// shorter length of the same parity that still holds it is designed instead
+// and its taps are centred in the N taps.
 class CLongRemezDesigner : public CFirDesigner {
 public:
     static constexpr int kMaxLength = 65536;
@@ -53,11 +56,15 @@ public:
     // Every exchange, the shorter designs of the start included, looks for a
     // stop before each pass; only the full-length exchanges (double, then long
     // double when it runs) report their passes to the control, as done of
-    // kMaxPasses with the spread after the pass.
+    // kMaxPasses with the spread after the pass; so do those of the shorter
+    // lengths tried where the optimum lies below the precision. Then the log
+    // names the shorter length after the precision, and its passes, start,
+    // precision and deviation are those of the shorter design.
     double* Design(DesignLog& log, int bitWidth) override;
 
     // Not converged when the exchange ended above kSpreadTolerance, or when the
-    // measured error exceeds the deviation by more than 1 % in long double too.
+    // measured error exceeds the deviation by more than 1 % in long double too,
+    // unless a shorter length's centred taps stand in, which converged.
     std::optional<NonConvergence> ConvergenceFailure() const override;
 
     // After Design: the deviation >= 0 of the final approximation (NaN when

@@ -24,6 +24,9 @@ void WriteLongReport(DesignLog& log, const LongReport& report) {
     }
     log.Write(report.referenceScaled ? ";START: REFERENCE SCALING\r\n" : ";START: UNIFORM\r\n");
     log.Write(report.extendedPrecision ? ";PRECISION: LONG DOUBLE\r\n" : ";PRECISION: DOUBLE\r\n");
+    if (report.centredLength > 0) {
+        log.Printf(";LENGTH: OPTIMUM BELOW PRECISION, %d TAPS CENTRED\r\n", report.centredLength);
+    }
     if (report.failed) {
         WriteFailure(log, report);
     }

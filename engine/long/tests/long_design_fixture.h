@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -106,4 +109,41 @@ inline RemezTestSpec OnlyBand(RemezTestSpec spec, int band) {
         }
     }
     return spec;
+}
+
+// Where the optimum of spec lies below what the precision holds: the design
+// converges, its log names the shorter length M (of the same parity) whose taps
+// are centred with (N - M) / 2 zeros at each end, the taps keep their type's
+// symmetry, and their weighted error measured here is below `bound` and
+// within 1 % of the deviation, plus the measurement's own rounding (its double
+// FFT errs by about 1e-14 on these taps).
+inline void ExpectCentredBelowPrecision(const RemezTestSpec& spec, double bound) {
+    const int n = spec.parameters.length;
+    const LongDesign design = DesignLong(spec);
+    ASSERT_TRUE(design.converged) << design.log.substr(0, 3000);
+    const size_t line = design.log.find(";LENGTH: OPTIMUM BELOW PRECISION, ");
+    ASSERT_NE(line, std::string::npos) << design.log.substr(0, 3000);
+    int m = 0;
+    ASSERT_EQ(std::sscanf(design.log.c_str() + line,
+                          ";LENGTH: OPTIMUM BELOW PRECISION, %d TAPS CENTRED\r\n", &m),
+              1);
+    const size_t precision = design.log.rfind(";PRECISION: ", line);
+    ASSERT_NE(precision, std::string::npos);
+    EXPECT_EQ(design.log.find("\r\n", precision) + 2, line);
+    ASSERT_LT(m, n);
+    EXPECT_GE(m, 3);
+    EXPECT_EQ((n - m) % 2, 0);
+    const size_t zeros = static_cast<size_t>(n - m) / 2;
+    const double sign = spec.parameters.type == kBandpass ? 1.0 : -1.0;
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+        EXPECT_EQ(design.taps[i], sign * design.taps[static_cast<size_t>(n) - 1 - i]) << i;
+        if (i < zeros) {
+            EXPECT_EQ(design.taps[i], 0.0) << i;
+        }
+    }
+    EXPECT_NE(design.taps[zeros], 0.0);
+    const double error = FineGridWeightedError(spec, design.taps);
+    EXPECT_LE(error, 1.01 * design.deviation + 1e-14);
+    EXPECT_LT(error, bound);
+    EXPECT_LE(design.measuredError, 1.01 * design.deviation);
 }

@@ -134,6 +134,7 @@ void PrintTo(const KindCase& c, std::ostream* out) {
 }
 
 class LongLinearPhaseKinds : public testing::TestWithParam<KindCase> {};
+class LongBelowPrecision : public testing::TestWithParam<KindCase> {};
 
 // The four symmetries and the differentiator's relative weighting at a few
 // hundred taps, where the classic designer still applies.
@@ -179,6 +180,41 @@ TEST(LongNarrowTransition, ConvergesWhereClassicDoesNot) {
     const double pass = FineGridWeightedError(OnlyBand(spec, 0), design.taps);
     const double stop = FineGridWeightedError(OnlyBand(spec, 1), design.taps);
     EXPECT_NEAR(pass / stop, 1.0, 1e-3) << pass << " " << stop;
+}
+
+// Lengths beyond what the precision can use: the optimum of the lowpass
+// 0..0.2 / 0.3..0.5 at 1,000 taps is far below 1e-100, where the exchange's
+// deviation underflows (0 to 1e-209). The longest shorter length the precision holds
+// (about 170 taps, deviations near 2.5e-13) is designed instead and centred.
+TEST_P(LongBelowPrecision, CentresTheLongestUsableLength) {
+    const KindCase& c = GetParam();
+    ExpectCentredBelowPrecision(MakeRemezSpec(c.type, c.length, 16, c.bands), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floor, LongBelowPrecision,
+    testing::Values(
+        KindCase{"lowpass1000", kBandpass, 1000, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}},
+        KindCase{"lowpass514", kBandpass, 514, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}},
+        KindCase{"lowpass1001_odd", kBandpass, 1001, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}},
+        KindCase{"hilbert1000", kHilbertTransformer, 1000, {{0.05, 0.45, 1.0, 1.0}}},
+        KindCase{"hilbert1001", kHilbertTransformer, 1001, {{0.05, 0.45, 1.0, 1.0}}},
+        KindCase{"differentiator600",
+                 kDifferentiator,
+                 600,
+                 {{0.01, 0.3, 1.0, 1.0}, {0.4, 0.5, 0.0, 1.0}}},
+        KindCase{"differentiator601",
+                 kDifferentiator,
+                 601,
+                 {{0.01, 0.3, 1.0, 1.0}, {0.4, 0.5, 0.0, 1.0}}}),
+    KindName);
+
+// A specification whose optimum the precision holds keeps its own length.
+TEST(LongWithinPrecision, KeepsItsOwnLength) {
+    const LongDesign design =
+        DesignLong(MakeRemezSpec(kBandpass, 121, 16, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}));
+    ASSERT_TRUE(design.converged);
+    EXPECT_EQ(design.log.find(";LENGTH:"), std::string::npos);
 }
 
 // The log of a small design: its pass lines, start and precision, the report
@@ -288,6 +324,30 @@ TEST(LongStop, StopFromAnotherThreadReturnsZeroTaps) {
     const LongDesign design = DesignLong(spec, 0, 0, DesignControl(source.get_token(), progress));
     stopper.join();
     EXPECT_TRUE(design.stopped);
+    EXPECT_TRUE(design.log.empty());
+    EXPECT_TRUE(
+        std::all_of(design.taps.begin(), design.taps.end(), [](double tap) { return tap == 0.0; }));
+}
+
+// A stop asked for during the shorter designs ends the design before the
+// next pass: no further pass reports, all-zero taps and nothing written.
+TEST(LongStop, StopDuringTheShorterDesignsEndsBeforeTheNextPass) {
+    const RemezTestSpec spec =
+        MakeRemezSpec(kBandpass, 1000, 16, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}});
+    int total = 0;
+    DesignLong(spec, 0, 0, DesignControl({}, [&](const DesignProgress&) { ++total; }));
+    // The last reports come from the last of the shorter designs.
+    ASSERT_GT(total, 2);
+    std::stop_source source;
+    int reports = 0;
+    const ProgressCallback progress = [&](const DesignProgress&) {
+        if (++reports == total - 1) {
+            source.request_stop();
+        }
+    };
+    const LongDesign design = DesignLong(spec, 0, 0, DesignControl(source.get_token(), progress));
+    EXPECT_TRUE(design.stopped);
+    EXPECT_EQ(reports, total - 1);
     EXPECT_TRUE(design.log.empty());
     EXPECT_TRUE(
         std::all_of(design.taps.begin(), design.taps.end(), [](double tap) { return tap == 0.0; }));

@@ -57,4 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                          1.03e-4}),
     [](const testing::TestParamInfo<PublishedOptimum>& info) { return info.param.name; });
 
+// A long lowpass whose optimum lies far below what the precision holds: the
+// longest shorter length it holds, centred.
+TEST(LongHeavyBelowPrecision, CentresTheLongestUsableLength) {
+    ExpectCentredBelowPrecision(
+        MakeRemezSpec(kBandpass, 4096, 16, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}), 1e-12);
+}
+
 }  // namespace
