@@ -1,6 +1,7 @@
 #include "long/long_length_design.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -126,7 +127,8 @@ LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem) {
     const size_t zeros = (n - design.taps.taps.size()) / 2;
     LengthTaps centred;
     centred.taps.assign(n, 0.0);
-    std::copy(design.taps.taps.begin(), design.taps.taps.end(), centred.taps.begin() + zeros);
+    std::copy(design.taps.taps.begin(), design.taps.taps.end(),
+              centred.taps.begin() + static_cast<std::ptrdiff_t>(zeros));
     // H(j) is tap j - 1 for j = 1..r, as MirroredTaps lays them out.
     centred.half.assign(static_cast<size_t>(problem.r) + 2, 0.0);
     for (size_t j = 1; j <= static_cast<size_t>(problem.r); ++j) {
