@@ -91,9 +91,23 @@ Reference ScaledReference(const LongProblem& shorter, const Reference& shorterRe
         relative[static_cast<size_t>(p.band)].push_back(
             Width(band) > 0.0 ? (p.f - band.lower) / Width(band) : 0.5);
     }
+    // The extrema of the optimum lie about evenly in frequency across all
+    // bands, plus a few on each band's edges whose number does not grow with
+    // the length. So each band keeps the points it had and the points added
+    // (or removed) are shared in proportion to the bands' widths: scaling each
+    // band's count instead multiplies those edge points too, and on the
+    // lowpass 0..0.2 / 0.20007..0.5 it gave the pass band two points too many
+    // at 65,536 taps, a start from which the exchange broke down.
+    double width = 0.0;
+    for (const LongBand& band : problem.bands) {
+        width += Width(band);
+    }
+    const double added = static_cast<double>(count) - static_cast<double>(shorterReference.size());
     std::vector<double> share(bands);
     for (size_t b = 0; b < bands; ++b) {
-        share[b] = static_cast<double>(relative[b].size());
+        const double kept = static_cast<double>(relative[b].size());
+        share[b] =
+            width > 0.0 ? std::max(0.0, kept + added * Width(problem.bands[b]) / width) : kept;
     }
     const std::vector<int> counts = Apportion(share, count);
 

@@ -11,8 +11,9 @@
 Reference UniformReference(const LongProblem& problem, int count);
 
 // The final reference of a shorter design of the same specification, scaled
-// band by band: a band that held k' of its r' + 1 points gets about
-// k' (r + 1) / (r' + 1), placed by piecewise-linear interpolation of the
+// band by band: a band of width w that held k' of the r' + 1 points gets
+// about k' + (r - r') w / W (W: the bands' total width), placed by
+// piecewise-linear interpolation of the
 // shorter design's points across the band (positions relative to the band's
 // edges), so that the points keep the distribution the shorter optimum had and
 // the new ones fill in between. Bands with fewer than two points get theirs

@@ -57,6 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
                          1.03e-4}),
     [](const testing::TestParamInfo<PublishedOptimum>& info) { return info.param.name; });
 
+// An even length whose start is scaled from a design of about half the length
+// with a pass band two extremal points too many (each band's count doubled
+// with its edge points), from which the exchange broke down and the even
+// start failed too; 65,536 taps failed the same way.
+TEST(LongHeavyScaledStart, EvenLowpassWithNarrowTransitionConverges) {
+    const RemezTestSpec spec =
+        MakeRemezSpec(kBandpass, 40000, 16, {{0.0, 0.2, 1.0, 1.0}, {0.20007, 0.5, 0.0, 1.0}});
+    const LongDesign design = DesignLong(spec);
+    ASSERT_TRUE(design.converged) << design.log.substr(0, 3000);
+    EXPECT_NE(design.log.find(";START: REFERENCE SCALING\r\n"), std::string::npos);
+    EXPECT_LE(FineGridWeightedError(spec, design.taps), 1.01 * design.deviation);
+}
+
 // A long lowpass whose optimum lies far below what the precision holds: the
 // longest shorter length it holds, centred.
 TEST(LongHeavyBelowPrecision, CentresTheLongestUsableLength) {
