@@ -13,23 +13,9 @@
 #include "analysis/float_trace.h"
 #include "analysis/tap_spectrum.h"
 #include "report/discarding_log.h"
+#include "test_support/direct_response.h"
 
 namespace {
-
-// sum_n h[n] exp(-2 pi i n f), summed plainly in long double.
-std::complex<double> DirectResponse(const std::vector<double>& taps, double f) {
-    long double re = 0.0L;
-    long double im = 0.0L;
-    for (std::size_t n = 0; n < taps.size(); ++n) {
-        // n f reduced to [0, 1) first: the angle stays exact for long filters.
-        const long double turns =
-            std::fmod(static_cast<long double>(n) * static_cast<long double>(f), 1.0L);
-        const long double angle = -2.0L * std::numbers::pi_v<long double> * turns;
-        re += taps[n] * std::cos(angle);
-        im += taps[n] * std::sin(angle);
-    }
-    return {static_cast<double>(re), static_cast<double>(im)};
-}
 
 std::vector<double> RandomTaps(std::size_t count) {
     std::mt19937 random(static_cast<unsigned>(count));

@@ -21,6 +21,7 @@
 #include "spec/design_values.h"
 #include "spec/fir_file.h"
 #include "test_support/design_log_text.h"
+#include "test_support/shell_command.h"
 
 namespace {
 
@@ -57,28 +58,6 @@ Design LowpassDesign(int bitWidth) {
     }
     EXPECT_EQ(design.logTaps.size(), 31u);
     return design;
-}
-
-// Standard output of a shell command; the test fails when it exits non-zero.
-std::string RunCommand(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t read = 0;
-    while (pipe != nullptr && (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, read);
-    }
-    EXPECT_EQ(pipe == nullptr ? -1 : pclose(pipe), 0) << command;
-    return out;
-}
-
-std::vector<double> Numbers(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<double> values;
-    for (std::string word; in >> word;) {
-        values.push_back(std::strtod(word.c_str(), nullptr));
-    }
-    return values;
 }
 
 class CoefficientExportTest : public testing::TestWithParam<int> {

@@ -38,6 +38,8 @@
 #include "plot/view_painter.h"
 #include "plot/zeros_painter.h"
 #include "report/discarding_log.h"
+#include "test_support/direct_response.h"
+#include "test_support/shell_command.h"
 
 namespace {
 
@@ -47,20 +49,6 @@ using Line = RecordingCanvas::RecordedLine;
 constexpr int kLength = 16001;
 constexpr int kBits = 24;
 constexpr PlotGeometry kGeometry{800, 600, 800, 600};
-
-// sum_n h[n] exp(-2 pi i n f), summed plainly in long double.
-std::complex<double> DirectResponse(const std::vector<double>& taps, double f) {
-    long double re = 0.0L;
-    long double im = 0.0L;
-    for (std::size_t n = 0; n < taps.size(); ++n) {
-        const long double turns =
-            std::fmod(static_cast<long double>(n) * static_cast<long double>(f), 1.0L);
-        const long double angle = -2.0L * std::numbers::pi_v<long double> * turns;
-        re += taps[n] * std::cos(angle);
-        im += taps[n] * std::sin(angle);
-    }
-    return {static_cast<double>(re), static_cast<double>(im)};
-}
 
 // A lowpass of cut-off 0.2: the ideal taps 2 fc sinc(2 fc (n - M)) under a
 // Blackman window, whose stop band lies near -74 dB beyond 3 / N of the edge.
@@ -130,28 +118,6 @@ RecordingCanvas PaintedView(PlotView view) {
     RecordingCanvas canvas;
     PaintView(view, response, &current, nullptr, canvas, kGeometry);
     return canvas;
-}
-
-// Standard output of a shell command; the test fails when it exits non-zero.
-std::string RunCommand(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[65536];
-    size_t read = 0;
-    while (pipe != nullptr && (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, read);
-    }
-    EXPECT_EQ(pipe == nullptr ? -1 : pclose(pipe), 0) << command;
-    return out;
-}
-
-std::vector<double> Numbers(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<double> values;
-    for (std::string word; in >> word;) {
-        values.push_back(std::strtod(word.c_str(), nullptr));
-    }
-    return values;
 }
 
 // A scratch folder holding `name` with the export's text in `format`.
