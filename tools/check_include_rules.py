@@ -11,8 +11,8 @@ import pathlib
 import re
 import sys
 
-ENGINE = ["base", "files", "quantization", "report", "remez", "window", "long", "spec", "analysis",
-          "plot", "length", "export", "pipeline"]
+ENGINE = ["base", "files", "quantization", "report", "remez", "window", "long", "least_squares", "spec",
+          "analysis", "plot", "length", "export", "pipeline"]
 
 # What each folder's code may include, by the first component of the include path.
 # A folder may always include itself; bare names ("design_run.h", generated .moc
@@ -25,14 +25,17 @@ MAY_USE = {
     "engine/remez": ["base", "quantization", "report"],
     "engine/window": ["base", "quantization", "report"],
     "engine/long": ["base", "quantization", "report", "remez", "analysis"],
-    "engine/spec": ["base", "quantization", "report", "remez", "window", "long"],
+    "engine/least_squares": ["base", "quantization", "report", "remez", "analysis", "long"],
+    "engine/spec": ["base", "quantization", "report", "remez", "window", "long", "least_squares"],
     "engine/analysis": ["base", "quantization", "report"],
     "engine/plot": ["base", "quantization", "report", "analysis"],
-    "engine/length": ["base", "quantization", "report", "remez", "window", "long", "spec", "analysis",
-                      "plot"],
-    "engine/export": ["base", "files", "quantization", "report", "remez", "window", "long", "spec",
+    "engine/length": ["base", "quantization", "report", "remez", "window", "long", "least_squares", "spec",
+                      "analysis", "plot"],
+    "engine/export": ["base", "files", "quantization", "report", "remez", "window", "long",
+                      "least_squares", "spec",
                       "analysis", "plot", "length"],
-    "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "long", "spec",
+    "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "long",
+                        "least_squares", "spec",
                         "analysis", "plot", "length", "export"],
     "engine/test_support": ["base", "quantization", "report", "remez"],
     "desktop/settings": [],

@@ -53,7 +53,10 @@ void CLongRemezDesigner::SetBand(int band, double lowerEdge, double upperEdge, d
 }
 
 int CLongRemezDesigner::Validate(int storeMessage) {
-    const std::string error = LongRemezSpecificationError(parameters_, bands_);
+    std::string error = LongRemezSpecificationError(parameters_, bands_);
+    if (error.empty()) {
+        error = BandShapeError(parameters_.type, parameters_.bandCount, bands_, shapes_);
+    }
     if (error.empty()) {
         return 1;
     }

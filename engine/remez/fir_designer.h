@@ -8,6 +8,7 @@
 
 #include "base/design_control.h"
 #include "quantization/tap_quantizer.h"
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 #include "report/design_log.h"
@@ -44,6 +45,16 @@ public:
     virtual void SetBand(int band, double lowerEdge, double upperEdge, double value,
                          double weight) = 0;
 
+    // Gives band `band` (1-based slot 1..10; others are ignored) a desired
+    // response that varies across it; every band is flat unless given one. Call
+    // it after SetBand and before Validate. Designers that take no shapes
+    // refuse a shaped band in use in Validate.
+    void SetBandShape(int band, const BandShape& shape) {
+        if (band >= 1 && band <= static_cast<int>(shapes_.size())) {
+            shapes_[static_cast<size_t>(band - 1)] = shape;
+        }
+    }
+
     // 1 when the specification can be designed, else 0; with storeMessage != 0 a
     // failure also replaces the error text.
     virtual int Validate(int storeMessage) = 0;
@@ -77,6 +88,7 @@ protected:
     }
 
     DesignControl control_;
+    std::array<BandShape, 10> shapes_{};  // band slots 1..10, flat unless set
     bool stopped_ = false;
     std::string errorText_;
     TapQuantizer quantizer_;

@@ -26,6 +26,9 @@ int CRemezAltDesigner::Validate(int storeMessage) {
     std::string error = RemezSpecificationError(parameters_, bands_, [this] {
         return static_cast<int>(MakeGrid(parameters_, bands_).frequency.size());
     });
+    if (error.empty() && AnyShapedBand(shapes_, parameters_.bandCount)) {
+        error = kShapeNeedsExchangeMessage;
+    }
     if (error.empty()) {
         return 1;
     }

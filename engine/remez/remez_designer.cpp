@@ -38,8 +38,11 @@ void CRemezDesigner::SetBand(int band, double lowerEdge, double upperEdge, doubl
 }
 
 int CRemezDesigner::Validate(int storeMessage) {
-    const std::string error = RemezSpecificationError(
+    std::string error = RemezSpecificationError(
         parameters_, bands_, [this] { return BuildRemezGrid(parameters_, bands_).PointCount(); });
+    if (error.empty()) {
+        error = BandShapeError(parameters_.type, parameters_.bandCount, bands_, shapes_);
+    }
     if (error.empty()) {
         return 1;
     }

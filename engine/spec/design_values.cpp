@@ -41,7 +41,7 @@ struct RequestDesigner {
 RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notifier) {
     RequestDesigner designer;
     if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
-        designer.equiripple = MakeEquirippleDesigner(request.method, notifier);
+        designer.equiripple = MakeFirDesigner(spec->method, request.method, notifier);
         PassSpecToDesigner(*spec, *designer.equiripple);
     } else {
         designer.window = std::make_unique<CWindowDesigner>();
@@ -52,7 +52,12 @@ RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notif
 }
 
 template <class Designer>
-Result<void> Validated(Designer& designer) {
+Result<void> Validated(const DesignRequest& request, Designer& designer) {
+    if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
+        if (std::string error = UnknownShapeError(*spec); !error.empty()) {
+            return Failure{std::move(error)};
+        }
+    }
     if (!designer.Validate(true)) {
         return Failure{designer.GetErrorText()};
     }
@@ -103,7 +108,7 @@ std::optional<NonConvergence> NonConvergenceAfterDesign(const CWindowDesigner& /
 // Validates and designs with `designer`.
 template <class Designer>
 Result<DesignedValues> Designed(Designer& designer, const DesignRequest& request, int count) {
-    if (Result<void> valid = Validated(designer); !valid) {
+    if (Result<void> valid = Validated(request, designer); !valid) {
         return Failure{valid.Message()};
     }
     if (request.control.StopRequested()) {
@@ -139,7 +144,8 @@ int DesignedValueCount(const DesignRequest& request) {
 Result<void> ValidateDesign(const DesignRequest& request) {
     RecordingNotifier notifier(nullptr);
     const RequestDesigner designer = MakeDesigner(request, notifier);
-    return designer.equiripple ? Validated(*designer.equiripple) : Validated(*designer.window);
+    return designer.equiripple ? Validated(request, *designer.equiripple)
+                               : Validated(request, *designer.window);
 }
 
 Result<DesignedValues> DesignValues(const DesignRequest& request) {

@@ -1,5 +1,6 @@
 #include "spec/equiripple_designer.h"
 
+#include "least_squares/least_squares_designer.h"
 #include "long/long_remez_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
@@ -19,4 +20,12 @@ std::unique_ptr<CFirDesigner> MakeEquirippleDesigner(EquirippleMethod method,
             break;
     }
     return std::make_unique<CRemezDesigner>();
+}
+
+std::unique_ptr<CFirDesigner> MakeFirDesigner(DesignMethod method, EquirippleMethod engine,
+                                              DesignNotifier& notifier) {
+    if (method == DesignMethod::kLeastSquares) {
+        return std::make_unique<CLeastSquaresDesigner>();
+    }
+    return MakeEquirippleDesigner(engine, notifier);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "remez/fir_designer.h"
+#include "spec/design_method.h"
 
 class DesignNotifier;
 
@@ -23,3 +24,8 @@ EquirippleMethod AutomaticEquirippleMethod(int length);
 // `notifier` (it must outlive the designer). The others tell nobody anything.
 std::unique_ptr<CFirDesigner> MakeEquirippleDesigner(EquirippleMethod method,
                                                      DesignNotifier& notifier);
+
+// The designer of `method`: the least-squares designer, or for the equiripple
+// method the one `engine` names (as MakeEquirippleDesigner).
+std::unique_ptr<CFirDesigner> MakeFirDesigner(DesignMethod method, EquirippleMethod engine,
+                                              DesignNotifier& notifier);

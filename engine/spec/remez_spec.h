@@ -4,6 +4,7 @@
 #include <string>
 
 #include "remez/band_spec.h"
+#include "spec/design_method.h"
 
 // One equiripple specification as the Remez dialog holds and remembers it and as
 // a .fir file stores it. A default-constructed RemezSpec holds the values the
@@ -21,6 +22,10 @@ struct RemezSpec {
     // Each band's largest deviation as the user typed it ("0.01", "0.1dB", "60dB"
     // for a band of value 0); "" for a band without a target.
     std::array<std::string, kBandSlots> targets{};
+    // Each band's shape as NormalisedShapeText keeps it ("cic 8 1 4"); "" for
+    // a flat band.
+    std::array<std::string, kBandSlots> shapes{};
+    DesignMethod method = DesignMethod::kEquiripple;
 
 private:
     static constexpr std::array<BandSpec, kBandSlots> ProgramStartBands() {
