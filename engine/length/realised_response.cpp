@@ -7,8 +7,15 @@
 
 #include "window/discrete_fourier_transform.h"
 
+double BandDesire::Desired(double f) const {
+    if (relativeSlope) {
+        return value * f;
+    }
+    return shape.IsFlat() ? value : ShapedValue(shape, {lowerEdge, upperEdge, value, 0.0}, f);
+}
+
 double BandDesire::Error(double f, double a) const {
-    return relativeSlope ? std::abs(a - value * f) / f : std::abs(a - value);
+    return relativeSlope ? std::abs(a - value * f) / f : std::abs(a - Desired(f));
 }
 
 RealisedResponse::RealisedResponse(std::span<const double> taps, bool symmetric)

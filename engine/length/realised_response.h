@@ -3,12 +3,23 @@
 #include <span>
 #include <vector>
 
+#include "remez/band_shape.h"
+
 // What a band asks of the amplitude response, and how far a value misses it.
 struct BandDesire {
     double value = 0.0;          // desired amplitude, or slope when relativeSlope
     bool relativeSlope = false;  // differentiator: the error is |A(f) - value f| / f
+    // A shaped band's shape and the edges it is laid over (ShapedValue with
+    // `value`); a flat band asks for `value` everywhere. Never with relativeSlope.
+    BandShape shape{};
+    double lowerEdge = 0.0;
+    double upperEdge = 0.0;
 
-    // The error of amplitude a at frequency f (normalised, > 0 when relativeSlope).
+    // The desired amplitude at frequency f (normalised): value x f when
+    // relativeSlope, else the shaped value.
+    double Desired(double f) const;
+    // The error of amplitude a at frequency f (normalised, > 0 when relativeSlope):
+    // |a - Desired(f)|, divided by f when relativeSlope.
     double Error(double f, double a) const;
 };
 
