@@ -1,9 +1,14 @@
 #include "least_squares/normal_equations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 #include "least_squares/gauss_legendre.h"
+#include "least_squares/shape_series.h"
 #include "remez/fir_designer.h"
 
 namespace {
@@ -84,15 +89,25 @@ void AddLinearBand(NormalEquations& equations, int length, bool symmetric,
     equations.desiredEnergy += w * LinearEnergy(desire, band.lowerEdge, band.upperEdge);
 }
 
-// The shaped band by Gauss-Legendre panels: the fastest basis function makes
-// (N - 1) / 2 turns per unit of f, and each panel spans at most one turn. At
+// Taps first..last (inclusive) of the shaped band by Gauss-Legendre panels:
+// their fastest basis function makes |k| / 2 turns per unit of f (k its
+// BasisIndex), and each panel spans at most one turn (and the band at least
+// kShapedBandMinPanels panels, for the desired energy, also summed here). At
 // each node the basis functions, whose angles step by 2 pi f from tap to tap,
 // come from a rotation restarted from exact values every kRotationRun taps.
-void AddShapedBand(NormalEquations& equations, int length, bool symmetric, const BandSpec& band,
-                   const BandShape& shape) {
+// desiredAt(f): the band's desired response.
+void AddShapedBandByPanels(NormalEquations& equations, int length, bool symmetric,
+                           const BandSpec& band,
+                           const std::function<long double(double)>& desiredAt, int first,
+                           int last) {
     constexpr int kRotationRun = 32;
+    constexpr int kShapedBandMinPanels = 16;
     const double width = band.upperEdge - band.lowerEdge;
-    const int panels = std::max(1, static_cast<int>(std::ceil(width * (length - 1) / 2.0)));
+    const long long fastest = std::max(std::llabs(BasisIndex(length, first, symmetric)),
+                                       std::llabs(BasisIndex(length, last, symmetric)));
+    const int panels =
+        std::max(kShapedBandMinPanels,
+                 static_cast<int>(std::ceil(width * static_cast<double>(fastest) / 2.0)));
     const GaussLegendreRule rule = MakeGaussLegendreRule(kShapedBandRuleOrder);
     const long double w = band.weight;
     const long double panelWidth = static_cast<long double>(width) / panels;
@@ -101,13 +116,13 @@ void AddShapedBand(NormalEquations& equations, int length, bool symmetric, const
         for (size_t i = 0; i < rule.nodes.size(); ++i) {
             const double f = static_cast<double>(start + panelWidth * (1 + rule.nodes[i]) / 2);
             const long double q = w * panelWidth / 2 * rule.weights[i];
-            const long double desired = ShapedValue(shape, band, f);
+            const long double desired = desiredAt(f);
             equations.desiredEnergy += q * desired * desired;
             // Tap n + 1's index is tap n's minus 2 (symmetric: plus 2).
             const SineCosine turn = SineCosinePi(symmetric ? 2 : -2, f);
             SineCosine e;
-            for (int n = 0; n < length; ++n) {
-                if (n % kRotationRun == 0) {
+            for (int n = first; n <= last; ++n) {
+                if ((n - first) % kRotationRun == 0) {
                     e = SineCosinePi(BasisIndex(length, n, symmetric), f);
                 } else {
                     e = {e.sine * turn.cosine + e.cosine * turn.sine,
@@ -116,6 +131,36 @@ void AddShapedBand(NormalEquations& equations, int length, bool symmetric, const
                 equations.rhs[static_cast<size_t>(n)] +=
                     q * desired * (symmetric ? e.cosine : e.sine);
             }
+        }
+    }
+}
+
+// The shaped band through its Chebyshev series p (ShapeSeries): the taps
+// whose basis functions are slow enough by panels of p, the others in closed
+// form, so that long filters cost O(N) here; all by panels of the shape itself
+// when the series does not converge.
+void AddShapedBand(NormalEquations& equations, int length, bool symmetric, const BandSpec& band,
+                   const BandShape& shape) {
+    const std::optional<ShapeSeries> series =
+        band.upperEdge > band.lowerEdge ? FitShapeSeries(shape, band) : std::nullopt;
+    if (!series) {
+        const auto exact = [&](double f) -> long double { return ShapedValue(shape, band, f); };
+        AddShapedBandByPanels(equations, length, symmetric, band, exact, 0, length - 1);
+        return;
+    }
+    // |k| = |N - 1 - 2 n| <= slowest for taps first..last.
+    const long double pi = std::numbers::pi_v<long double>;
+    const long long slowest =
+        std::max(1LL, static_cast<long long>(std::ceil(series->threshold / pi)));
+    const int first = static_cast<int>(std::max(0LL, (length - slowest) / 2));
+    const int last = length - 1 - first;
+    const auto fitted = [&](double f) { return ShapeSeriesValue(*series, f); };
+    AddShapedBandByPanels(equations, length, symmetric, band, fitted, first, last);
+    const long double w = band.weight;
+    for (int n = 0; n < length; ++n) {
+        if (n < first || n > last) {
+            equations.rhs[static_cast<size_t>(n)] +=
+                w * ShapeMoment(*series, BasisIndex(length, n, symmetric), symmetric);
         }
     }
 }

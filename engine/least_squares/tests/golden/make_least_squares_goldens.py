@@ -16,9 +16,12 @@ folder; it rewrites the .txt files beside it.
 - mp_*.txt: an ill-conditioned case in extended precision: the normal
   equations at 60 digits by mpmath, the optimal objective on the first line,
   then "f A(f)" of the optimum at frequencies across its bands.
+  With --heavy it writes only mp_lowpass1601.txt, the heavy tests' 1,601-tap
+  optimum (minutes).
 """
 
 import math
+import sys
 
 import mpmath
 import numpy as np
@@ -120,9 +123,9 @@ def numpy_cases():
         write_values(name, numpy_least_squares(ftype, n, bands))
 
 
-def mp_case(name, n, bands, frequencies):
+def mp_case(name, n, bands, frequencies, digits=60):
     """Symmetric odd length n, flat bands (lo, hi, value, weight)."""
-    mpmath.mp.dps = 60
+    mpmath.mp.dps = digits
     m = (n - 1) // 2
     pi = mpmath.pi
 
@@ -161,7 +164,17 @@ def mp_cases():
     mp_case("mp_lowpass401.txt", 401, [(0, 0.2, 1, 1), (0.21, 0.5, 0, 1)], freqs)
 
 
+def heavy_mp_cases():
+    """The heavy tests' optimum: 801 unknowns at 40 digits (condition about
+    6e15, so some 24 digits survive), a quarter of an hour."""
+    freqs = [i / 500 for i in range(0, 101)] + [0.21 + i / 500 for i in range(0, 146)]
+    mp_case("mp_lowpass1601.txt", 1601, [(0, 0.2, 1, 1), (0.21, 0.5, 0, 1)], freqs, digits=40)
+
+
 if __name__ == "__main__":
-    firls_cases()
-    numpy_cases()
-    mp_cases()
+    if sys.argv[1:] == ["--heavy"]:
+        heavy_mp_cases()
+    else:
+        firls_cases()
+        numpy_cases()
+        mp_cases()
