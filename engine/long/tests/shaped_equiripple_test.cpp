@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, ShapedEquirippleTest,
 // The log's band table keeps the band's value, the shape's start, as the
 // desired value.
 TEST(ShapedClassicLogTest, PrintsTheBandValueAsDesiredValue) {
-    const ShapedSpec shaped = kShapedSpecs.front();
+    const ShapedSpec& shaped = kShapedSpecs.front();
     const Design design = DesignBy(Designer::kClassic, SpecOf(shaped));
     EXPECT_NE(design.log.find(";DESIRED VALUE         1.000000      0.000000   \r\n"),
               std::string::npos)
