@@ -1,5 +1,12 @@
 #include "least_squares/least_squares_designer.h"
 
+#include <algorithm>
+#include <span>
+
+#include "least_squares/band_errors.h"
+#include "least_squares/conjugate_gradient.h"
+#include "least_squares/least_squares_report.h"
+#include "least_squares/normal_equations.h"
 #include "remez/band_shape.h"
 
 void CLeastSquaresDesigner::SetParameters(int type, int length, int bandCount, int gridDensity) {
@@ -28,12 +35,58 @@ int CLeastSquaresDesigner::Validate(int storeMessage) {
     return 0;
 }
 
-double* CLeastSquaresDesigner::Design(DesignLog& /*log*/, int bitWidth) {
-    // Placeholder until the solver lands: zeros.
-    StartDesign(bitWidth, parameters_.length);
+double* CLeastSquaresDesigner::Design(DesignLog& log, int bitWidth) {
+    const int n = parameters_.length;
+    StartDesign(bitWidth, n);
+    const NormalEquations equations = MakeNormalEquations(parameters_, bands_, shapes_);
+    const LeastSquaresSolution solution =
+        SolveLeastSquares(equations, parameters_.type == kBandpass, kMaxIterations, control_);
+    if (solution.stopped) {
+        stopped_ = true;
+        return taps_.data();
+    }
+    objective_ = solution.objective;
+    iterations_ = solution.iterations;
+    converged_ = solution.converged;
+    deviations_.clear();
+    rmsErrors_.clear();
+    for (const BandErrorFigures& figures :
+         MeasureBandErrors(parameters_, bands_, shapes_, solution.taps)) {
+        deviations_.push_back(figures.deviation);
+        rmsErrors_.push_back(figures.rms);
+    }
+    for (int i = 0; i < n; ++i) {
+        taps_[static_cast<size_t>(i)] = QuantizeTap(solution.taps[static_cast<size_t>(i)]);
+    }
+
+    std::vector<double> half(static_cast<size_t>(RemezCoefficientCount(parameters_.type, n)) + 2,
+                             0.0);
+    for (size_t j = 1; j < half.size() && j <= solution.taps.size(); ++j) {
+        half[j] = solution.taps[j - 1];
+    }
+    LeastSquaresReport report;
+    report.failed = !converged_;
+    report.iterations = iterations_;
+    report.deviation = LargestDeviation();
+    report.table.parameters = parameters_;
+    report.table.bands = bands_;
+    report.table.impulseHalf = half;
+    report.table.coefficientCount = RemezCoefficientCount(parameters_.type, n);
+    report.table.bitWidth = bitWidth;
+    report.table.taps = std::span<const double>(taps_.data(), static_cast<size_t>(n));
+    report.table.bandDeviations = deviations_;
+    report.table.bandRmsErrors = rmsErrors_;
+    WriteLeastSquaresReport(log, report);
     return taps_.data();
 }
 
+double CLeastSquaresDesigner::LargestDeviation() const {
+    return deviations_.empty() ? 0.0 : *std::max_element(deviations_.begin(), deviations_.end());
+}
+
 std::optional<NonConvergence> CLeastSquaresDesigner::ConvergenceFailure() const {
-    return std::nullopt;
+    if (converged_) {
+        return std::nullopt;
+    }
+    return NonConvergence{"least squares", iterations_, LargestDeviation(), std::nullopt};
 }

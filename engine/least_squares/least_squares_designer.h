@@ -15,9 +15,19 @@
 // differentiator), desired flat, linear or shaped (SetBandShape). Bands of
 // weight 0 are don't-care. The grid density is validated as for the other
 // designers and used for nothing.
+//
+// The normal equations (NormalEquations: a Toeplitz matrix and a right-hand
+// side in closed form, Gauss-Legendre panels for the inverse-sinc and CIC
+// shapes) are solved by conjugate gradients in long double with FFT products
+// (SolveLeastSquares), which stop when the objective no longer falls. The
+// matrix is far too ill-conditioned for long filters to fix the taps; the
+// objective and the band responses are what the solve reaches.
 class CLeastSquaresDesigner : public CFirDesigner {
 public:
     static constexpr int kMaxLength = 65536;
+    // The iteration limit of the solve; a solve that reaches it has not
+    // converged.
+    static constexpr int kMaxIterations = 5000;
 
     CLeastSquaresDesigner() = default;
 
@@ -29,13 +39,31 @@ public:
     int Validate(int storeMessage) override;
 
     // Requires a specification Validate accepts. Writes the report and the
-    // coefficients to `log`; returns length + 5 taps.
+    // coefficients to `log` at the end (a stopped design writes nothing);
+    // returns length + 5 taps. Looks for a stop before each iteration and
+    // reports each to the control as kExchange, done of kMaxIterations.
     double* Design(DesignLog& log, int bitWidth) override;
 
-    // Nothing when the solve reached its accuracy.
+    // Nothing when the solve reached its accuracy; else designer "least
+    // squares", passes = Iterations(), deviation = the largest of Deviations().
     std::optional<NonConvergence> ConvergenceFailure() const override;
 
+    // After Design: the objective J of the unquantized taps (weighted integral
+    // of the squared error, >= 0 up to rounding), the iterations of the solve,
+    // and bands 1..bandCount's largest deviation |A - D| and RMS error.
+    double Objective() const { return objective_; }
+    int Iterations() const { return iterations_; }
+    const std::vector<double>& Deviations() const { return deviations_; }
+    const std::vector<double>& RmsErrors() const { return rmsErrors_; }
+
 private:
+    double LargestDeviation() const;
+
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
+    double objective_ = 0.0;
+    int iterations_ = 0;
+    bool converged_ = false;
+    std::vector<double> deviations_;
+    std::vector<double> rmsErrors_;
 };

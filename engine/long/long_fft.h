@@ -9,11 +9,26 @@
 // can transform in long double where double is not enough. The twiddle factors
 // are formed from their own angles, not by recurrence, so that their error does
 // not grow with the size.
-//
-// data: n = 2^m complex values (n >= 1, unchecked), replaced by
-// X[k] = sum_j x[j] exp(-2 pi i j k / n), unscaled, in natural order.
+
+// The n / 2 twiddle factors exp(-2 pi i k / n), k = 0..n/2-1, of an n-point
+// transform (n = 2^m >= 1), for callers that transform many times at one size.
 template <typename Real>
-void TransformInPlace(std::vector<std::complex<Real>>& data) {
+std::vector<std::complex<Real>> TransformTwiddles(size_t n) {
+    std::vector<std::complex<Real>> twiddle(n / 2);
+    const Real pi = std::numbers::pi_v<Real>;
+    for (size_t k = 0; k < n / 2; ++k) {
+        const Real angle = -2 * pi * static_cast<Real>(k) / static_cast<Real>(n);
+        twiddle[k] = {std::cos(angle), std::sin(angle)};
+    }
+    return twiddle;
+}
+
+// data: n = 2^m complex values (n >= 1, unchecked), replaced by
+// X[k] = sum_j x[j] exp(-2 pi i j k / n), unscaled, in natural order;
+// twiddle: TransformTwiddles<Real>(n).
+template <typename Real>
+void TransformInPlace(std::vector<std::complex<Real>>& data,
+                      const std::vector<std::complex<Real>>& twiddle) {
     const size_t n = data.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
         size_t bit = n >> 1;
@@ -24,12 +39,6 @@ void TransformInPlace(std::vector<std::complex<Real>>& data) {
         if (i < j) {
             std::swap(data[i], data[j]);
         }
-    }
-    std::vector<std::complex<Real>> twiddle(n / 2);
-    const Real pi = std::numbers::pi_v<Real>;
-    for (size_t k = 0; k < n / 2; ++k) {
-        const Real angle = -2 * pi * static_cast<Real>(k) / static_cast<Real>(n);
-        twiddle[k] = {std::cos(angle), std::sin(angle)};
     }
     for (size_t half = 1; half < n; half *= 2) {
         const size_t stride = n / (2 * half);
@@ -45,6 +54,12 @@ void TransformInPlace(std::vector<std::complex<Real>>& data) {
             }
         }
     }
+}
+
+// The same, forming the twiddle factors for this one transform.
+template <typename Real>
+void TransformInPlace(std::vector<std::complex<Real>>& data) {
+    TransformInPlace(data, TransformTwiddles<Real>(data.size()));
 }
 
 // The smallest power of two >= n (n >= 1).

@@ -5,10 +5,7 @@
 namespace {
 
 void WriteFailure(DesignLog& log, const LongReport& report) {
-    log.Write(";\r\n; ******** FAILURE TO CONVERGE *********\r\n");
-    log.Write("; *  THE FILTER DESIGN MAY BE CORRECT  *\r\n");
-    log.Write("; * BUT SHOULD BE VERIFIED WITH AN FFT *\r\n");
-    log.Write("; **************************************\r\n");
+    WriteFailureBanner(log);
     log.Printf(";PASSES = %d\r\n", report.passCount);
     log.Printf(";DEVIATION = %13E\r\n", report.deviation);
     log.Printf(";Q = %13E\r\n", report.spread);

@@ -19,7 +19,7 @@ enum RemezFilterType { kBandpass = 1, kDifferentiator = 2, kHilbertTransformer =
 
 // How an equiripple design ended without converging, for its user to be told.
 struct NonConvergence {
-    std::string designer;    // "classic", "alternate" or "long"
+    std::string designer;    // "classic", "alternate", "long" or "least squares"
     int passes = 0;          // the exchange passes it made
     double deviation = 0.0;  // its Deviation(), >= 0 (NaN when the exchange broke down)
     // The long designer's relative spread of its extremal errors,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "remez/remez_deviation_check.h"
+#include "remez/remez_report.h"
 
 namespace {
 
@@ -173,10 +174,8 @@ void CRemezExchange::InterpolatePair(double xf0, double xf1, double (&response)[
 
 void CRemezExchange::ReportNoConvergence(DesignLog& log) {
     converged_ = false;
-    log.Write(";\r\n; ******** FAILURE TO CONVERGE *********\r\n");
-    log.Write("; *  THE FILTER DESIGN MAY BE CORRECT  *\r\n");
-    log.Write("; * BUT SHOULD BE VERIFIED WITH AN FFT *\r\n");
-    log.Write("; **************************************\r\n;");
+    WriteFailureBanner(log);
+    log.Write(";");
 }
 
 void CRemezExchange::RemezExchange(DesignLog& log, const DesignControl& control) {

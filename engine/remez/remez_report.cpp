@@ -6,6 +6,13 @@
 #include "remez/fir_designer.h"
 #include "report/coefficient_trailer.h"
 
+void WriteFailureBanner(DesignLog& log) {
+    log.Write(";\r\n; ******** FAILURE TO CONVERGE *********\r\n");
+    log.Write("; *  THE FILTER DESIGN MAY BE CORRECT  *\r\n");
+    log.Write("; * BUT SHOULD BE VERIFIED WITH AN FFT *\r\n");
+    log.Write("; **************************************\r\n");
+}
+
 void WriteReportHead(DesignLog& log, const RemezParameters& parameters) {
     log.Write(";\r\r\n;\r\r\n");
     log.Write(";FINITE IMPULSE RESPONSE (FIR)\r\n");
@@ -53,6 +60,13 @@ void WriteBandTable(DesignLog& log, const ClassicReport& report, const char* dev
     const auto row = [&](const char* heading, int first, int last, auto field) {
         formattedRow(heading, kClassicBandValueFormat, first, last, field);
     };
+    const auto slotOf = [&](const BandSpec& b) {
+        return static_cast<size_t>(&b - report.bands.data());
+    };
+    const auto deviationOf = [&](const BandSpec& b) {
+        return report.bandDeviations.empty() ? report.deviation / b.weight
+                                             : report.bandDeviations[slotOf(b)];
+    };
     for (int first = 1; first <= p.bandCount; first += 4) {
         const int last = std::min(first + 3, p.bandCount);
         log.Write("\r\n;\r\n;                      ");
@@ -64,12 +78,14 @@ void WriteBandTable(DesignLog& log, const ClassicReport& report, const char* dev
         row(p.type == kDifferentiator ? "\r\n;DESIRED SLOPE      " : "\r\n;DESIRED VALUE      ",
             first, last, [](const BandSpec& b) { return b.value; });
         row("\r\n;WEIGHTING          ", first, last, [](const BandSpec& b) { return b.weight; });
-        formattedRow("\r\n;DEVIATION          ", deviationFormat, first, last,
-                     [&](const BandSpec& b) { return report.deviation / b.weight; });
+        formattedRow("\r\n;DEVIATION          ", deviationFormat, first, last, deviationOf);
         if (p.type == kBandpass) {
-            row("\r\n;DEVIATION IN DB    ", first, last, [&](const BandSpec& b) {
-                return 20.0 * std::log10(report.deviation / b.weight + b.value);
-            });
+            row("\r\n;DEVIATION IN DB    ", first, last,
+                [&](const BandSpec& b) { return 20.0 * std::log10(deviationOf(b) + b.value); });
+        }
+        if (!report.bandRmsErrors.empty()) {
+            formattedRow("\r\n;RMS ERROR          ", "%13E   ", first, last,
+                         [&](const BandSpec& b) { return report.bandRmsErrors[slotOf(b)]; });
         }
     }
 }
