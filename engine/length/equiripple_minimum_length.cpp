@@ -74,10 +74,13 @@ EquirippleMethod CandidateMethod(const EquirippleLengthRequest& request, int len
     return request.method.value_or(AutomaticEquirippleMethod(length));
 }
 
-BandDesire EquirippleBandDesire(int type, const BandSpec& band) {
+BandDesire EquirippleBandDesire(int type, const BandSpec& band, const BandShape& shape) {
     // The designer's threshold, a single-precision 0.0001 compared in double.
     constexpr double kSlopeThreshold = 0.0001f;
-    return {band.value, type == kDifferentiator && band.value >= kSlopeThreshold};
+    if (type == kDifferentiator) {
+        return {band.value, band.value >= kSlopeThreshold};
+    }
+    return {band.value, false, shape, band.lowerEdge, band.upperEdge};
 }
 
 std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets) {
@@ -157,7 +160,7 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         if (request.targets[i]) {
             const BandSpec& band = result.bands[i];
             result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
-                                          EquirippleBandDesire(parameters.type, band),
+                                          EquirippleBandDesire(parameters.type, band, {}),
                                           *request.targets[i]});
         }
     }

@@ -51,8 +51,10 @@ struct EquirippleLengthResult {
 
 // What a band asks of the response as the classic designer weighs its error:
 // the slope, relative (|A(f) - slope f| / f), for a differentiator band of slope
-// 0.0001 or more (see WeightFunction); the value otherwise. type: RemezFilterType.
-BandDesire EquirippleBandDesire(int type, const BandSpec& band);
+// 0.0001 or more (see WeightFunction); the value otherwise, following `shape`
+// over the band's edges (ShapedDesiredResponse; a differentiator takes none).
+// type: RemezFilterType.
+BandDesire EquirippleBandDesire(int type, const BandSpec& band, const BandShape& shape);
 
 // Weights from targets as described in EquirippleLengthResult::bands.
 std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets);
