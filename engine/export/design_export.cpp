@@ -33,7 +33,7 @@ std::string Summary(std::size_t taps, int bitWidth, const std::string& kind) {
 ExportedDesign EquirippleExport(const RemezSpec& spec, std::span<const double> taps, int bitWidth) {
     ExportedDesign design;
     const int type = spec.filterType + 1;
-    const std::string kind = std::string("equiripple ") +
+    const std::string kind = std::string(DesignMethodName(spec.method)) + ' ' +
                              (type >= 1 && type <= 3 ? kRemezTypeNames[type - 1] : "filter");
     design.title = "Tapforge " + kind;
     design.specificationJson = SpecificationJson(spec);
