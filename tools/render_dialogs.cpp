@@ -79,12 +79,19 @@ public:
         : CAppDesignHost(session, filterFile), folder_(folder), ok_(ok) {}
 
     // The name of the next plot picture, without the display dialog and menu
-    // that the first design is rendered with.
-    void NamePlotOnly(const QString& name) { plotOnly_ = name; }
+    // that the first design is rendered with; with `linear` its magnitude on a
+    // linear axis instead of the design's decibels.
+    void NamePlotOnly(const QString& name, bool linear = false) {
+        plotOnly_ = name;
+        linear_ = linear;
+    }
 
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         CLumenDlg display(Session());
         PrepareDisplay(display, result);
+        if (linear_) {
+            display.SetDisplay1(static_cast<int>(result.look.display1), 0);
+        }
         display.ShowModeless();
         QApplication::processEvents();
         if (!plotOnly_.isEmpty()) {
@@ -108,6 +115,7 @@ private:
     QDir folder_;
     bool& ok_;
     QString plotOnly_;
+    bool linear_ = false;
 };
 
 // The display dialog after a design of a lowpass, its plot window (at the
@@ -325,8 +333,11 @@ bool RenderShapedBands(const QDir& folder, CDesignerApp& designerApp) {
     host.NamePlotOnly(QStringLiteral("mask-cic-compensator"));
     remez.Button(kIdOk)->click();
     ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-cic-compensator")));
+    // On a linear axis the pass band's rise to 1.30 at 0.2, and the mask's, show.
+    host.NamePlotOnly(QStringLiteral("mask-cic-compensator-linear"), true);
+    remez.Button(kIdOk)->click();
     remez.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(DesignMethod::kLeastSquares));
-    host.NamePlotOnly(QStringLiteral("mask-cic-least-squares"));
+    host.NamePlotOnly(QStringLiteral("mask-cic-least-squares-linear"), true);
     remez.Button(kIdOk)->click();
     ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-cic-least-squares")));
     remez.Finish(kIdCancel);

@@ -421,19 +421,32 @@ void RemezDlgTest::integerTapsThatDoNotFitAreReported() {
 void RemezDlgTest::logMatchesTheCommandLine_data() {
     QTest::addColumn<bool>("alternate");
     QTest::addColumn<int>("bitWidth");
-    QTest::newRow("classic, floating-point taps") << false << 0;
-    QTest::newRow("alternate, 16-bit taps") << true << 16;
+    QTest::addColumn<DesignMethod>("method");
+    QTest::addColumn<QString>("shape");  // band 1's
+    QTest::newRow("classic, floating-point taps") << false << 0 << DesignMethod::kEquiripple << "";
+    QTest::newRow("alternate, 16-bit taps") << true << 16 << DesignMethod::kEquiripple << "";
+    QTest::newRow("classic, a CIC compensator")
+        << false << 0 << DesignMethod::kEquiripple << "cic 8 1 4";
+    QTest::newRow("least squares, 12-bit taps") << false << 12 << DesignMethod::kLeastSquares << "";
+    QTest::newRow("least squares, a sloped pass band")
+        << false << 0 << DesignMethod::kLeastSquares << "linear 0.5";
 }
 
+// The log of the dialog's design is the command line's of the file it saves;
+// the file names the method and the shapes, so the command line needs no more.
 void RemezDlgTest::logMatchesTheCommandLine() {
     QFETCH(bool, alternate);
     QFETCH(int, bitWidth);
+    QFETCH(DesignMethod, method);
+    QFETCH(QString, shape);
     const QString specPath = folder_.filePath(QStringLiteral("lowpass.fir"));
     CRemezDlg dialog(host_);
     Open(dialog);
     TypeLowpass(dialog, 35);
     dialog.Slider(kRemezBitWidthSliderId)->setValue(bitWidth);
     dialog.CheckBox(kRemezAlternateCheckId)->setChecked(alternate);
+    dialog.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(method));
+    dialog.Edit(RemezShapeFieldId(0))->setText(shape);
     dialog.Button(kIdOk)->click();
     FileDialogScript files;
     files.Choose(specPath);
@@ -450,6 +463,8 @@ void RemezDlgTest::logMatchesTheCommandLine() {
     QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH), arguments), 0);
     const QByteArray dialogLog = ReadAll(host_.session.logFilePath);
     QVERIFY(!dialogLog.isEmpty());
+    QCOMPARE(dialogLog.contains(";DESIGN METHOD: LEAST SQUARES\r\n"),
+             method == DesignMethod::kLeastSquares);
     QCOMPARE(ReadAll(cliLog), dialogLog);
 }
 
