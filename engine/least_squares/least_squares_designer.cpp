@@ -40,7 +40,7 @@ double* CLeastSquaresDesigner::Design(DesignLog& log, int bitWidth) {
     StartDesign(bitWidth, n);
     const NormalEquations equations = MakeNormalEquations(parameters_, bands_, shapes_);
     const LeastSquaresSolution solution =
-        SolveLeastSquares(equations, parameters_.type == kBandpass, kMaxIterations, control_);
+        SolveLeastSquares(equations, parameters_.type == kBandpass, iterationLimit_, control_);
     if (solution.stopped) {
         stopped_ = true;
         return taps_.data();

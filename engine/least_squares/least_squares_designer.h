@@ -31,6 +31,9 @@ public:
 
     CLeastSquaresDesigner() = default;
 
+    // The iteration limit of the next Design, >= 1 (kMaxIterations unless set).
+    void SetIterationLimit(int limit) { iterationLimit_ = limit; }
+
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
     void SetBand(int band, double lowerEdge, double upperEdge, double value,
                  double weight) override;
@@ -41,7 +44,7 @@ public:
     // Requires a specification Validate accepts. Writes the report and the
     // coefficients to `log` at the end (a stopped design writes nothing);
     // returns length + 5 taps. Looks for a stop before each iteration and
-    // reports each to the control as kExchange, done of kMaxIterations.
+    // reports each to the control as kExchange, done of the iteration limit.
     double* Design(DesignLog& log, int bitWidth) override;
 
     // Nothing when the solve reached its accuracy; else designer "least
@@ -61,6 +64,7 @@ private:
 
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
+    int iterationLimit_ = kMaxIterations;
     double objective_ = 0.0;
     int iterations_ = 0;
     bool converged_ = false;
