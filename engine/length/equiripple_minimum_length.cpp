@@ -169,6 +169,7 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         }
         result.bands[i].weight = weights[i];
         if (request.targets[i]) {
+            // Flat, as the request's candidates are designed.
             const BandSpec& band = result.bands[i];
             result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
                                           EquirippleBandDesire(parameters.type, band, {}),

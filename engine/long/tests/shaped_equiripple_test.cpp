@@ -19,6 +19,7 @@
 #include "remez/remez_validation.h"
 #include "report/design_log.h"
 #include "report/discarding_log.h"
+#include "test_support/fine_grid_error.h"
 #include "test_support/remez_test_spec.h"
 #include "test_support/shell_command.h"
 
@@ -218,11 +219,28 @@ INSTANTIATE_TEST_SUITE_P(Designs, ShapedEquirippleTest,
 // The log's band table keeps the band's value, the shape's start, as the
 // desired value.
 TEST(ShapedClassicLogTest, PrintsTheBandValueAsDesiredValue) {
-    const ShapedSpec shaped = kShapedSpecs.front();
+    const ShapedSpec& shaped = kShapedSpecs.front();
     const Design design = DesignBy(Designer::kClassic, SpecOf(shaped));
     EXPECT_NE(design.log.find(";DESIRED VALUE         1.000000      0.000000   \r\n"),
               std::string::npos)
         << design.log;
+}
+
+// A compensator long enough that the long designer starts from the scaled
+// reference of a shorter shaped design: it converges to a deviation its taps
+// hold on a fine grid against the shaped desired response.
+TEST(ShapedLongTest, LongCompensatorStartsFromTheScaledShorterDesign) {
+    RemezTestSpec spec =
+        MakeRemezSpec(kBandpass, 1501, 16, {{0.0, 0.2, 1.0, 1.0}, {0.205, 0.5, 0.0, 1.0}});
+    spec.shapes[0] = ParseBandShape("cic 8 1 4").value();
+    const Design design = DesignBy(Designer::kLong, spec);
+    ASSERT_TRUE(design.converged) << design.log;
+    EXPECT_NE(design.log.find(";START: REFERENCE SCALING\r\n"), std::string::npos);
+    EXPECT_LE(FineGridWeightedError(spec, design.taps), 1.01 * design.deviation);
+    // The droop undone: at 0.2 the response is 1.30 times that at 0.
+    RemezTestSpec flat = spec;
+    flat.shapes[0] = BandShape{};
+    EXPECT_GT(FineGridWeightedError(flat, design.taps), 0.29);
 }
 
 TEST(ShapedAlternateTest, RefusesShapedBandsInUse) {
