@@ -171,9 +171,10 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         if (request.targets[i]) {
             // Flat, as the request's candidates are designed.
             const BandSpec& band = result.bands[i];
-            result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
-                                          EquirippleBandDesire(parameters.type, band, {}),
-                                          *request.targets[i]});
+            result.targetBands.push_back(
+                {static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
+                 EquirippleBandDesire(parameters.type, band, request.shapes[i]),
+                 *request.targets[i]});
         }
     }
     const std::optional<int> estimate = EquirippleLengthEstimate(request);
@@ -214,9 +215,7 @@ std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec
         error = std::move(unknown);
         return std::nullopt;
     }
-    for (size_t slot = 0; slot < spec.shapes.size(); ++slot) {
-        request.shapes[slot] = ParseBandShape(spec.shapes[slot]).value_or(BandShape{});
-    }
+    request.shapes = BandShapesOf(spec);
     for (size_t slot = 0; slot < spec.targets.size(); ++slot) {
         if (spec.targets[slot].empty()) {
             continue;
