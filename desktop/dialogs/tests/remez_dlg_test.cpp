@@ -167,6 +167,8 @@ private slots:
     void methodChoiceEnablesTheEquiripplePart_data();
     void methodChoiceEnablesTheEquiripplePart();
     void shapesAndMethodTravelWithSaveAndLoad();
+    void shortestWithMethodAndShapesIsTheCommandLines_data();
+    void shortestWithMethodAndShapesIsTheCommandLines();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -1392,6 +1394,46 @@ void RemezDlgTest::shapesAndMethodTravelWithSaveAndLoad() {
     QVERIFY(!dialog.Slider(kRemezGridDensitySliderId)->isEnabled());
     QVERIFY(!dialog.CheckBox(kRemezLongCheckId)->isEnabled());
     dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::shortestWithMethodAndShapesIsTheCommandLines_data() {
+    QTest::addColumn<DesignMethod>("method");
+    QTest::addColumn<QString>("shape");  // band 1's
+    QTest::newRow("least squares, flat") << DesignMethod::kLeastSquares << "";
+    QTest::newRow("equiripple CIC compensator") << DesignMethod::kEquiripple << "cic 8 1 4";
+    QTest::newRow("least-squares CIC compensator") << DesignMethod::kLeastSquares << "cic 8 1 4";
+}
+
+// Shortest searches with the method and the shapes the dialog shows: its
+// answer and its design are those of tapforge-cli --minimum-length on the file
+// the dialog saved before (which names both), and meet the targets.
+void RemezDlgTest::shortestWithMethodAndShapesIsTheCommandLines() {
+    QFETCH(DesignMethod, method);
+    QFETCH(QString, shape);
+    const QString specPath = folder_.filePath(QStringLiteral("searched.fir"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(method));
+    dialog.Edit(RemezShapeFieldId(0))->setText(shape);
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    SaveSpecification(dialog, kRemezSaveButtonId, specPath);
+    host_.shown.clear();
+    dialog.Button(kRemezShortestButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    const QByteArray length = dialog.ControlText(kRemezFilterLengthBoxId).toLatin1();
+    dialog.Finish(kIdCancel);
+
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.log.contains("FILTER LENGTH = " + length + "\r\n"));
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
 #include "remez_dlg_test.moc"
