@@ -265,14 +265,17 @@ constexpr CliOption kOptions[] = {
      "target are don't-care, the weights follow from the targets, and the search starts from "
      "Herrmann, Rabiner and Chan's estimate; candidates up to 512 taps are designed with the "
      "classic designer and longer ones with the long designer, or all with --engine classic "
-     "(up to 512 taps) or --engine long. A .wfir: --target transition=W is the transition "
+     "(up to 512 taps) or --engine long; with least squares (--method or SPECFILE) all with the "
+     "least-squares designer, up to 65536 taps. A shaped band is held to its target around its "
+     "shape. A .wfir: --target transition=W is the transition "
      "width W, centred on each ideal edge, stop=V and pass=V the stop and pass bands' largest "
      "deviations (without pass the pass bands are held to the stop deviation); every length from "
      "a lower bound up is designed with the file's window, the first that meets is the minimum. "
      "Kaiser: the attenuation follows from the stricter target; Chebyshev: the transition width "
      "is the target's. Not with --alternate (--engine alternate) or --window-values"},
     {"--save-spec", "FILE", kShortestFilter, false, &Named<&CliOptions::saveSpecPath>,
-     "write the resulting .fir (length, weights, targets) or .wfir (length, Kaiser attenuation or "
+     "write the resulting .fir (length, weights, method, shapes, targets) or .wfir (length, Kaiser "
+     "attenuation or "
      "Chebyshev width, targets) to FILE"},
     {"--minimum-bitwidth", "", kFewestBits, false, &Set<&CliOptions::minimumBitWidth>,
      "design the filter of SPECFILE with the smallest bit width B (1 to 32) whose integer taps "
@@ -281,7 +284,8 @@ constexpr CliOption kOptions[] = {
      "unluckily, so meeting at B does not always mean meeting at B + 1: the answer is the "
      "smallest B that meets, found by checking each B upward from a lower bound (the first bit "
      "width at which some tap is not truncated to 0). A .fir is designed with the designer of "
-     "--engine classic or long (default: classic up to 512 taps, long above). Needs at least one "
+     "--engine classic or long (default: classic up to 512 taps, long above), or with least "
+     "squares (--method or SPECFILE). Needs at least one "
      "target. Not with --bitwidth, --minimum-length, --alternate (--engine alternate) or "
      "--window-values"},
     {"--help", "", kProgram, false, &Set<&CliOptions::help>, "print this help"},

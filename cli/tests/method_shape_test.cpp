@@ -207,3 +207,44 @@ TEST_F(TapforgeCliTest, SaveSpecWritesTheShapesOfTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A least-squares design from --method: the log is the least-squares
+// designer's, the export and the response are made of its taps, and the
+// target line measures them.
+TEST_F(TapforgeCliTest, LeastSquaresDesignsLogsExportsAndChecksItsTargets) {
+    WriteFile(Path("lowpass.fir"), kLowpassFir);
+    WriteFile(Path("same.fir"), kLowpassFir + "#Method least-squares\n#Shape 1 cic 8 1 4\n");
+    const CliRun run = Run({"--method", "least-squares", "--shape", "1=cic 8 1 4", "--target",
+                            "2=40dB", "--export", Path("taps.json").string(), "--response",
+                            Path("r.csv").string(), "--plot", Path("p.svg").string(), "--log",
+                            Path("ls.log").string(), Path("lowpass.fir").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Band 2: deviation "), std::string::npos) << run.err;
+    const std::string log = ReadFileBytes(Path("ls.log"));
+    EXPECT_NE(log.find(";DESIGN METHOD: LEAST SQUARES\r\n"), std::string::npos);
+    EXPECT_EQ(log, EngineEquirippleLog(Path("same.fir"), EquirippleMethod::kClassic, 0));
+    const std::string json = ReadFileBytes(Path("taps.json"));
+    EXPECT_NE(json.find("\"method\": \"least-squares\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"shape\": \"cic 8 1 4\""), std::string::npos) << json;
+    EXPECT_TRUE(fs::exists(Path("r.csv")) && fs::exists(Path("p.svg")));
+}
+
+// The shortest least-squares CIC compensator: --save-spec keeps the method and
+// the shape, and the saved file designs the logged filter.
+TEST_F(TapforgeCliTest, ShortestLeastSquaresSavesItsMethodAndShape) {
+    WriteFile(Path("lowpass.fir"), kLowpassFir + "#Method least-squares\n");
+    const CliRun run = Run({"--minimum-length", "--target", "1=0.1dB", "--target", "2=60dB",
+                            "--shape", "1=cic 8 1 4", "--save-spec", Path("shortest.fir").string(),
+                            "--log", Path("shortest.log").string(), Path("lowpass.fir").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string saved = ReadFileBytes(Path("shortest.fir"));
+    EXPECT_TRUE(saved.ends_with(
+        "\n#Method least-squares\n#Shape 1 cic 8 1 4\n#Target 1 0.1dB\n#Target 2 60dB\n"))
+        << saved;
+    EXPECT_EQ(ReadFileBytes(Path("shortest.log")),
+              EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kClassic, 0));
+}
+
+}  // namespace
