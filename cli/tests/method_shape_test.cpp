@@ -180,8 +180,8 @@ TEST_F(TapforgeCliTest, ShapeOptionReplacesTheFilesShapeAndAnEmptyTextMakesTheBa
                          {"--log", Path("run.log").string(), Path("shaped.fir").string()});
         const CliRun run = Run(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(ReadFileBytes(Path("run.log")),
-                  EngineEquirippleLog(c.sameAs, EquirippleMethod::kClassic, 0));
+        ExpectSameLog(ReadFileBytes(Path("run.log")),
+                      EngineEquirippleLog(c.sameAs, EquirippleMethod::kClassic, 0));
     }
     // The shape is designed: the shaped and the flat file give different taps.
     EXPECT_NE(
@@ -202,13 +202,9 @@ TEST_F(TapforgeCliTest, SaveSpecWritesTheShapesOfTheCommandLine) {
     EXPECT_TRUE(saved.ends_with(
         "\n#Shape 1 invsinc 1 2\n#Shape 2 linear 0\n#Target 1 0.1dB\n#Target 2 60dB\n"))
         << saved;
-    EXPECT_EQ(ReadFileBytes(Path("shortest.log")),
-              EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kClassic, 0));
+    ExpectSameLog(ReadFileBytes(Path("shortest.log")),
+                  EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kClassic, 0));
 }
-
-}  // namespace
-
-namespace {
 
 // A least-squares design from --method: the log is the least-squares
 // designer's, the export and the response are made of its taps, and the
@@ -224,7 +220,7 @@ TEST_F(TapforgeCliTest, LeastSquaresDesignsLogsExportsAndChecksItsTargets) {
     EXPECT_NE(run.err.find("Band 2: deviation "), std::string::npos) << run.err;
     const std::string log = ReadFileBytes(Path("ls.log"));
     EXPECT_NE(log.find(";DESIGN METHOD: LEAST SQUARES\r\n"), std::string::npos);
-    EXPECT_EQ(log, EngineEquirippleLog(Path("same.fir"), EquirippleMethod::kClassic, 0));
+    ExpectSameLog(log, EngineEquirippleLog(Path("same.fir"), EquirippleMethod::kClassic, 0));
     const std::string json = ReadFileBytes(Path("taps.json"));
     EXPECT_NE(json.find("\"method\": \"least-squares\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"shape\": \"cic 8 1 4\""), std::string::npos) << json;
@@ -243,8 +239,8 @@ TEST_F(TapforgeCliTest, ShortestLeastSquaresSavesItsMethodAndShape) {
     EXPECT_TRUE(saved.ends_with(
         "\n#Method least-squares\n#Shape 1 cic 8 1 4\n#Target 1 0.1dB\n#Target 2 60dB\n"))
         << saved;
-    EXPECT_EQ(ReadFileBytes(Path("shortest.log")),
-              EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kClassic, 0));
+    ExpectSameLog(ReadFileBytes(Path("shortest.log")),
+                  EngineEquirippleLog(Path("shortest.fir"), EquirippleMethod::kClassic, 0));
 }
 
 }  // namespace
