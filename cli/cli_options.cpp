@@ -44,11 +44,28 @@ void ResolveEngine(OptionReading& reading, const Fail& fail) {
             fail("--alternate means --engine alternate: not with --engine " + *reading.engineName);
         }
         options.engine = EquirippleMethod::kAlternate;
+        options.engineOption = "--alternate";
         if (options.specKind != SpecKind::kRemez) {
             fail("--alternate applies to .fir files only");
         }
     } else if (reading.engineName && options.specKind != SpecKind::kRemez) {
         fail("--engine applies to .fir files only");
+    }
+}
+
+// The method and the shapes are a .fir's; the designers --engine chooses are
+// the equiripple method's.
+template <class Fail>
+void CheckMethodAndShapeOptions(const OptionReading& reading, const Fail& fail) {
+    const CliOptions& options = reading.options;
+    if (options.specKind != SpecKind::kRemez) {
+        if (options.method) {
+            fail("--method applies to .fir files only");
+        } else if (reading.shapeGiven) {
+            fail("--shape applies to .fir files only");
+        }
+    } else if (options.method == DesignMethod::kLeastSquares && options.engine) {
+        fail(EngineWithLeastSquaresRefusal(options, "--method least-squares"));
     }
 }
 
@@ -104,6 +121,11 @@ void CheckMinimumLengthOptions(const OptionReading& reading, const Fail& fail) {
 
 }  // namespace
 
+std::string EngineWithLeastSquaresRefusal(const CliOptions& options, std::string_view source) {
+    return options.engineOption + " chooses an equiripple designer: not with least squares (" +
+           std::string(source) + ")";
+}
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     OptionReading reading;
     CliOptions& options = reading.options;
@@ -146,6 +168,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         fail("unsupported SPECFILE " + options.specPath + " (expected .fir or .wfir)");
     }
     ResolveEngine(reading, fail);
+    CheckMethodAndShapeOptions(reading, fail);
     if (options.windowValues && options.specKind != SpecKind::kWindow) {
         fail("--window-values applies to .wfir files only");
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/plot_view.h"
@@ -20,6 +22,13 @@ struct CliOptions {
     // .fir only: the equiripple designer (--engine, --alternate); none: the
     // classic one up to 512 taps, the long one above (AutomaticEquirippleMethod).
     std::optional<EquirippleMethod> engine;
+    // The option that chose `engine` ("--engine" or "--alternate"), for messages.
+    std::string engineOption;
+    // .fir only: --method; none: the method of SPECFILE's "#Method" line.
+    std::optional<DesignMethod> method;
+    // .fir only: the --shape texts of bands 1 to 10 (NormalisedShapeText; ""
+    // flat), each in place of SPECFILE's shape of that band; none: the file's.
+    std::array<std::optional<std::string>, 10> shapes{};
     bool floatDesign = false;                  // the float twin beside integer taps (bitWidth > 0)
     bool windowValues = false;                 // .wfir only: return-window mode
     std::optional<std::string> plotPath;       // the display's first picture as SVG
@@ -48,6 +57,12 @@ struct ParsedCommandLine {
 // argv[1..argc-1]: options in any order, one SPECFILE ending in ".fir" or ".wfir";
 // "--" ends the options. --help wins over everything else, then --version.
 ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+// The usage error of an --engine or --alternate in `options` with the
+// least-squares method, whose `source` is named in parentheses: "--engine
+// chooses an equiripple designer: not with least squares (--method
+// least-squares)".
+std::string EngineWithLeastSquaresRefusal(const CliOptions& options, std::string_view source);
 
 // The usage of a design, "Usage: tapforge-cli [--log FILE] ... SPECFILE", in lines
 // of at most 80 columns, ending with a line feed: after every usage error, and

@@ -24,7 +24,7 @@ namespace {
 template <class Spec>
 std::optional<std::variant<RemezSpec, WindowSpec>> ReadWithTargets(
     const CliOptions& options, void (*read)(std::istream&, Spec&), std::ostream& err) {
-    std::optional<Spec> spec = ReadSpecFile(options.specPath, read, err);
+    std::optional<Spec> spec = ReadCommandLineSpec(options, read, err);
     if (!spec || (!options.windowValues && !PrepareTargets(options.targets, *spec, err))) {
         return std::nullopt;
     }

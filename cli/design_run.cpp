@@ -67,7 +67,9 @@ LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
     }
     request.design.log = &destination.Stream();
     TerminalProgress progress(io.err, io.errIsTerminal);
-    if (std::holds_alternative<RemezSpec>(request.design.spec) &&
+    // The long exchange's passes; a least-squares solve's iterations are no passes.
+    const RemezSpec* remez = std::get_if<RemezSpec>(&request.design.spec);
+    if (remez != nullptr && remez->method == DesignMethod::kEquiripple &&
         request.design.method == EquirippleMethod::kLong) {
         request.design.control = DesignControl(std::stop_token(), progress.Callback());
     }

@@ -70,7 +70,8 @@ struct LoggedDesign {
 // kExitRefused when refused, the log untouched), then opens the log of
 // `logPath` (standard output without one), runs the pipeline with its log there
 // and puts the log in place. The long designer's passes are shown on io.err
-// while it runs when that is a terminal (TerminalProgress). kExitUsageOrFile,
+// while it runs when that is a terminal (TerminalProgress); nothing is shown
+// for a least-squares design. kExitUsageOrFile,
 // with the message on io.err, when the log cannot be opened or written.
 LoggedDesign RunLoggedDesign(DesignPipelineRequest request,
                              const std::optional<std::string>& logPath, CliStreams io);

@@ -137,7 +137,8 @@ std::string HelpText() {
            Paragraph(
                "Designs the FIR filter of a specification file and writes its design log: a .fir "
                "file with an equiripple (Remez exchange) designer (--engine: classic up to 512 "
-               "taps, long above), a .wfir file with the window-method designer. Options come in "
+               "taps, long above) or the least-squares designer (--method), a .wfir file with the "
+               "window-method designer. Options come in "
                "any order; -- ends them.") +
            '\n' + GroupHelp(OptionGroup::kDesign) + '\n' +
            GroupSynopsis("Shortest filter", OptionGroup::kShortestFilter) +
@@ -165,7 +166,8 @@ std::string HelpText() {
            ExitStatusLine(6,
                           "designed, but the equiripple exchange did not converge: the classic "
                           "designer reached its pass limit (its failure section), the alternate "
-                          "one its pass limit, or the long one ended unconverged; standard error "
+                          "one its pass limit, the long one ended unconverged, or the "
+                          "least-squares solve reached its iteration limit; standard error "
                           "gets \"Design did not converge: DESIGNER, P passes, deviation D\" (the "
                           "long designer adds \", q Q\"). Every file is written; wins over 5, and "
                           "2, 3 and 4 win over it");

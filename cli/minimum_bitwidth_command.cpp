@@ -24,7 +24,7 @@ MinimumBitWidthResult SearchFewestBits(const WindowSpec& spec, const CliOptions&
 
 template <class Spec>
 ExitStatus RunFor(const CliOptions& options, CliStreams io, void (*read)(std::istream&, Spec&)) {
-    std::optional<Spec> spec = ReadSpecFile(options.specPath, read, io.err);
+    std::optional<Spec> spec = ReadCommandLineSpec(options, read, io.err);
     if (!spec || !PrepareTargets(options.targets, *spec, io.err)) {
         return kExitUsageOrFile;
     }

@@ -9,6 +9,7 @@
 #include "length/equiripple_minimum_length.h"
 #include "minimum_length_report.h"
 #include "spec/fir_file.h"
+#include "spec/remez_spec_to_designer.h"
 #include "spec_input.h"
 #include "target_check.h"
 #include "terminal_progress.h"
@@ -71,9 +72,14 @@ ExitStatus RunMinimumLengthCommand(const CliOptions& options, CliStreams io) {
     if (options.specKind == SpecKind::kWindow) {
         return RunWindowMinimumLengthCommand(options, io);
     }
-    std::optional<RemezSpec> read = ReadSpecFile(options.specPath, &ReadFirFile, io.err);
+    std::optional<RemezSpec> read = ReadCommandLineSpec(options, &ReadFirFile, io.err);
     if (!read || !PutCommandLineTargets(*read, options, io.err)) {
         return kExitUsageOrFile;
+    }
+    // Refused as the design of the shape would be, not as a usage error.
+    if (const std::string unknown = UnknownShapeError(*read); !unknown.empty()) {
+        io.err << unknown << '\n';
+        return kExitRefused;
     }
     std::string error;
     std::optional<EquirippleLengthRequest> request = EquirippleLengthRequestOf(*read, error);

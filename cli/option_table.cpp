@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "plot/plot_view.h"
+#include "remez/band_shape.h"
 
 namespace {
 
@@ -129,11 +130,38 @@ std::string TakeEngine(OptionReading& reading, std::string_view value) {
     }
     reading.engineName = std::string(value);
     reading.options.engine = method;
+    reading.options.engineOption = "--engine";
     return "";
 }
 
 std::string TakeAlternate(OptionReading& reading, std::string_view) {
     reading.alternateGiven = true;
+    return "";
+}
+
+std::string TakeMethod(OptionReading& reading, std::string_view value) {
+    const std::optional<DesignMethod> method = DesignMethodNamed(value);
+    if (!method) {
+        return Refusal("--method must be equiripple or least-squares", value);
+    }
+    reading.options.method = method;
+    return "";
+}
+
+// "B=TEXT": B a band number 1 to 10 as the files write it; TEXT is read when
+// the band is designed, so that an unreadable shape is refused as the dialog
+// refuses it.
+std::string TakeShape(OptionReading& reading, std::string_view value) {
+    reading.shapeGiven = true;
+    const std::size_t equals = value.find('=');
+    const std::optional<int> band = equals == std::string_view::npos
+                                        ? std::nullopt
+                                        : WholeNumber(value.substr(0, equals), 1, 10);
+    if (!band || value.front() == '0') {
+        return Refusal("--shape must be BAND=TEXT with BAND from 1 to 10", value);
+    }
+    reading.options.shapes[static_cast<std::size_t>(*band - 1)] =
+        NormalisedShapeText(value.substr(equals + 1));
     return "";
 }
 
@@ -157,6 +185,20 @@ constexpr CliOption kOptions[] = {
      "terminal). Default: classic up to 512 taps, long above"},
     {"--alternate", "", kDesign, false, &TakeAlternate,
      ".fir only: --engine alternate; a usage error with another --engine"},
+    {"--method", "equiripple|least-squares", kDesign, false, &TakeMethod,
+     ".fir only: the design method: equiripple (the largest weighted error made as small as "
+     "possible) or least-squares (the integral of the weighted squared error over the bands; 3 to "
+     "65536 taps; the grid density is not used). Default: the method of SPECFILE's \"#Method\" "
+     "line, else equiripple. --engine and --alternate choose an equiripple designer: a usage "
+     "error with least squares, from this option or from SPECFILE"},
+    {"--shape", "BAND=TEXT", kDesign, true, &TakeShape,
+     ".fir only: the desired response of band BAND (1 to 10) across it, in place of the shape of "
+     "SPECFILE's \"#Shape\" line for that band: linear V2 (from the band's value at its lower "
+     "edge to V2 at its upper edge), invsinc C P (value x (pi C f / sin(pi C f))^P), cic R M N "
+     "(value x the inverse of the droop of a CIC decimator of rate change R, differential delay "
+     "M and N stages, f normalised to its output rate); an empty TEXT makes the band flat. "
+     "Example: --shape 1=\"cic 8 1 4\". A TEXT that is no shape is refused when the band is in "
+     "use (\"Band 1: unknown shape\", exit status 1)"},
     {"--window-values", "", kDesign, false, &Set<&CliOptions::windowValues>,
      ".wfir only: the design returns the window; its values follow the log on standard output, "
      "one per line (alone when --log is given)"},
@@ -223,14 +265,17 @@ constexpr CliOption kOptions[] = {
      "target are don't-care, the weights follow from the targets, and the search starts from "
      "Herrmann, Rabiner and Chan's estimate; candidates up to 512 taps are designed with the "
      "classic designer and longer ones with the long designer, or all with --engine classic "
-     "(up to 512 taps) or --engine long. A .wfir: --target transition=W is the transition "
+     "(up to 512 taps) or --engine long; with least squares (--method or SPECFILE) all with the "
+     "least-squares designer, up to 65536 taps. A shaped band is held to its target around its "
+     "shape. A .wfir: --target transition=W is the transition "
      "width W, centred on each ideal edge, stop=V and pass=V the stop and pass bands' largest "
      "deviations (without pass the pass bands are held to the stop deviation); every length from "
      "a lower bound up is designed with the file's window, the first that meets is the minimum. "
      "Kaiser: the attenuation follows from the stricter target; Chebyshev: the transition width "
      "is the target's. Not with --alternate (--engine alternate) or --window-values"},
     {"--save-spec", "FILE", kShortestFilter, false, &Named<&CliOptions::saveSpecPath>,
-     "write the resulting .fir (length, weights, targets) or .wfir (length, Kaiser attenuation or "
+     "write the resulting .fir (length, weights, method, shapes, targets) or .wfir (length, Kaiser "
+     "attenuation or "
      "Chebyshev width, targets) to FILE"},
     {"--minimum-bitwidth", "", kFewestBits, false, &Set<&CliOptions::minimumBitWidth>,
      "design the filter of SPECFILE with the smallest bit width B (1 to 32) whose integer taps "
@@ -239,7 +284,8 @@ constexpr CliOption kOptions[] = {
      "unluckily, so meeting at B does not always mean meeting at B + 1: the answer is the "
      "smallest B that meets, found by checking each B upward from a lower bound (the first bit "
      "width at which some tap is not truncated to 0). A .fir is designed with the designer of "
-     "--engine classic or long (default: classic up to 512 taps, long above). Needs at least one "
+     "--engine classic or long (default: classic up to 512 taps, long above), or with least "
+     "squares (--method or SPECFILE). Needs at least one "
      "target. Not with --bitwidth, --minimum-length, --alternate (--engine alternate) or "
      "--window-values"},
     {"--help", "", kProgram, false, &Set<&CliOptions::help>, "print this help"},

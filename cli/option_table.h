@@ -20,6 +20,7 @@ struct OptionReading {
     bool hdlInputBitsGiven = false;    // --hdl-input-bits appeared
     bool responsePointsGiven = false;  // --response-points appeared
     bool alternateGiven = false;       // --alternate appeared
+    bool shapeGiven = false;           // --shape appeared
     // The --engine value as given ("long"), when it appeared.
     std::optional<std::string> engineName;
 };

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli_options.h"
+#include "command_line_spec.h"
 #include "files/utf8_path.h"
 #include "spec/spec_fields.h"
 
@@ -28,6 +30,19 @@ std::optional<Spec> ReadSpecFile(const std::string& path, void (*read)(std::istr
     }
     if (const std::string field = FirstNonFiniteField(spec); !field.empty()) {
         err << field << ": Please enter a number.\n";
+        return std::nullopt;
+    }
+    return spec;
+}
+
+// SPECFILE (options.specPath) as ReadSpecFile reads it with `read`, then with
+// the command line's method and shapes in place (PutCommandLineMethodAndShapes);
+// nothing, with the message on `err`, when either fails.
+template <class Spec>
+std::optional<Spec> ReadCommandLineSpec(const CliOptions& options,
+                                        void (*read)(std::istream&, Spec&), std::ostream& err) {
+    std::optional<Spec> spec = ReadSpecFile(options.specPath, read, err);
+    if (spec && !PutCommandLineMethodAndShapes(options, *spec, err)) {
         return std::nullopt;
     }
     return spec;

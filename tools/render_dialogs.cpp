@@ -24,6 +24,7 @@
 #include "ui/help_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -78,12 +79,19 @@ public:
         : CAppDesignHost(session, filterFile), folder_(folder), ok_(ok) {}
 
     // The name of the next plot picture, without the display dialog and menu
-    // that the first design is rendered with.
-    void NamePlotOnly(const QString& name) { plotOnly_ = name; }
+    // that the first design is rendered with; with `linear` its magnitude on a
+    // linear axis instead of the design's decibels.
+    void NamePlotOnly(const QString& name, bool linear = false) {
+        plotOnly_ = name;
+        linear_ = linear;
+    }
 
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         CLumenDlg display(Session());
         PrepareDisplay(display, result);
+        if (linear_) {
+            display.SetDisplay1(static_cast<int>(result.look.display1), 0);
+        }
         display.ShowModeless();
         QApplication::processEvents();
         if (!plotOnly_.isEmpty()) {
@@ -107,6 +115,7 @@ private:
     QDir folder_;
     bool& ok_;
     QString plotOnly_;
+    bool linear_ = false;
 };
 
 // The display dialog after a design of a lowpass, its plot window (at the
@@ -301,6 +310,41 @@ bool RenderFloatDesign(const QDir& folder, CDesignerApp& designerApp) {
     return ok;
 }
 
+// A CIC compensator: a lowpass whose pass band undoes the droop of a CIC
+// decimator (rate change 8, differential delay 1, 4 stages), against targets,
+// designed by the equiripple method and then by least squares; the dialog
+// after each design and the plot with the mask that follows the droop.
+bool RenderShapedBands(const QDir& folder, CDesignerApp& designerApp) {
+    DesignSession& session = designerApp.Session();
+    const QTemporaryDir logFolder;
+    designerApp.SetLogFilePath(logFolder.filePath(QStringLiteral("FIRDesignLog.txt")));
+    std::istringstream file(
+        "T#1\nL#61\nG#16\nB#2\nBand  1#  0  0.2  1  1\n"
+        "Band  2#  0.3  0.5  0  10\n#Target 1 0.1dB\n#Target 2 60dB\n");
+    RemezSpec& remembered = session.RememberedSpec<RemezSpec>();
+    const RemezSpec before = remembered;
+    remembered = RemezSpec{};
+    ReadFirFile(file, remembered);
+    remembered.shapes[0] = "cic 8 1 4";
+    bool ok = true;
+    RenderingHost host(session, kRemezFilterFileSetting, folder, ok);
+    CRemezDlg remez(host);
+    remez.ShowModeless();
+    host.NamePlotOnly(QStringLiteral("mask-cic-compensator"));
+    remez.Button(kIdOk)->click();
+    ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-cic-compensator")));
+    // On a linear axis the pass band's rise to 1.30 at 0.2, and the mask's, show.
+    host.NamePlotOnly(QStringLiteral("mask-cic-compensator-linear"), true);
+    remez.Button(kIdOk)->click();
+    remez.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(DesignMethod::kLeastSquares));
+    host.NamePlotOnly(QStringLiteral("mask-cic-least-squares-linear"), true);
+    remez.Button(kIdOk)->click();
+    ok &= Save(remez, PathOf(remez, folder, QStringLiteral("remez-cic-least-squares")));
+    remez.Finish(kIdCancel);
+    remembered = before;
+    return ok;
+}
+
 // A host whose dialogs open with Live checked, leaving the stored choice alone.
 class LiveHost : public CAppDesignHost {
 public:
@@ -470,6 +514,7 @@ int main(int argc, char* argv[]) {
     }
     ok &= RenderRequirements(folder, designerApp);
     ok &= RenderFloatDesign(folder, designerApp);
+    ok &= RenderShapedBands(folder, designerApp);
     ok &= RenderPlotViews(folder, designerApp);
     ok &= RenderDisplay(folder, session);
     ok &= RenderLive(folder, session);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -156,5 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberRow{"plot_size_other_separator", kSize, "800*600", kRefused},
                     NumberRow{"plot_size_empty", kSize, "", kRefused}),
     [](const testing::TestParamInfo<NumberRow>& info) { return info.param.name; });
+
+// --shape texts land in their band's slot as the files store them, the last
+// one for a band holding; --method lands as named; nothing else changes.
+TEST(MethodAndShapeOptions, LandInTheirBandsAsTheFilesStoreThem) {
+    const ParsedCommandLine parsed =
+        Parse({"--shape", "2=cic  8 1 4 ", "--shape", "10=", "--shape", "3=linear 2", "--shape",
+               "3=invsinc 1 4", "--shape", "5=no shape", "--method", "least-squares", "a.fir"});
+    ASSERT_EQ(parsed.error, "");
+    std::array<std::optional<std::string>, 10> expected{};
+    expected[1] = "cic 8 1 4";
+    expected[2] = "invsinc 1 4";
+    expected[4] = "no shape";  // refused when designed, as the dialog refuses it
+    expected[9] = "";          // flat
+    EXPECT_EQ(parsed.options.shapes, expected);
+    EXPECT_EQ(parsed.options.method, DesignMethod::kLeastSquares);
+    EXPECT_FALSE(Parse({"a.fir"}).options.method.has_value());
+}
 
 }  // namespace

@@ -35,7 +35,8 @@ struct EngineDesign {
 EngineDesign EngineRemezDesign(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 std::string EngineRemezLog(const std::filesystem::path& specFile, bool alternate, int bitWidth);
 
-// The log of a .fir file designed directly by the designer of `method`.
+// The log of a .fir file designed directly by the designer of `method`, or by
+// the least-squares designer for a file of that method ("#Method").
 std::string EngineEquirippleLog(const std::filesystem::path& specFile, EquirippleMethod method,
                                 int bitWidth);
 

@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 const std::string kUsageLine =
     "Usage: tapforge-cli [--log FILE] [--bitwidth N]\n"
     "                    [--engine classic|alternate|long] [--alternate]\n"
+    "                    [--method equiripple|least-squares] [--shape BAND=TEXT ...]\n"
     "                    [--window-values] [--plot FILE.svg] [--plot-size WxH]\n"
     "                    [--response FILE.csv] [--response-points N] [--view VIEW]\n"
     "                    [--reference FILE] [--float] [--export FILE]\n"

@@ -7,7 +7,7 @@ Runs the program with standard error on a pseudo-terminal (raw, so that the
 line feed arrives as the program writes it) and checks that the line shows
 each exchange pass with its q, as the log lists them, each pass after a
 carriage return, and ends with one line feed; then that a design by another
-designer shows nothing there.
+designer, the least-squares one included, shows nothing there.
 """
 import os
 import re
@@ -77,13 +77,17 @@ class TerminalProgressTest(unittest.TestCase):
             self.assertTrue(report.startswith("Estimate: "), repr(report))
             self.assertRegex(report, r"\nDesigns: \d+\n(\rLong design: [^\n]*)+\n$")
 
-    def test_classic_design_shows_nothing(self):
-        with tempfile.TemporaryDirectory() as folder:
-            with open(os.path.join(folder, "short.fir"), "w", encoding="ascii") as spec:
-                spec.write(LONG_LOWPASS.replace("L#1001", "L#35"))
-            status, shown = run_on_terminal(["--log", "short.log", "short.fir"], folder)
-            self.assertEqual(status, 0, shown)
-            self.assertEqual(shown, "")
+    def test_classic_and_least_squares_designs_show_nothing(self):
+        # Least squares at 1001 taps: its solve's iterations are no exchange passes.
+        cases = [("classic", LONG_LOWPASS.replace("L#1001", "L#35")),
+                 ("least squares", LONG_LOWPASS + "#Method least-squares\n")]
+        for name, text in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                with open(os.path.join(folder, "a.fir"), "w", encoding="ascii") as spec:
+                    spec.write(text)
+                status, shown = run_on_terminal(["--log", "a.log", "a.fir"], folder)
+                self.assertEqual(status, 0, shown)
+                self.assertEqual(shown, "")
 
 
 if __name__ == "__main__":

@@ -8,10 +8,11 @@
 
 namespace {
 
-// The band table's top, its column headings. Between it and the last slider a
-// row is kept free for the controls of the whole specification that are still to
-// come (a method, a sample rate with its unit).
-constexpr int kBandTableTop = 123;
+// The band table's top, its column headings. Between it and the last slider
+// stands the row of the controls of the whole specification: the method, with
+// room right of it for those still to come (a sample rate with its unit).
+constexpr int kBandTableTop = 129;
+constexpr int kMethodRowY = 107;
 
 // Band rows 1 to 10: where their four edits and their caption stand, from the
 // top of the band table. The rows are about 14 units apart, but not exactly:
@@ -21,13 +22,17 @@ constexpr std::array<int, RemezSpec::kBandSlots> kRowEditY{10, 24, 38,  51,  65,
 constexpr std::array<int, RemezSpec::kBandSlots> kRowCaptionY{14, 28, 42,  56,  70,
                                                               83, 97, 111, 125, 139};
 constexpr std::array<int, 4> kColumnEditX{61, 113, 165, 217};
-// The requirement columns right of the specification's four. The dialog is one
-// column wider than they need: a further band column goes in beside them.
-constexpr int kTargetEditX = 269;
-constexpr int kAchievedEditX = 321;
-// The buttons' two columns, the right one ending where that further column will.
-constexpr int kButtonX = 311;
-constexpr int kSearchButtonX = 373;
+// The band's shape, last of the specification's columns: wide enough for
+// "invsinc 1.5 2.5" or "cic 16 2 5".
+constexpr int kShapeEditX = 269;
+constexpr int kShapeEditW = 64;
+// The requirement columns right of the specification's.
+constexpr int kTargetEditX = kShapeEditX + kShapeEditW + 4;
+constexpr int kAchievedEditX = kTargetEditX + 52;
+constexpr int kAchievedEditW = 50;
+// The buttons' two columns, the right one ending where the Achieved column does.
+constexpr int kSearchButtonX = kAchievedEditX + kAchievedEditW - 50;
+constexpr int kButtonX = kSearchButtonX - 62;
 // The value boxes beside the sliders, wide enough for a five-digit length.
 constexpr int kValueBoxX = 211;
 constexpr int kValueBoxW = 32;
@@ -76,12 +81,18 @@ std::vector<ControlTemplate> RemezControls() {
         {kRemezBitWidthSliderId, ControlKind::kSlider, "", 66, 67, 144, 15, kTickEveryStep},
         Caption("Number of Bands", 7, 90, 56, 0),
         {kRemezBandCountSliderId, ControlKind::kSlider, "", 66, 87, 144, 15, kTickEveryStep},
+        // The items in the order of DesignMethod.
+        Caption("Method", 27, kMethodRowY + 3, 34, 2),
+        {kRemezMethodListId, ControlKind::kDropDownList, "Equiripple\nLeast squares", 72,
+         kMethodRowY, 134, 40},
     };
     const int headingY = kBandTableTop;
     for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
         controls.push_back({kNoControlId, ControlKind::kTextLeft, kRemezBandColumns[column].heading,
                             kColumnHeadings[column].x, headingY, kColumnHeadings[column].w, 8});
     }
+    controls.push_back(
+        {kNoControlId, ControlKind::kTextLeft, "Shape", kShapeEditX + 21, headingY, 30, 8});
     controls.push_back(
         {kNoControlId, ControlKind::kTextLeft, "Target", kTargetEditX + 11, headingY, 36, 8});
     controls.push_back(
@@ -95,9 +106,11 @@ std::vector<ControlTemplate> RemezControls() {
                                 kColumnEditX[column], editY, 48, 14});
         }
         controls.push_back(
+            {RemezShapeFieldId(slot), ControlKind::kEdit, "", kShapeEditX, editY, kShapeEditW, 14});
+        controls.push_back(
             {RemezTargetFieldId(slot), ControlKind::kEdit, "", kTargetEditX, editY, 48, 14});
         controls.push_back({RemezAchievedFieldId(slot), ControlKind::kEdit, "", kAchievedEditX,
-                            editY, 50, 14, kReadOnly});
+                            editY, kAchievedEditW, 14, kReadOnly});
     }
     const std::array<int, 3> labelIds{kRemezGridDensityLabelId, kRemezBitWidthLabelId,
                                       kRemezBandCountLabelId};
@@ -120,5 +133,5 @@ const std::vector<ControlTemplate> kControls = RemezControls();
 }  // namespace
 
 const DialogTemplate kRemezDialogTemplate{
-    129, "Remez FIR", 431, 287, "MS Sans Serif", 8, kCloseBox, kControls,
+    129, "Remez FIR", 447, 293, "MS Sans Serif", 8, kCloseBox, kControls,
 };

@@ -23,6 +23,9 @@ inline constexpr int kRemezShortestButtonId = 1071;
 inline constexpr int kRemezFewestBitsButtonId = 1072;
 inline constexpr int kRemezLiveCheckId = 1073;
 inline constexpr int kRemezLongCheckId = 1074;
+// "Method": the approximation, as the index of DesignMethod (0 "Equiripple",
+// 1 "Least squares").
+inline constexpr int kRemezMethodListId = 1075;
 
 // Control id of a band field (spec/spec_fields.h): row k's fields, "From" to
 // "Weight", are 1018 + 4(k - 1) to 1021 + 4(k - 1).
@@ -42,6 +45,11 @@ constexpr int RemezTargetFieldId(int slot) {
 }
 constexpr int RemezAchievedFieldId(int slot) {
     return 1090 + slot;
+}
+// Each band row's "Shape" field: the band's shape as the user types it
+// ("cic 8 1 4"; empty for a flat band), slot 0..9 for bands 1 to 10.
+constexpr int RemezShapeFieldId(int slot) {
+    return 1100 + slot;
 }
 
 extern const DialogTemplate kRemezDialogTemplate;

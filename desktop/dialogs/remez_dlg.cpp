@@ -1,9 +1,12 @@
 #include "dialogs/remez_dlg.h"
 
+#include <QComboBox>
+
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "dialogs/band_shape_field.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
 #include "length/equiripple_minimum_length.h"
@@ -54,9 +57,13 @@ void CRemezDlg::ExchangeValues(DataExchange& exchange) {
     exchange.SliderPosition(kRemezGridDensitySliderId, spec_.gridDensity);
     exchange.SliderPosition(kRemezBitWidthSliderId, spec_.bitWidth);
     exchange.SliderPosition(kRemezBandCountSliderId, spec_.bandCount);
+    exchange.ListIndex(kRemezMethodListId, spec_.method);
     ForEachNumberField(spec_, [&exchange](RemezBandField field, double& value) {
         exchange.Number(RemezBandFieldId(field), value);
     });
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        ExchangeBandShape(exchange, RemezShapeFieldId(slot), spec_.shapes[slot], slot + 1);
+    }
     // After the values: whether "60dB" is a ripple or an attenuation follows the band's value.
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         ExchangeDeviationTarget(exchange, RemezTargetFieldId(slot), spec_.targets[slot],
@@ -87,16 +94,33 @@ std::optional<int> CRemezDlg::TypedLength() const {
 }
 
 void CRemezDlg::FollowTypedLength() {
-    const std::optional<int> length = TypedLength();
-    if (!length) {
-        return;
+    if (const std::optional<int> length = TypedLength()) {
+        lengthTakesAlternate_ = *length <= kExchangeMaxLength;
+        if (!lengthTakesAlternate_) {
+            CheckBox(kRemezLongCheckId)->setChecked(true);
+            CheckBox(kRemezAlternateCheckId)->setChecked(false);
+        }
     }
-    const bool beyondExchange = *length > kExchangeMaxLength;
-    if (beyondExchange) {
-        CheckBox(kRemezLongCheckId)->setChecked(true);
-        CheckBox(kRemezAlternateCheckId)->setChecked(false);
+    EnableEquiripplePart();
+}
+
+bool CRemezDlg::EquirippleChosen() const {
+    return List(kRemezMethodListId)->currentIndex() == static_cast<int>(DesignMethod::kEquiripple);
+}
+
+void CRemezDlg::EnableEquiripplePart() {
+    const bool equiripple = EquirippleChosen();
+    EnableControl(kRemezGridDensitySliderId, equiripple);
+    EnableControl(kRemezGridDensityLabelId, equiripple);
+    EnableControl(kRemezLongCheckId, equiripple);
+    EnableControl(kRemezAlternateCheckId, equiripple && lengthTakesAlternate_);
+}
+
+void CRemezDlg::OnSelectionChanged(int id) {
+    CDesignDlg::OnSelectionChanged(id);
+    if (id == kRemezMethodListId) {
+        EnableEquiripplePart();
     }
-    EnableControl(kRemezAlternateCheckId, !beyondExchange);
 }
 
 void CRemezDlg::OnTextChanged(int id) {
@@ -122,6 +146,7 @@ void CRemezDlg::EnableBandRows() {
         for (int column = 0; column < static_cast<int>(kRemezBandColumns.size()); ++column) {
             EnableControl(RemezBandFieldId(slot, column), bandsInUse > slot);
         }
+        EnableControl(RemezShapeFieldId(slot), bandsInUse > slot);
         EnableControl(RemezTargetFieldId(slot), bandsInUse > slot);
         EnableControl(RemezAchievedFieldId(slot), bandsInUse > slot);
     }

@@ -5,11 +5,13 @@
 #include "dialogs/design_dlg.h"
 #include "spec/remez_spec.h"
 
-// The "Remez FIR" dialog (template 129): an equiripple specification, designed
-// by the classic, (with "Alternate") the alternate or (with "Long") the long
-// Remez exchange designer; the response is shown in the display dialog, or
-// with "Live" in the live plot. It stays open after a design; only Cancel
-// closes it, without reading the controls. The specification is remembered
+// The "Remez FIR" dialog (template 129): a band specification, designed with
+// "Method" at "Equiripple" by the classic, (with "Alternate") the alternate or
+// (with "Long") the long Remez exchange designer, or at "Least squares" by the
+// least-squares designer; each band may take a shape (its "Shape" field). The
+// response is shown in the display dialog, or with "Live" in the live plot. It
+// stays open after a design; only Cancel closes it, without reading the
+// controls. The specification, its method and shapes included, is remembered
 // between openings (see CDesignDlg) and kept in .fir files; the "Alternate"
 // and "Long" boxes are unchecked at every opening, unless the length asks for
 // Long.
@@ -18,7 +20,8 @@
 // set with the slider (3 to 512), which then rests at its end above 512. The
 // two boxes exclude each other: checking one clears the other. Above 512 taps,
 // the classic and alternate designers' limit, "Long" is checked and stays
-// so, and "Alternate" is disabled.
+// so, and "Alternate" is disabled. With least squares, which has no exchange
+// and no grid, both boxes and "Grid-Density" are disabled.
 class CRemezDlg : public CDesignDlg<RemezSpec> {
     Q_OBJECT
 
@@ -52,6 +55,8 @@ protected:
     // A length typed into its box moves the slider, and sets "Long" and
     // "Alternate" as it asks.
     void OnTextChanged(int id) override;
+    // "Method" enables or disables the equiripple method's controls.
+    void OnSelectionChanged(int id) override;
 
 private:
     void OnShortest();
@@ -59,8 +64,15 @@ private:
     // 3..65536 (as a slider clamps); the slider follows it.
     void ExchangeFilterLength(DataExchange& exchange);
     // "Long" and "Alternate" as the length in the box asks (see above); as they
-    // are while the box holds no integer.
+    // are while the box holds no integer. Then EnableEquiripplePart.
     void FollowTypedLength();
+    // Whether "Method" shows the equiripple method.
+    bool EquirippleChosen() const;
+    // The controls only the equiripple method reads ("Grid-Density" with its
+    // label, "Long", "Alternate" where the length allows it) are enabled with
+    // that method and disabled with least squares; they keep their values,
+    // which the file and the next equiripple design take.
+    void EnableEquiripplePart();
     // The length the box holds, if it is an integer.
     std::optional<int> TypedLength() const;
     // Rows 2 to 10 are enabled up to the "Number of Bands" position; row 1
@@ -69,6 +81,9 @@ private:
 
     bool alternate_ = false;
     bool long_ = false;
+    // Whether the length in the box, when last it held an integer, was one the
+    // alternate designer takes (up to kExchangeMaxLength).
+    bool lengthTakesAlternate_ = true;
 };
 
 // Help context of the Remez dialog.

@@ -12,7 +12,8 @@
 #   type_remez_lowpass "$remez" [0.25]   # two bands: 0-0.2 pass, 0.3 (or the
 #                                        #   edge given) to 0.5 stop
 #   type_remez_cell "$remez" 2 Target 60dB  # band 2's edit in a column (From, To,
-#                                        #   Value, Weight, Target)
+#                                        #   Value, Weight, Shape, Target)
+#   choose_remez_method "$remez" 2       # Method: 1 Equiripple, 2 Least squares
 #   type_window_target "$wfir" Stop 60dB # Transition, Stop or Pass target
 #   choose_list_item "$wfir" 313 290 93 52 134 6  # the 6th item of the drop-down
 #                                        #   list at x, y, width (dialog units)
@@ -38,13 +39,13 @@ press_launcher() {
 }
 
 # The Remez dialog's size in dialog units.
-REMEZ_W=431
-REMEZ_H=287
+REMEZ_W=447
+REMEZ_H=293
 
 press_remez() {
-    _press "$1" $REMEZ_W $REMEZ_H "$2" Design:311:7:50:14 Cancel:311:24:50:14 \
-        Load:311:60:50:14 Save:311:79:50:14 Shortest:373:7:50:14 "Fewest bits:373:67:50:14" \
-        Live:375:26:32:10 Alternate:212:9:44:10 Long:260:9:30:10
+    _press "$1" $REMEZ_W $REMEZ_H "$2" Design:327:7:50:14 Cancel:327:24:50:14 \
+        Load:327:60:50:14 Save:327:79:50:14 Shortest:389:7:50:14 "Fewest bits:389:67:50:14" \
+        Live:391:26:32:10 Alternate:212:9:44:10 Long:260:9:30:10
 }
 
 press_window() {
@@ -67,19 +68,24 @@ type_into_units() {
 }
 
 # Band rows 1 to 10 of the Remez dialog: their edits' tops, in dialog units.
-REMEZ_ROW_Y=(133 147 161 174 188 202 216 230 244 258)
+REMEZ_ROW_Y=(139 153 167 180 194 208 222 236 250 264)
 
 type_remez_cell() {
-    local remez=$1 row=$2 column=$3 text=$4 x
+    local remez=$1 row=$2 column=$3 text=$4 x w=48
     case $column in
-        From) x=61 ;; To) x=113 ;; Value) x=165 ;; Weight) x=217 ;; Target) x=269 ;;
+        From) x=61 ;; To) x=113 ;; Value) x=165 ;; Weight) x=217 ;; Shape) x=269 w=64 ;;
+        Target) x=337 ;;
         *) xvfb_fail "no column $column in the band rows" ;;
     esac
-    type_into_units "$remez" $REMEZ_W $REMEZ_H "$x" "${REMEZ_ROW_Y[row - 1]}" 48 14 "$text"
+    type_into_units "$remez" $REMEZ_W $REMEZ_H "$x" "${REMEZ_ROW_Y[row - 1]}" "$w" 14 "$text"
 }
 
 type_remez_length() {
     type_into_units "$1" $REMEZ_W $REMEZ_H 211 29 32 14 "$2"
+}
+
+choose_remez_method() {
+    choose_list_item "$1" $REMEZ_W $REMEZ_H 72 107 134 "$2"
 }
 
 type_remez_lowpass() {

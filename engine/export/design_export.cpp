@@ -1,5 +1,6 @@
 #include "export/design_export.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "length/realised_response.h"
 #include "quantization/tap_quantizer.h"
 #include "remez/fir_designer.h"
+#include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "window/window_types.h"
 
@@ -31,7 +33,7 @@ std::string Summary(std::size_t taps, int bitWidth, const std::string& kind) {
 ExportedDesign EquirippleExport(const RemezSpec& spec, std::span<const double> taps, int bitWidth) {
     ExportedDesign design;
     const int type = spec.filterType + 1;
-    const std::string kind = std::string("equiripple ") +
+    const std::string kind = std::string(DesignMethodName(spec.method)) + ' ' +
                              (type >= 1 && type <= 3 ? kRemezTypeNames[type - 1] : "filter");
     design.title = "Tapforge " + kind;
     design.specificationJson = SpecificationJson(spec);
@@ -46,12 +48,15 @@ ExportedDesign EquirippleExport(const RemezSpec& spec, std::span<const double> t
         values.push_back(tap / scale);
     }
     const RealisedResponse response(values, type == kBandpass);
+    const std::array<BandShape, RemezSpec::kBandSlots> shapes = BandShapesOf(spec);
     for (int i = 0; i < spec.bandCount && i < RemezSpec::kBandSlots; ++i) {
         const BandSpec& band = spec.bands[static_cast<size_t>(i)];
         if (band.weight > 0.0) {
-            design.deviations.push_back({i + 1, band.lowerEdge, band.upperEdge,
-                                         response.LargestError(band.lowerEdge, band.upperEdge,
-                                                               EquirippleBandDesire(type, band))});
+            design.deviations.push_back(
+                {i + 1, band.lowerEdge, band.upperEdge,
+                 response.LargestError(
+                     band.lowerEdge, band.upperEdge,
+                     EquirippleBandDesire(type, band, shapes[static_cast<size_t>(i)]))});
         }
     }
     return design;

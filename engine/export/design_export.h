@@ -11,7 +11,8 @@
 //
 // taps: the design's taps (spec.filterLength of them for an equiripple design,
 // WindowTapCount for a window-method one); already quantized when bitWidth
-// (0..32) > 0. An equiripple export reports
+// (0..32) > 0. The title and the summary name the design method of a .fir's
+// specification ("35 taps, least-squares bandpass"). An equiripple export reports
 // each weighted band's realised deviation, measured on the fine grid of the length
 // search on the taps scaled back from integers; a window-method export reports none.
 ExportedDesign EquirippleExport(const RemezSpec& spec, std::span<const double> taps, int bitWidth);

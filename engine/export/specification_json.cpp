@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "remez/band_shape.h"
+
 namespace {
 
 std::string Number(double value) {
@@ -14,16 +16,25 @@ std::string Number(double value) {
 }  // namespace
 
 std::string SpecificationJson(const RemezSpec& spec) {
-    std::string json =
-        "{\"designer\": \"equiripple\", \"filterType\": " + std::to_string(spec.filterType + 1) +
-        ", \"length\": " + std::to_string(spec.filterLength) +
-        ", \"gridDensity\": " + std::to_string(spec.gridDensity) + ", \"bands\": [";
+    std::string json = "{\"designer\": \"equiripple\", ";
+    if (spec.method != DesignMethod::kEquiripple) {
+        json += "\"method\": \"" + std::string(DesignMethodName(spec.method)) + "\", ";
+    }
+    json += "\"filterType\": " + std::to_string(spec.filterType + 1) +
+            ", \"length\": " + std::to_string(spec.filterLength) +
+            ", \"gridDensity\": " + std::to_string(spec.gridDensity) + ", \"bands\": [";
     const int bands = std::clamp(spec.bandCount, 0, RemezSpec::kBandSlots);
     for (int i = 0; i < bands; ++i) {
         const BandSpec& band = spec.bands[static_cast<size_t>(i)];
         json += (i == 0 ? "" : ", ") + std::string("{\"lower\": ") + Number(band.lowerEdge) +
                 ", \"upper\": " + Number(band.upperEdge) + ", \"value\": " + Number(band.value) +
-                ", \"weight\": " + Number(band.weight) + "}";
+                ", \"weight\": " + Number(band.weight);
+        // A shape that reads is words and decimal numbers: nothing to escape.
+        const std::string& shape = spec.shapes[static_cast<size_t>(i)];
+        if (const std::optional<BandShape> read = ParseBandShape(shape); read && !read->IsFlat()) {
+            json += ", \"shape\": \"" + NormalisedShapeText(shape) + "\"";
+        }
+        json += "}";
     }
     return json + "]}";
 }

@@ -8,7 +8,11 @@
 // A specification as one JSON object, for the "specification" of a JSON export.
 // Numbers are written with 17 significant digits, so they read back exactly.
 //   equiripple: {"designer": "equiripple", "filterType": 1..3, "length", "gridDensity",
-//                "bands": [{"lower", "upper", "value", "weight"}, ...]} (the bands in use)
+//                "bands": [{"lower", "upper", "value", "weight"}, ...]} (the bands in use);
+//               a least-squares design has "method": "least-squares" after
+//               "designer", a shaped band "shape": "cic 8 1 4" after "weight"
+//               (RemezSpec::shapes), so that a flat equiripple specification
+//               is written as before either existed.
 //   window:     {"designer": "window", "filterType": 1..4, "windowType": 1..7, "length",
 //                "cutOffFrequency", "lowFrequency", "highFrequency", "hammingAlpha",
 //                "kaiserAttenuation", "chebyshevTransition"}

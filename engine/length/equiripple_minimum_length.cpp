@@ -9,6 +9,7 @@
 #include "remez/fir_designer.h"
 #include "report/design_log.h"
 #include "report/discarding_log.h"
+#include "spec/remez_spec_to_designer.h"
 #include "spec/spec_file_lines.h"
 #include "spec/target_deviation.h"
 
@@ -22,10 +23,15 @@ std::unique_ptr<CFirDesigner> CandidateDesigner(const EquirippleLengthRequest& r
                                                 const std::array<BandSpec, 10>& bands, int length,
                                                 DesignNotifier& notifier) {
     std::unique_ptr<CFirDesigner> designer =
-        MakeEquirippleDesigner(CandidateMethod(request, length), notifier);
+        MakeFirDesigner(request.designMethod, CandidateMethod(request, length), notifier);
     const RemezParameters& parameters = request.parameters;
     SetSpecification(
         *designer, {parameters.type, length, parameters.bandCount, parameters.gridDensity}, bands);
+    for (size_t slot = 0; slot < request.shapes.size(); ++slot) {
+        if (!request.shapes[slot].IsFlat()) {
+            designer->SetBandShape(static_cast<int>(slot) + 1, request.shapes[slot]);
+        }
+    }
     return designer;
 }
 
@@ -50,7 +56,9 @@ std::optional<LengthTrial> DesignAndMeasure(const EquirippleLengthRequest& reque
     SilentNotifier silent;
     const std::unique_ptr<CFirDesigner> designer =
         CandidateDesigner(request, bands, length, silent);
-    designer->SetControl(CandidateControl(CandidateMethod(request, length), control));
+    designer->SetControl(request.designMethod == DesignMethod::kEquiripple
+                             ? CandidateControl(CandidateMethod(request, length), control)
+                             : DesignControl(control.StopToken()));
     if (designer->Validate(0) == 0) {
         return LengthTrial::Refused(length);
     }
@@ -67,17 +75,22 @@ std::optional<LengthTrial> DesignAndMeasure(const EquirippleLengthRequest& reque
 }  // namespace
 
 int LongestSearchedLength(const EquirippleLengthRequest& request) {
-    return request.method == EquirippleMethod::kClassic ? kExchangeMaxLength : kLongMaxLength;
+    const bool classicOnly = request.designMethod == DesignMethod::kEquiripple &&
+                             request.method == EquirippleMethod::kClassic;
+    return classicOnly ? kExchangeMaxLength : kLongMaxLength;
 }
 
 EquirippleMethod CandidateMethod(const EquirippleLengthRequest& request, int length) {
     return request.method.value_or(AutomaticEquirippleMethod(length));
 }
 
-BandDesire EquirippleBandDesire(int type, const BandSpec& band) {
+BandDesire EquirippleBandDesire(int type, const BandSpec& band, const BandShape& shape) {
     // The designer's threshold, a single-precision 0.0001 compared in double.
     constexpr double kSlopeThreshold = 0.0001f;
-    return {band.value, type == kDifferentiator && band.value >= kSlopeThreshold};
+    if (type == kDifferentiator) {
+        return {band.value, band.value >= kSlopeThreshold};
+    }
+    return {band.value, false, shape, band.lowerEdge, band.upperEdge};
 }
 
 std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets) {
@@ -131,7 +144,8 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     EquirippleLengthResult result;
     const RemezParameters& parameters = request.parameters;
     result.longest = LongestSearchedLength(request);
-    if (request.method == EquirippleMethod::kAlternate) {
+    if (request.designMethod == DesignMethod::kEquiripple &&
+        request.method == EquirippleMethod::kAlternate) {
         result.error =
             "the shortest length is searched with the classic or the long designer, not the "
             "alternate one";
@@ -155,10 +169,12 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         }
         result.bands[i].weight = weights[i];
         if (request.targets[i]) {
+            // Shaped as the request's candidates are designed.
             const BandSpec& band = result.bands[i];
-            result.targetBands.push_back({static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
-                                          EquirippleBandDesire(parameters.type, band),
-                                          *request.targets[i]});
+            result.targetBands.push_back(
+                {static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
+                 EquirippleBandDesire(parameters.type, band, request.shapes[i]),
+                 *request.targets[i]});
         }
     }
     const std::optional<int> estimate = EquirippleLengthEstimate(request);
@@ -194,6 +210,12 @@ std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec
     EquirippleLengthRequest request;
     request.parameters = {spec.filterType + 1, spec.filterLength, spec.bandCount, spec.gridDensity};
     request.bands = spec.bands;
+    request.designMethod = spec.method;
+    if (std::string unknown = UnknownShapeError(spec); !unknown.empty()) {
+        error = std::move(unknown);
+        return std::nullopt;
+    }
+    request.shapes = BandShapesOf(spec);
     for (size_t slot = 0; slot < spec.targets.size(); ++slot) {
         if (spec.targets[slot].empty()) {
             continue;

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "length/length_search.h"
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 #include "spec/equiripple_designer.h"
 #include "spec/remez_spec.h"
 
-// The shortest equiripple filter whose realised response meets a deviation
-// target in each band that has one.
+// The shortest filter whose realised response meets a deviation target in each
+// band that has one, designed by the equiripple exchange or by least squares.
 struct EquirippleLengthRequest {
     // type, band count and grid density as designed; `length` is used as the
     // estimate only when no transition between targeted bands gives one.
@@ -22,18 +23,26 @@ struct EquirippleLengthRequest {
     // 0.0001 or more, of the slope: |A(f) - slope f| / f, as the designer weighs
     // it). Bands without a target are don't-care: weight 0, not checked.
     std::array<std::optional<double>, 10> targets{};
-    // The designer of every candidate: kClassic (lengths up to
+    // The equiripple designer of every candidate: kClassic (lengths up to
     // kExchangeMaxLength) or kLong (up to kLongMaxLength); none: the classic
     // designer for candidates up to kExchangeMaxLength taps and the long one
-    // above, up to kLongMaxLength. kAlternate is refused.
+    // above, up to kLongMaxLength. kAlternate is refused. Not used by least
+    // squares.
     std::optional<EquirippleMethod> method = EquirippleMethod::kClassic;
+    // How every candidate is designed: least squares takes lengths up to
+    // kLongMaxLength.
+    DesignMethod designMethod = DesignMethod::kEquiripple;
+    // Each band's desired shape (flat unless set), handed to every candidate.
+    std::array<BandShape, 10> shapes{};
 };
 
 // The longest length a search of `request` designs: kExchangeMaxLength when
-// every candidate is the classic designer's, else kLongMaxLength.
+// every candidate is the classic designer's, else (least squares too)
+// kLongMaxLength.
 int LongestSearchedLength(const EquirippleLengthRequest& request);
 
-// The designer of a candidate of `length` taps in a search of `request`.
+// The equiripple designer of a candidate of `length` taps in a search of
+// `request` (for least squares: the one its `method` would choose, unused).
 EquirippleMethod CandidateMethod(const EquirippleLengthRequest& request, int length);
 
 struct EquirippleLengthResult {
@@ -51,8 +60,10 @@ struct EquirippleLengthResult {
 
 // What a band asks of the response as the classic designer weighs its error:
 // the slope, relative (|A(f) - slope f| / f), for a differentiator band of slope
-// 0.0001 or more (see WeightFunction); the value otherwise. type: RemezFilterType.
-BandDesire EquirippleBandDesire(int type, const BandSpec& band);
+// 0.0001 or more (see WeightFunction); the value otherwise, following `shape`
+// over the band's edges (ShapedDesiredResponse; a differentiator takes none).
+// type: RemezFilterType.
+BandDesire EquirippleBandDesire(int type, const BandSpec& band, const BandShape& shape);
 
 // Weights from targets as described in EquirippleLengthResult::bands.
 std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>& targets);
@@ -76,8 +87,10 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
                                                    const DesignControl& control = {});
 
 // The search request of a specification with its targets (RemezSpec::targets,
-// read for each band's value); nothing, with the reason in `error`, when a target
-// is no target for its band.
+// read for each band's value), its method and its shapes; nothing, with the
+// reason in `error`, when a target is no target for its band or a band in use
+// has a shape that does not read (UnknownShapeError). A shape of a band not in
+// use that does not read is left flat, as PassSpecToDesigner leaves it.
 std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec& spec,
                                                                  std::string& error);
 

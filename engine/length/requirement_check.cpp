@@ -1,6 +1,7 @@
 #include "length/requirement_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "length/window_target_bands.h"
 #include "quantization/tap_quantizer.h"
 #include "remez/fir_designer.h"
+#include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 
@@ -158,6 +160,7 @@ std::string RequirementCheck::VerdictBesideFloat(const RequirementCheck& floatDe
 
 RequirementCheck RequirementsOf(const RemezSpec& spec) {
     RequirementCheck check;
+    const std::array<BandShape, RemezSpec::kBandSlots> shapes = BandShapesOf(spec);
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         const std::string& text = spec.targets[static_cast<size_t>(slot)];
         if (text.empty()) {
@@ -174,9 +177,10 @@ RequirementCheck RequirementsOf(const RemezSpec& spec) {
         if (!target) {
             return {check.error, {}};
         }
-        const TargetBand checked{slot + 1, band.lowerEdge, band.upperEdge,
-                                 EquirippleBandDesire(spec.filterType + 1, band),
-                                 target->deviation};
+        const TargetBand checked{
+            slot + 1, band.lowerEdge, band.upperEdge,
+            EquirippleBandDesire(spec.filterType + 1, band, shapes[static_cast<size_t>(slot)]),
+            target->deviation};
         check.results.push_back({number, "Band " + number, std::move(*target), {checked}});
     }
     return check;

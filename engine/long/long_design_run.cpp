@@ -10,9 +10,10 @@ int HalfLength(int length) {
 }
 
 LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                       int length, const LongRunSettings& settings, const DesignControl& control,
+                       std::span<const BandShape> shapes, int length,
+                       const LongRunSettings& settings, const DesignControl& control,
                        const std::function<void(const ExchangePass&)>& onPass) {
-    const LongProblem problem = WithLength(parameters, bands, length);
+    const LongProblem problem = WithLength(parameters, bands, shapes, length);
     const int count = problem.r + 1;
     const auto exchange = [&](Reference start) {
         return RunExchange<double>(problem, std::move(start), settings.passLimit,
@@ -23,14 +24,15 @@ LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSp
         // A start needs no more than the shape of the shorter optimum.
         LongRunSettings startSettings = settings;
         startSettings.tolerance = std::max(settings.tolerance, kStartTolerance);
-        const LongRun shorter = DesignInDouble(parameters, bands, HalfLength(length), startSettings,
-                                               control, [](const ExchangePass&) {});
+        const LongRun shorter = DesignInDouble(parameters, bands, shapes, HalfLength(length),
+                                               startSettings, control, [](const ExchangePass&) {});
         if (shorter.outcome.stopped) {
             run.outcome.stopped = true;
             return run;
         }
         if (shorter.outcome.converged) {
-            const LongProblem shorterProblem = WithLength(parameters, bands, HalfLength(length));
+            const LongProblem shorterProblem =
+                WithLength(parameters, bands, shapes, HalfLength(length));
             Reference start =
                 ScaledReference(shorterProblem, shorter.outcome.extremals, problem, count);
             if (!start.empty()) {

@@ -6,6 +6,7 @@
 #include "base/design_control.h"
 #include "long/long_exchange.h"
 #include "long/long_problem.h"
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 
@@ -35,10 +36,12 @@ inline constexpr double kStartTolerance = 1e-2;
 // The length of the same parity at about half of `length`.
 int HalfLength(int length);
 
-// Designs `parameters` at `length` (3..65536). The shorter designs look for a
+// Designs `parameters` with `bands` and their `shapes` (MakeLongProblem) at
+// `length` (3..65536). The shorter designs look for a
 // stop before each pass like the final one but report nothing; onPass hears
 // the passes of the exchange whose outcome is returned (also those of a failed
 // scaled start, before the even start's).
 LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                       int length, const LongRunSettings& settings, const DesignControl& control,
+                       std::span<const BandShape> shapes, int length,
+                       const LongRunSettings& settings, const DesignControl& control,
                        const std::function<void(const ExchangePass&)>& onPass);

@@ -65,11 +65,13 @@ void Take(const ExchangeOutcome<Real>& outcome, const LongProblem& problem, int 
 }  // namespace
 
 LengthDesign DesignLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                          int length, const LongRunSettings& settings, const DesignControl& control,
+                          std::span<const BandShape> shapes, int length,
+                          const LongRunSettings& settings, const DesignControl& control,
                           const std::function<void(const ExchangePass&)>& onPass, bool fitInBands) {
-    const LongProblem problem = WithLength(parameters, bands, length);
+    const LongProblem problem = WithLength(parameters, bands, shapes, length);
     LengthDesign design;
-    const LongRun run = DesignInDouble(parameters, bands, length, settings, control, onPass);
+    const LongRun run =
+        DesignInDouble(parameters, bands, shapes, length, settings, control, onPass);
     if (run.outcome.stopped) {
         design.stopped = true;
         return design;
@@ -139,7 +141,8 @@ LengthTaps CentredTaps(const LengthDesign& design, const LongProblem& problem) {
 }
 
 ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
-                                         std::span<const BandSpec> bands, const LongProblem& full,
+                                         std::span<const BandSpec> bands,
+                                         std::span<const BandShape> shapes, const LongProblem& full,
                                          const LongRunSettings& settings,
                                          const DesignControl& control,
                                          const std::function<void(const ExchangePass&)>& onPass) {
@@ -150,7 +153,7 @@ ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
         if (!start) {
             // The first usable length: its own design, then on full's edges.
             const LengthDesign first =
-                DesignLength(parameters, bands, length, settings, control, onPass, true);
+                DesignLength(parameters, bands, shapes, length, settings, control, onPass, true);
             if (first.stopped) {
                 return LengthVerdict::kStopped;
             }
@@ -161,7 +164,7 @@ ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
                 // The full length failed for another reason than the precision.
                 return LengthVerdict::kGiveUp;
             }
-            start = LengthStart{WithLength(parameters, bands, length), first.extremals};
+            start = LengthStart{WithLength(parameters, bands, shapes, length), first.extremals};
         }
         LengthDesign candidate =
             DesignLimitedLength(full, length, settings, control, onPass, *start);

@@ -8,6 +8,7 @@
 #include "long/long_design_run.h"
 #include "long/long_exchange.h"
 #include "long/measured_error.h"
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 
@@ -38,14 +39,16 @@ struct LengthDesign {
     bool stopped = false;            // a stop was asked for; nothing else holds
 };
 
-// Designs `parameters` at `length` (3..65536). onPass hears the passes of the
+// Designs `parameters` with `bands` and their `shapes` (MakeLongProblem) at
+// `length` (3..65536). onPass hears the passes of the
 // full-length exchanges (double, then long double when it runs); every
 // exchange looks for a stop before each pass. fitInBands: the taps of a long
 // double response of at most kLeastSquaresMaxCoefficients come from its values
 // in the bands (LeastSquaresCosineCoefficients), else from the Chebyshev
 // transform.
 LengthDesign DesignLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                          int length, const LongRunSettings& settings, const DesignControl& control,
+                          std::span<const BandShape> shapes, int length,
+                          const LongRunSettings& settings, const DesignControl& control,
                           const std::function<void(const ExchangePass&)>& onPass, bool fitInBands);
 
 // A design of a shorter length that the precision holds.
@@ -85,7 +88,8 @@ struct ShorterDesign {
 };
 
 ShorterDesign LongestUsableShorterDesign(const RemezParameters& parameters,
-                                         std::span<const BandSpec> bands, const LongProblem& full,
+                                         std::span<const BandSpec> bands,
+                                         std::span<const BandShape> shapes, const LongProblem& full,
                                          const LongRunSettings& settings,
                                          const DesignControl& control,
                                          const std::function<void(const ExchangePass&)>& onPass);

@@ -6,14 +6,16 @@
 #include "remez/remez_band_response.h"
 
 double LongProblem::Desired(const LongBand& band, double f) const {
-    return DesiredResponse(type, band.spec, f) / CosineSeriesFactor(type == kBandpass, length, f);
+    return ShapedDesiredResponse(type, band.spec, band.shape, f) /
+           CosineSeriesFactor(type == kBandpass, length, f);
 }
 
 double LongProblem::Weight(const LongBand& band, double f) const {
     return WeightFunction(type, band.spec, f) * CosineSeriesFactor(type == kBandpass, length, f);
 }
 
-LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands) {
+LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                            std::span<const BandShape> shapes) {
     LongProblem problem;
     problem.type = parameters.type;
     problem.length = parameters.length;
@@ -27,7 +29,7 @@ LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const B
         if (spec.weight == 0.0) {
             continue;
         }
-        LongBand band{spec.lowerEdge, spec.upperEdge, spec};
+        LongBand band{spec.lowerEdge, spec.upperEdge, spec, ShapeOfSlot(shapes, b)};
         if (antisymmetric) {
             band.lower = std::max(band.lower, offset);
         }
@@ -51,10 +53,10 @@ LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const B
 }
 
 LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                       int length) {
+                       std::span<const BandShape> shapes, int length) {
     RemezParameters shorter = parameters;
     shorter.length = length;
-    return MakeLongProblem(shorter, bands);
+    return MakeLongProblem(shorter, bands, shapes);
 }
 
 LongProblem OnEdgesOf(const LongProblem& full, int length) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 
@@ -16,7 +17,8 @@
 struct LongBand {
     double lower = 0.0;
     double upper = 0.0;
-    BandSpec spec;  // as given: value and weight read by DesiredResponse and WeightFunction
+    BandSpec spec;    // as given: value and weight read by ShapedDesiredResponse and WeightFunction
+    BandShape shape;  // the band's shape, flat unless given one
 };
 
 struct LongProblem {
@@ -25,7 +27,8 @@ struct LongProblem {
     int r = 0;                    // cosine coefficients, RemezCoefficientCount
     std::vector<LongBand> bands;  // ascending, the bands of weight above 0
 
-    // Desired / c and weight x c at frequency f inside a band.
+    // Desired / c and weight x c at frequency f inside a band; the desired
+    // response follows the band's shape (ShapedDesiredResponse).
     double Desired(const LongBand& band, double f) const;
     double Weight(const LongBand& band, double f) const;
 };
@@ -39,11 +42,13 @@ struct LongProblem {
 // hold, so that both designers solve the same problem. (The grid density is
 // used for nothing else.) A band that lies within that step of such an edge
 // is left out, unless it is the only band, which then keeps one point.
-LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands);
+// shapes: the bands' shapes, one per slot (or fewer, or none: flat).
+LongProblem MakeLongProblem(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                            std::span<const BandShape> shapes);
 
 // The same specification at another length of the same parity (3 <= length).
 LongProblem WithLength(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                       int length);
+                       std::span<const BandShape> shapes, int length);
 
 // The problem `full` at another length of the same parity (3 <= length): its
 // bands and edges as they are, the number of cosine coefficients of length.

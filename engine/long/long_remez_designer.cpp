@@ -76,9 +76,10 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
     const auto report = [this](const ExchangePass& pass) {
         control_.Report(DesignStage::kExchange, pass.pass, kMaxPasses, pass.spread);
     };
-    const LongProblem problem = MakeLongProblem(parameters_, bands_);
+    const LongProblem problem = MakeLongProblem(parameters_, bands_, shapes_);
 
-    LengthDesign design = DesignLength(parameters_, bands_, n, settings, control_, report, false);
+    LengthDesign design =
+        DesignLength(parameters_, bands_, shapes_, n, settings, control_, report, false);
     if (design.stopped) {
         stopped_ = true;
         return taps_.data();
@@ -90,8 +91,8 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
         // The optimum lies below what the precision holds, so no length beyond
         // the longest one it still holds can do better: that length's taps,
         // centred, are the answer.
-        ShorterDesign shorter =
-            LongestUsableShorterDesign(parameters_, bands_, problem, settings, control_, report);
+        ShorterDesign shorter = LongestUsableShorterDesign(parameters_, bands_, shapes_, problem,
+                                                           settings, control_, report);
         if (shorter.stopped) {
             stopped_ = true;
             return taps_.data();

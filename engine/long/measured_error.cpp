@@ -24,7 +24,7 @@ double AmplitudeAt(std::span<const double> taps, bool symmetric, double f) {
 }
 
 double BandError(const LongProblem& problem, const LongBand& band, double f, double amplitude) {
-    return std::abs(amplitude - DesiredResponse(problem.type, band.spec, f)) *
+    return std::abs(amplitude - ShapedDesiredResponse(problem.type, band.spec, band.shape, f)) *
            WeightFunction(problem.type, band.spec, f);
 }
 

@@ -16,8 +16,9 @@ double WeightedScale(const LongProblem& problem) {
     double scale = 0.0;
     for (const LongBand& band : problem.bands) {
         for (const double f : {band.lower, band.upper}) {
-            const double value = std::abs(DesiredResponse(problem.type, band.spec, f) *
-                                          WeightFunction(problem.type, band.spec, f));
+            const double value =
+                std::abs(ShapedDesiredResponse(problem.type, band.spec, band.shape, f) *
+                         WeightFunction(problem.type, band.spec, f));
             if (std::isfinite(value)) {
                 scale = std::max(scale, value);
             }

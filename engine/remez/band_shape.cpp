@@ -151,6 +151,11 @@ std::string BandShapeMessage(const char* format, int band) {
     return text;
 }
 
+BandShape ShapeOfSlot(std::span<const BandShape> shapes, int slot) {
+    return slot >= 0 && slot < static_cast<int>(shapes.size()) ? shapes[static_cast<size_t>(slot)]
+                                                               : BandShape{};
+}
+
 bool AnyShapedBand(std::span<const BandShape> shapes, int bandCount) {
     for (int slot = 0; slot < bandCount && slot < static_cast<int>(shapes.size()); ++slot) {
         if (!shapes[static_cast<size_t>(slot)].IsFlat()) {

@@ -62,6 +62,10 @@ inline constexpr const char* kUnknownShapeMessage = "Band %d: unknown shape";
 // `format` (one of the messages above with "%d") for band number `band`.
 std::string BandShapeMessage(const char* format, int band);
 
+// The shape of 0-based band slot `slot` in `shapes` (one per slot, or fewer):
+// flat where `shapes` holds none.
+BandShape ShapeOfSlot(std::span<const BandShape> shapes, int slot);
+
 // Whether any of the first bandCount shapes is not flat.
 bool AnyShapedBand(std::span<const BandShape> shapes, int bandCount);
 

@@ -16,6 +16,14 @@ double DesiredResponse(int type, const BandSpec& band, double frequency) {
     return type == kDifferentiator ? band.value * frequency : band.value;
 }
 
+double ShapedDesiredResponse(int type, const BandSpec& band, const BandShape& shape,
+                             double frequency) {
+    if (type == kDifferentiator || shape.IsFlat()) {
+        return DesiredResponse(type, band, frequency);
+    }
+    return ShapedValue(shape, band, frequency);
+}
+
 double WeightFunction(int type, const BandSpec& band, double frequency) {
     if (type != kDifferentiator || band.value < kSlopeThreshold) {
         return band.weight;

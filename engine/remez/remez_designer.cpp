@@ -38,8 +38,9 @@ void CRemezDesigner::SetBand(int band, double lowerEdge, double upperEdge, doubl
 }
 
 int CRemezDesigner::Validate(int storeMessage) {
-    std::string error = RemezSpecificationError(
-        parameters_, bands_, [this] { return BuildRemezGrid(parameters_, bands_).PointCount(); });
+    std::string error = RemezSpecificationError(parameters_, bands_, [this] {
+        return BuildRemezGrid(parameters_, bands_, shapes_).PointCount();
+    });
     if (error.empty()) {
         error = BandShapeError(parameters_.type, parameters_.bandCount, bands_, shapes_);
     }
@@ -59,7 +60,7 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     const bool odd = n % 2 == 1;
     const int r = RemezCoefficientCount(parameters_.type, n);
 
-    RemezGrid grid = BuildRemezGrid(parameters_, bands_);
+    RemezGrid grid = BuildRemezGrid(parameters_, bands_, shapes_);
     TransformForSymmetry(grid, parameters_.type, n);
     const int g = grid.PointCount();
     CRemezExchange exchange(std::move(grid), r, SpreadExtremals(r, g));

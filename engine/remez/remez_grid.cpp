@@ -18,7 +18,8 @@ Symmetry SymmetryOf(int type, int length) {
 
 }  // namespace
 
-RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const BandSpec> bands) {
+RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                         std::span<const BandShape> shapes) {
     const auto [antisymmetric, odd] = SymmetryOf(parameters.type, parameters.length);
     const int r = RemezCoefficientCount(parameters.type, parameters.length);
     const double step = 0.5 / (parameters.gridDensity * r);
@@ -27,9 +28,9 @@ RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const Band
     grid.frequency.push_back(0.0);  // index 0, unused
     grid.desired.push_back(0.0);
     grid.weight.push_back(0.0);
-    const auto add = [&](double f, const BandSpec& band) {
+    const auto add = [&](double f, const BandSpec& band, const BandShape& shape) {
         grid.frequency.push_back(f);
-        grid.desired.push_back(DesiredResponse(parameters.type, band, f));
+        grid.desired.push_back(ShapedDesiredResponse(parameters.type, band, shape, f));
         grid.weight.push_back(WeightFunction(parameters.type, band, f));
     };
 
@@ -38,6 +39,7 @@ RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const Band
         if (band.weight == 0.0) {
             continue;
         }
+        const BandShape shape = ShapeOfSlot(shapes, b);
         double f = band.lowerEdge;
         // Frequency 0 would make an antisymmetric weight 0 and a differentiator's
         // weight infinite.
@@ -47,11 +49,11 @@ RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const Band
         // Accumulated steps, as the exchange has always seen them; the written-out
         // comparison also ends the band on a NaN.
         do {
-            add(f, band);
+            add(f, band, shape);
             f += step;
         } while (f <= band.upperEdge);
         grid.frequency.back() = band.upperEdge;
-        grid.desired.back() = DesiredResponse(parameters.type, band, band.upperEdge);
+        grid.desired.back() = ShapedDesiredResponse(parameters.type, band, shape, band.upperEdge);
         grid.weight.back() = WeightFunction(parameters.type, band, band.upperEdge);
     }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 
@@ -19,7 +20,8 @@ struct RemezGrid {
 
 // Builds the grid for a specification that passed everything in
 // RemezSpecificationError up to the grid-size rule. bands: the ten slots, the first
-// parameters.bandCount in use.
+// parameters.bandCount in use; shapes: their shapes, one per slot (or fewer,
+// or none: flat), which the desired response follows (ShapedDesiredResponse).
 //
 // Every band of weight above 0.0 gets the points lower, lower + step, ... (the step
 // accumulated, step = 0.5 / (gridDensity * r)), the last one moved onto the upper
@@ -28,7 +30,8 @@ struct RemezGrid {
 // at the step rather than at 0; for an even-length symmetric or odd-length
 // antisymmetric response a last point above 0.5 - step is dropped, since the
 // response is forced to 0 there.
-RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const BandSpec> bands);
+RemezGrid BuildRemezGrid(const RemezParameters& parameters, std::span<const BandSpec> bands,
+                         std::span<const BandShape> shapes);
 
 // Rewrites desired and weight so that the approximating function is a plain cosine
 // series: desired / c and weight * c with c = cos(pi f) (even symmetric),

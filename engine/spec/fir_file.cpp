@@ -1,8 +1,11 @@
 #include "spec/fir_file.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "remez/band_shape.h"
 #include "spec/spec_file_lines.h"
 #include "spec/target_deviation.h"
 
@@ -40,8 +43,8 @@ bool ReadBandFields(std::string_view rest, BandSpec& band) {
     return true;
 }
 
-// Band slot (0-based) a target line names: "1" to "10" exactly; -1 otherwise.
-int BandSlotOfTargetName(std::string_view name) {
+// Band slot (0-based) a setting names: "1" to "10" exactly; -1 otherwise.
+int BandSlotOfName(std::string_view name) {
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         if (name == std::to_string(slot + 1)) {
             return slot;
@@ -50,21 +53,91 @@ int BandSlotOfTargetName(std::string_view name) {
     return -1;
 }
 
-// The targets of the file's target lines, read against the band values the file
-// left in `spec`: a line that names no band or whose value is no target for its
-// band is skipped; of two lines for a band the later wins.
-std::array<std::string, RemezSpec::kBandSlots> FileTargets(const std::vector<TargetLine>& lines,
-                                                           const RemezSpec& spec) {
-    std::array<std::string, RemezSpec::kBandSlots> targets{};
-    for (const TargetLine& line : lines) {
-        const int slot = BandSlotOfTargetName(line.name);
-        std::string error;
-        if (slot >= 0 && ParseTargetDeviation(line.value, spec.bands[slot].value, error)) {
-            targets[slot] = line.value;
+// A per-band setting's TEXT "B REST": the band slot and REST, or nothing when
+// B names no band 1 to 10.
+struct BandText {
+    int slot;
+    std::string_view rest;
+};
+
+std::optional<BandText> BandTextOf(std::string_view text) {
+    const std::optional<NamedText> named = SplitNamedText(text);
+    const int slot = named ? BandSlotOfName(named->name) : -1;
+    if (slot < 0) {
+        return std::nullopt;
+    }
+    return BandText{slot, named->rest};
+}
+
+void WriteMethod(std::ostream& out, const RemezSpec& spec) {
+    if (spec.method != DesignMethod::kEquiripple) {
+        WriteCommentSetting(out, "Method", DesignMethodName(spec.method));
+    }
+}
+
+void ReadMethod(std::string_view text, RemezSpec& spec) {
+    if (const std::optional<DesignMethod> method = DesignMethodNamed(text)) {
+        spec.method = *method;
+    }
+}
+
+void WriteShapes(std::ostream& out, const RemezSpec& spec) {
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        if (!spec.shapes[slot].empty()) {
+            WriteCommentSetting(out, "Shape", std::to_string(slot + 1) + ' ' + spec.shapes[slot]);
         }
     }
-    return targets;
 }
+
+// A shape that reads and is not flat: a flat band is one without a line.
+void ReadShape(std::string_view text, RemezSpec& spec) {
+    const std::optional<BandText> band = BandTextOf(text);
+    if (!band) {
+        return;
+    }
+    if (const std::optional<BandShape> shape = ParseBandShape(band->rest);
+        shape && !shape->IsFlat()) {
+        spec.shapes[band->slot] = NormalisedShapeText(band->rest);
+    }
+}
+
+void WriteTargets(std::ostream& out, const RemezSpec& spec) {
+    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
+        if (!spec.targets[slot].empty()) {
+            WriteTargetLine(out, std::to_string(slot + 1), spec.targets[slot]);
+        }
+    }
+}
+
+// Whether "60dB" is a ripple or an attenuation follows the band's value, which
+// the file has set by the time the settings are read.
+void ReadTarget(std::string_view text, RemezSpec& spec) {
+    const std::optional<TargetLine> target = TargetOfText(text);
+    const int slot = target ? BandSlotOfName(target->name) : -1;
+    std::string error;
+    if (slot >= 0 && ParseTargetDeviation(target->value, spec.bands[slot].value, error)) {
+        spec.targets[slot] = target->value;
+    }
+}
+
+// A setting a .fir keeps in comment lines after its band lines. Save writes the
+// keys in this table's order, each only when it is used; a read applies each
+// line's TEXT in file order once the band values are known, a TEXT that is no
+// value of its key skipped like any comment; a file without lines of a key
+// leaves the key's default (`clear`).
+struct FirCommentKey {
+    std::string_view key;
+    void (*clear)(RemezSpec& spec);
+    void (*write)(std::ostream& out, const RemezSpec& spec);
+    void (*read)(std::string_view text, RemezSpec& spec);
+};
+
+constexpr FirCommentKey kFirCommentKeys[] = {
+    {"Method", [](RemezSpec& spec) { spec.method = DesignMethod::kEquiripple; }, &WriteMethod,
+     &ReadMethod},
+    {"Shape", [](RemezSpec& spec) { spec.shapes = {}; }, &WriteShapes, &ReadShape},
+    {kTargetKey, [](RemezSpec& spec) { spec.targets = {}; }, &WriteTargets, &ReadTarget},
+};
 
 }  // namespace
 
@@ -77,28 +150,36 @@ void WriteFirFile(std::ostream& out, const RemezSpec& spec) {
         WriteSpecFileLine(out, "Band %2d#  %-10G  %-10G  %-10G  %-10G\n", slot + 1, band.lowerEdge,
                           band.upperEdge, band.value, band.weight);
     }
-    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
-        if (!spec.targets[slot].empty()) {
-            WriteTargetLine(out, std::to_string(slot + 1), spec.targets[slot]);
-        }
+    for (const FirCommentKey& key : kFirCommentKeys) {
+        key.write(out, spec);
     }
 }
 
 void ReadFirFile(std::istream& in, RemezSpec& spec) {
-    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [&spec](const KeyedLine& line) {
-        if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
-            return true;
-        }
-        switch (line.key) {
-            case 'G':
-                spec.gridDensity = ReadLeadingInteger(line.rest);
+    const std::vector<CommentSetting> settings =
+        ReadSpecFileLines(in, [&spec](const KeyedLine& line) {
+            if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
                 return true;
-            case 'B':
-                spec.bandCount = ReadLeadingInteger(line.rest);
-                return true;
-            default:
-                return ReadBandFields(line.rest, spec.bands[BandSlotOfKey(line.key)]);
+            }
+            switch (line.key) {
+                case 'G':
+                    spec.gridDensity = ReadLeadingInteger(line.rest);
+                    return true;
+                case 'B':
+                    spec.bandCount = ReadLeadingInteger(line.rest);
+                    return true;
+                default:
+                    return ReadBandFields(line.rest, spec.bands[BandSlotOfKey(line.key)]);
+            }
+        });
+    for (const FirCommentKey& key : kFirCommentKeys) {
+        key.clear(spec);
+    }
+    for (const CommentSetting& setting : settings) {
+        for (const FirCommentKey& key : kFirCommentKeys) {
+            if (setting.key == key.key) {
+                key.read(setting.text, spec);
+            }
         }
-    });
-    spec.targets = FileTargets(targets, spec);
+    }
 }

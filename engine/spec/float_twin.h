@@ -15,6 +15,8 @@
 //
 // Returns the design's taps (a .fir's filterLength, a .wfir's
 // WindowTapCount(spec)); empty when the designer refuses the specification
-// (Validate). `method`: the designer the quantized design used.
+// (Validate). `method`: the equiripple designer the quantized design used;
+// a least-squares specification (RemezSpec::method) has its own designer and
+// does not use it.
 std::vector<double> DesignFloatTwin(const RemezSpec& spec, EquirippleMethod method);
 std::vector<double> DesignFloatTwin(const WindowSpec& spec);

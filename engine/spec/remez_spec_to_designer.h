@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "remez/band_shape.h"
 #include "remez/fir_designer.h"
 #include "spec/remez_spec.h"
 
@@ -11,6 +13,10 @@
 // whatever the number of bands, then SetBandShape for every band whose shape
 // text reads (ParseBandShape). The bit width is not passed: it goes to Design.
 void PassSpecToDesigner(const RemezSpec& spec, CFirDesigner& designer);
+
+// The shapes of the ten band slots of `spec` as ParseBandShape reads their
+// texts; flat where a text does not read (UnknownShapeError names those).
+std::array<BandShape, RemezSpec::kBandSlots> BandShapesOf(const RemezSpec& spec);
 
 // "Band %d: unknown shape" for the first band in use whose shape text does not
 // read; "" when every one does.

@@ -66,54 +66,82 @@ std::optional<KeyedLine> SplitKeyedLine(std::string_view line) {
     return KeyedLine{line[hash - 1], line.substr(hash + 1)};
 }
 
-std::optional<TargetLine> SplitTargetLine(std::string_view line) {
-    constexpr std::string_view kPrefix = "#Target ";
-    if (!line.starts_with(kPrefix)) {
+std::optional<CommentSetting> SplitCommentSetting(std::string_view line) {
+    if (!line.starts_with('#')) {
         return std::nullopt;
     }
-    line.remove_prefix(kPrefix.size());
+    line.remove_prefix(1);
     if (line.ends_with('\n')) {
         line.remove_suffix(1);
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
     }
-    const size_t space = line.find(' ');
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const size_t keyEnd =
+        static_cast<size_t>(std::ranges::find_if_not(line, letter) - line.begin());
+    if (keyEnd == 0 || keyEnd == line.size() || line[keyEnd] != ' ') {
+        return std::nullopt;
+    }
+    return CommentSetting{std::string(line.substr(0, keyEnd)),
+                          std::string(line.substr(keyEnd + 1))};
+}
+
+void WriteCommentSetting(std::ostream& out, std::string_view key, std::string_view text) {
+    out << '#' << key << ' ' << text << '\n';
+}
+
+std::optional<NamedText> SplitNamedText(std::string_view text) {
+    const size_t space = text.find(' ');
     if (space == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view name = line.substr(0, space);
-    const std::string_view value = line.substr(space + 1);
-    const auto blank = [](char c) { return IsCSpace(c); };
-    if (name.empty() || value.empty() || std::ranges::any_of(name, blank) ||
-        std::ranges::any_of(value, blank)) {
+    const std::string_view name = text.substr(0, space);
+    if (name.empty() || std::ranges::any_of(name, IsCSpace)) {
         return std::nullopt;
     }
-    return TargetLine{std::string(name), std::string(value)};
+    return NamedText{name, text.substr(space + 1)};
+}
+
+std::optional<TargetLine> TargetOfText(std::string_view text) {
+    const std::optional<NamedText> named = SplitNamedText(text);
+    if (!named || named->rest.empty() || std::ranges::any_of(named->rest, IsCSpace)) {
+        return std::nullopt;
+    }
+    return TargetLine{std::string(named->name), std::string(named->rest)};
+}
+
+std::optional<TargetLine> SplitTargetLine(std::string_view line) {
+    const std::optional<CommentSetting> setting = SplitCommentSetting(line);
+    if (!setting || setting->key != kTargetKey) {
+        return std::nullopt;
+    }
+    return TargetOfText(setting->text);
 }
 
 void WriteTargetLine(std::ostream& out, std::string_view name, std::string_view value) {
-    out << "#Target " << name << ' ' << value << '\n';
+    WriteCommentSetting(out, kTargetKey, std::string(name) + ' ' + std::string(value));
 }
 
-std::vector<TargetLine> ReadSpecFileLines(std::istream& in,
-                                          const std::function<bool(const KeyedLine&)>& handler) {
-    std::vector<TargetLine> targets;
+std::vector<CommentSetting> ReadSpecFileLines(
+    std::istream& in, const std::function<bool(const KeyedLine&)>& handler) {
+    std::vector<CommentSetting> settings;
     bool keyedLinesWanted = true;
     std::string line;
     while (ReadSpecFileLine(in, line)) {
-        // Only a whole line is a target: not the first piece of a longer one, nor
+        // Only a whole line is a setting: not the first piece of a longer one, nor
         // one cut short by a NUL byte.
         const bool wholeLine = line.ends_with('\n') || in.peek() == std::char_traits<char>::eof();
-        std::optional<TargetLine> target = wholeLine ? SplitTargetLine(line) : std::nullopt;
-        if (target) {
-            targets.push_back(std::move(*target));
+        std::optional<CommentSetting> setting =
+            wholeLine ? SplitCommentSetting(line) : std::nullopt;
+        if (setting) {
+            settings.push_back(std::move(*setting));
         } else if (const std::optional<KeyedLine> keyed = SplitKeyedLine(line);
                    keyed && keyedLinesWanted) {
             keyedLinesWanted = handler(*keyed);
         }
     }
-    return targets;
+    return settings;
 }
 
 std::int32_t ReadLeadingInteger(std::string_view text) {

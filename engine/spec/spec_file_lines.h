@@ -34,17 +34,44 @@ struct KeyedLine {
 // and for a line without "#": both are skipped by the readers.
 std::optional<KeyedLine> SplitKeyedLine(std::string_view line);
 
-// A requirement stored with a specification, in a comment line that readers
-// without requirements skip: "#Target NAME VALUE" and a line feed, single spaces,
-// NAME and VALUE without blanks (a band number and "60dB", "transition" and
-// "0.05"). What NAME and VALUE mean is the file format's business.
+// A setting stored with a specification in a comment line, which readers that
+// do not know it skip: "#KEY TEXT" and a line feed, KEY a word of ASCII letters
+// ("Target", "Shape"), one space, TEXT the rest of the line without its line end
+// (a CR before the line feed, or no line feed at the end of the file, is
+// accepted). What TEXT means is the key's business.
+struct CommentSetting {
+    std::string key;
+    std::string text;
+};
+
+// The setting of a line in that form, or nothing for any other line.
+std::optional<CommentSetting> SplitCommentSetting(std::string_view line);
+
+// Writes "#KEY TEXT" and a line feed.
+void WriteCommentSetting(std::ostream& out, std::string_view key, std::string_view text);
+
+// A TEXT of the form "NAME REST": NAME up to the first space, not empty and
+// without blanks, REST everything after that space. Nothing without a space.
+struct NamedText {
+    std::string_view name;
+    std::string_view rest;
+};
+std::optional<NamedText> SplitNamedText(std::string_view text);
+
+// A requirement stored with a specification: the setting "#Target NAME VALUE",
+// single spaces, NAME and VALUE without blanks (a band number and "60dB",
+// "transition" and "0.05"). What NAME and VALUE mean is the file format's business.
+inline constexpr std::string_view kTargetKey = "Target";
 struct TargetLine {
     std::string name;
     std::string value;
 };
 
-// The target of a line in that form (a CR before the line feed, or no line feed
-// at the end of the file, is accepted), or nothing for any other line.
+// The target of a setting's TEXT "NAME VALUE", or nothing for another form.
+std::optional<TargetLine> TargetOfText(std::string_view text);
+
+// The target of a whole line "#Target NAME VALUE" (SplitCommentSetting, then
+// TargetOfText), or nothing for any other line.
 std::optional<TargetLine> SplitTargetLine(std::string_view line);
 
 // Writes "#Target NAME VALUE" and a line feed.
@@ -52,15 +79,15 @@ void WriteTargetLine(std::ostream& out, std::string_view name, std::string_view 
 
 // The read loop of both files: reads `in` line by line (ReadSpecFileLine) and
 // hands each keyed line (SplitKeyedLine) to `handler`, in file order, skipping
-// the others; once the handler returns false it is called no more. A target line
-// (SplitTargetLine) counts only when it is a whole line: one that ends with its
-// line feed or the file, not a 255-byte piece of a longer line nor one cut by a
-// NUL byte. A line's
-// `rest` views the line being read: it is valid only during the call. Returns
-// the target lines of the whole file in file order, those after the handler's
-// end included, for the caller to interpret once the file's values are known.
-std::vector<TargetLine> ReadSpecFileLines(std::istream& in,
-                                          const std::function<bool(const KeyedLine&)>& handler);
+// the others; once the handler returns false it is called no more. A setting
+// (SplitCommentSetting) counts only when it is a whole line: one that ends with
+// its line feed or the file, not a 255-byte piece of a longer line nor one cut
+// by a NUL byte. A line's `rest` views the line being read: it is valid only
+// during the call. Returns the settings of the whole file in file order, those
+// after the handler's end included, for the caller to interpret once the
+// file's values are known.
+std::vector<CommentSetting> ReadSpecFileLines(std::istream& in,
+                                              const std::function<bool(const KeyedLine&)>& handler);
 
 // atol as the files were read: skips leading white space, reads an optional sign
 // and the digits after it; 0 when there are none. A value beyond the 32-bit range

@@ -47,20 +47,25 @@ void WriteWfirFile(std::ostream& out, const WindowSpec& spec) {
 }
 
 void ReadWfirFile(std::istream& in, WindowSpec& spec) {
-    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [&spec](const KeyedLine& line) {
-        if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
+    const std::vector<CommentSetting> settings =
+        ReadSpecFileLines(in, [&spec](const KeyedLine& line) {
+            if (ReadTypeOrLengthLine(line, spec.filterType, spec.filterLength)) {
+                return true;
+            }
+            if (line.key == 'W') {
+                spec.windowType = IndexFromCode(ReadLeadingInteger(line.rest));
+            } else if (double* field = DecimalFieldOfKey(line.key, spec)) {
+                *field = ReadLeadingDecimal(line.rest);
+            }
             return true;
-        }
-        if (line.key == 'W') {
-            spec.windowType = IndexFromCode(ReadLeadingInteger(line.rest));
-        } else if (double* field = DecimalFieldOfKey(line.key, spec)) {
-            *field = ReadLeadingDecimal(line.rest);
-        }
-        return true;
-    });
+        });
     spec.targets = {};
-    for (const TargetLine& line : targets) {
-        std::string ignored;  // a line that is no target is skipped like any comment
-        SetWindowTarget(spec.targets, line.name, line.value, ignored);
+    for (const CommentSetting& setting : settings) {
+        // A line that is no target is skipped like any comment.
+        if (const std::optional<TargetLine> target =
+                setting.key == kTargetKey ? TargetOfText(setting.text) : std::nullopt) {
+            std::string ignored;
+            SetWindowTarget(spec.targets, target->name, target->value, ignored);
+        }
     }
 }

@@ -64,7 +64,7 @@ double NoFactor(bool, int, double) {
 }  // namespace
 
 WorstWeightedError ClassicWeightedError(const RemezTestSpec& spec, std::span<const double> taps) {
-    const RemezGrid grid = BuildRemezGrid(spec.parameters, spec.bands);
+    const RemezGrid grid = BuildRemezGrid(spec.parameters, spec.bands, spec.shapes);
     // The grid's arrays are 1-based.
     return WorstOnGrid(std::span(grid.frequency).subspan(1), std::span(grid.desired).subspan(1),
                        std::span(grid.weight).subspan(1), taps, spec.parameters.type == kBandpass,

@@ -79,24 +79,26 @@ double FineGridWeightedError(const RemezTestSpec& spec, std::span<const double> 
         amplitude[k] = symmetric ? aligned.real() : aligned.imag();
     }
     double worst = 0.0;
-    const auto take = [&](const BandSpec& band, double f, double a) {
+    const auto take = [&](const BandSpec& band, const BandShape& shape, double f, double a) {
         const double w = WeightFunction(p.type, band, f);
         if (std::isfinite(w)) {
-            worst = std::max(worst, std::abs(a - DesiredResponse(p.type, band, f)) * w);
+            worst =
+                std::max(worst, std::abs(a - ShapedDesiredResponse(p.type, band, shape, f)) * w);
         }
     };
     for (int b = 0; b < p.bandCount; ++b) {
         const BandSpec& band = spec.bands[static_cast<size_t>(b)];
+        const BandShape& shape = spec.shapes[static_cast<size_t>(b)];
         if (band.weight == 0.0) {
             continue;
         }
         const size_t first = static_cast<size_t>(std::ceil(band.lowerEdge * size));
         for (size_t k = first; k <= size / 2 && static_cast<double>(k) / size <= band.upperEdge;
              ++k) {
-            take(band, static_cast<double>(k) / size, amplitude[k]);
+            take(band, shape, static_cast<double>(k) / size, amplitude[k]);
         }
-        take(band, band.lowerEdge, Amplitude(taps, symmetric, band.lowerEdge));
-        take(band, band.upperEdge, Amplitude(taps, symmetric, band.upperEdge));
+        take(band, shape, band.lowerEdge, Amplitude(taps, symmetric, band.lowerEdge));
+        take(band, shape, band.upperEdge, Amplitude(taps, symmetric, band.upperEdge));
     }
     return worst;
 }

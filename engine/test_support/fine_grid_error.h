@@ -10,8 +10,8 @@
 // pointsPerTap points (pointsPerTap per tap over 0..0.5) that fall in a band, and on every
 // band edge by direct summation. A(f) is the real amplitude of the taps'
 // symmetry (sum h(n) cos or sin of pi f (N - 1 - 2n)); D and W are the
-// designers' DesiredResponse and WeightFunction. A band edge where W is not
-// finite (a differentiator's at 0) is left out.
+// designers' ShapedDesiredResponse (with spec.shapes) and WeightFunction. A
+// band edge where W is not finite (a differentiator's at 0) is left out.
 //
 // At 16 points per tap a lobe of the error can peak between two of them about
 // 1 % above both; comparisons closer than that need more.

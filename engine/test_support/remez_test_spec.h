@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "remez/band_shape.h"
 #include "remez/band_spec.h"
 #include "remez/fir_designer.h"
 #include "remez/remez_validation.h"
@@ -14,6 +15,7 @@ struct RemezTestSpec {
     static constexpr int kBandSlots = 10;
     RemezParameters parameters;
     std::array<BandSpec, kBandSlots> bands{};
+    std::array<BandShape, kBandSlots> shapes{};  // flat unless a test shapes a band
 };
 
 // type: RemezFilterType code 1..3; length: taps; gridDensity: points per extremal;
@@ -30,4 +32,7 @@ inline RemezTestSpec MakeRemezSpec(int type, int length, int gridDensity,
 
 inline void ConfigureDesigner(const RemezTestSpec& spec, CFirDesigner& designer) {
     SetSpecification(designer, spec.parameters, spec.bands);
+    for (int slot = 0; slot < RemezTestSpec::kBandSlots; ++slot) {
+        designer.SetBandShape(slot + 1, spec.shapes[static_cast<size_t>(slot)]);
+    }
 }

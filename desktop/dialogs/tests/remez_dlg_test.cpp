@@ -26,6 +26,7 @@
 #include "dialogs/tests/recording_host.h"
 #include "length/requirement_check.h"
 #include "spec/spec_fields.h"
+#include "test_support/direct_response.h"
 #include "testing/widget_test_support.h"
 #include "ui/clip_player.h"
 #include "ui/file_dialog.h"
@@ -75,6 +76,13 @@ public:
         }
         return DesignRequestOf(spec_).method;
     }
+    // Reads the controls and says which design method the request names.
+    DesignMethod DesignMethodOfDesign() {
+        if (!ReadControls()) {
+            return DesignMethod::kEquiripple;
+        }
+        return std::get<RemezSpec>(DesignRequestOf(spec_).spec).method;
+    }
 };
 
 // The first-opening Save file, line for line.
@@ -94,6 +102,7 @@ const QByteArray kProgramStartFile =
 }  // namespace
 
 Q_DECLARE_METATYPE(EquirippleMethod)
+Q_DECLARE_METATYPE(DesignMethod)
 
 class RemezDlgTest : public QObject {
     Q_OBJECT
@@ -150,6 +159,16 @@ private slots:
     void fewestBitsDesignsWhatTheCommandLineFinds();
     void fewestBitsWithoutAnAnswerChangesNothing_data();
     void fewestBitsWithoutAnAnswerChangesNothing();
+    void shapeFieldRules_data();
+    void shapeFieldRules();
+    void shapedBandsTheDesignersRefuse_data();
+    void shapedBandsTheDesignersRefuse();
+    void cicShapeReachesTheDesign();
+    void methodChoiceEnablesTheEquiripplePart_data();
+    void methodChoiceEnablesTheEquiripplePart();
+    void shapesAndMethodTravelWithSaveAndLoad();
+    void shortestWithMethodAndShapesIsTheCommandLines_data();
+    void shortestWithMethodAndShapesIsTheCommandLines();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -404,19 +423,32 @@ void RemezDlgTest::integerTapsThatDoNotFitAreReported() {
 void RemezDlgTest::logMatchesTheCommandLine_data() {
     QTest::addColumn<bool>("alternate");
     QTest::addColumn<int>("bitWidth");
-    QTest::newRow("classic, floating-point taps") << false << 0;
-    QTest::newRow("alternate, 16-bit taps") << true << 16;
+    QTest::addColumn<DesignMethod>("method");
+    QTest::addColumn<QString>("shape");  // band 1's
+    QTest::newRow("classic, floating-point taps") << false << 0 << DesignMethod::kEquiripple << "";
+    QTest::newRow("alternate, 16-bit taps") << true << 16 << DesignMethod::kEquiripple << "";
+    QTest::newRow("classic, a CIC compensator")
+        << false << 0 << DesignMethod::kEquiripple << "cic 8 1 4";
+    QTest::newRow("least squares, 12-bit taps") << false << 12 << DesignMethod::kLeastSquares << "";
+    QTest::newRow("least squares, a sloped pass band")
+        << false << 0 << DesignMethod::kLeastSquares << "linear 0.5";
 }
 
+// The log of the dialog's design is the command line's of the file it saves;
+// the file names the method and the shapes, so the command line needs no more.
 void RemezDlgTest::logMatchesTheCommandLine() {
     QFETCH(bool, alternate);
     QFETCH(int, bitWidth);
+    QFETCH(DesignMethod, method);
+    QFETCH(QString, shape);
     const QString specPath = folder_.filePath(QStringLiteral("lowpass.fir"));
     CRemezDlg dialog(host_);
     Open(dialog);
     TypeLowpass(dialog, 35);
     dialog.Slider(kRemezBitWidthSliderId)->setValue(bitWidth);
     dialog.CheckBox(kRemezAlternateCheckId)->setChecked(alternate);
+    dialog.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(method));
+    dialog.Edit(RemezShapeFieldId(0))->setText(shape);
     dialog.Button(kIdOk)->click();
     FileDialogScript files;
     files.Choose(specPath);
@@ -433,6 +465,8 @@ void RemezDlgTest::logMatchesTheCommandLine() {
     QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH), arguments), 0);
     const QByteArray dialogLog = ReadAll(host_.session.logFilePath);
     QVERIFY(!dialogLog.isEmpty());
+    QCOMPARE(dialogLog.contains(";DESIGN METHOD: LEAST SQUARES\r\n"),
+             method == DesignMethod::kLeastSquares);
     QCOMPARE(ReadAll(cliLog), dialogLog);
 }
 
@@ -1115,6 +1149,291 @@ void RemezDlgTest::fewestBitsWithoutAnAnswerChangesNothing() {
     QVERIFY(host_.shown.empty());
     QVERIFY(!QFile::exists(host_.session.logFilePath));
     dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::shapeFieldRules_data() {
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("CIC compensator") << 1 << "cic 8 1 4" << true << "cic 8 1 4";
+    QTest::newRow("blanks dropped and made one") << 1 << "  linear   0.5 " << true << "linear 0.5";
+    QTest::newRow("inverse sinc, numbers as typed")
+        << 1 << "invsinc 1 4e0" << true << "invsinc 1 4e0";
+    QTest::newRow("empty is flat") << 2 << "" << true << "";
+    QTest::newRow("only blanks is flat") << 2 << "   " << true << "";
+    QTest::newRow("unknown word") << 2 << "sinc 1 4" << false << "";
+    QTest::newRow("a parameter missing") << 1 << "cic 8 1" << false << "";
+    QTest::newRow("a number with a tail") << 1 << "linear 0.5x" << false << "";
+    QTest::newRow("stages not whole") << 1 << "cic 8 1 4.5" << false << "";
+    QTest::newRow("capitals are another word") << 1 << "CIC 8 1 4" << false << "";
+    // Like its numbers, a disabled row's shape is read and must read.
+    QTest::newRow("in disabled band 7") << 7 << "droop" << false << "";
+}
+
+void RemezDlgTest::shapeFieldRules() {
+    QFETCH(int, band);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, remembered);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    TypeLowpass(dialog, 41);
+    QLineEdit* field = dialog.Edit(RemezShapeFieldId(band - 1));
+    field->setText(text);
+    dialog.Button(kIdOk)->click();
+    const RemezSpec& spec = host_.session.RememberedSpec<RemezSpec>();
+    if (accepted) {
+        QVERIFY(messages.Texts().isEmpty());
+        QCOMPARE(QString::fromStdString(spec.shapes[static_cast<std::size_t>(band - 1)]),
+                 remembered);
+        QCOMPARE(host_.shown.size(), std::size_t{1});
+    } else {
+        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Band %1: unknown shape").arg(band)});
+        // A disabled field cannot take the focus; an enabled one gets it.
+        if (field->isEnabled()) {
+            QCOMPARE(QApplication::focusWidget(), field);
+        }
+        QCOMPARE(field->text(), text);  // left as typed, to be corrected
+        QVERIFY(host_.shown.empty());
+        QVERIFY(!QFile::exists(host_.session.logFilePath));
+        QVERIFY(std::ranges::all_of(spec.shapes, &std::string::empty));
+    }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::shapedBandsTheDesignersRefuse_data() {
+    QTest::addColumn<int>("filterType");
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<DesignMethod>("method");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a shape on a differentiator")
+        << 1 << false << DesignMethod::kEquiripple << 1 << "linear 0.5"
+        << "Band 1: shapes apply to Bandpass and Hilbert-Transformer filters";
+    QTest::newRow("a shape with the alternate designer")
+        << 0 << true << DesignMethod::kEquiripple << 1 << "cic 8 1 4"
+        << "Shaped bands need the classic or the long designer";
+    // sin(pi M f) of a differential delay of 2 is 0 at f = 0.5, the band's end.
+    QTest::newRow("a CIC zero at the band's upper edge")
+        << 0 << false << DesignMethod::kEquiripple << 2 << "cic 8 2 4"
+        << "Band 2: the shape has a zero inside the band";
+    QTest::newRow("least squares, the same zero")
+        << 0 << false << DesignMethod::kLeastSquares << 2 << "cic 8 2 4"
+        << "Band 2: the shape has a zero inside the band";
+    QTest::newRow("a sloped band to a value below 0")
+        << 0 << false << DesignMethod::kEquiripple << 1 << "linear -0.5"
+        << "Value of Band 1 must be greater or equal 0.0";
+}
+
+void RemezDlgTest::shapedBandsTheDesignersRefuse() {
+    QFETCH(int, filterType);
+    QFETCH(bool, alternate);
+    QFETCH(DesignMethod, method);
+    QFETCH(int, band);
+    QFETCH(QString, shape);
+    QFETCH(QString, message);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 41);
+    dialog.List(kRemezFilterTypeListId)->setCurrentIndex(filterType);
+    dialog.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(method));
+    dialog.CheckBox(kRemezAlternateCheckId)->setChecked(alternate);
+    dialog.Edit(RemezShapeFieldId(band - 1))->setText(shape);
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts(), QStringList{message});
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
+    // The values were read: what was typed is remembered, nothing lost.
+    QCOMPARE(QString::fromStdString(
+                 host_.session.RememberedSpec<RemezSpec>().shapes[static_cast<size_t>(band - 1)]),
+             shape);
+    dialog.Finish(kIdCancel);
+}
+
+// The compensator of a CIC decimator of rate change 8, delay 1 and 4 stages,
+// typed into band 1 of a lowpass: the logged taps' amplitude in the pass band
+// follows |H(0) / H(f)| = (8 sin(pi f / 8) / sin(pi f))^4, computed here from
+// the decimator's formula, not by the engine; a flat band would stay near 1
+// where the droop asks for 1.30 at 0.2.
+void RemezDlgTest::cicShapeReachesTheDesign() {
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 61);
+    dialog.Edit(FieldId(2, 3))->setText(QStringLiteral("10"));
+    dialog.Edit(RemezShapeFieldId(0))->setText(QStringLiteral("cic 8 1 4"));
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    const std::vector<double> taps = LoggedTaps(ReadAll(host_.session.logFilePath).toStdString());
+    QCOMPARE(taps.size(), std::size_t{61});
+    const double pi = std::acos(-1.0);
+    for (const double f : {0.0, 0.05, 0.1, 0.15, 0.2}) {
+        const double droop =
+            f == 0.0 ? 1.0 : std::pow(std::sin(pi * f) / (8 * std::sin(pi * f / 8)), 4);
+        const double amplitude = std::abs(DirectResponse(taps, f));
+        QVERIFY2(std::abs(amplitude * droop - 1.0) < 0.01,
+                 qPrintable(QStringLiteral("at %1 the cascade with the CIC is %2")
+                                .arg(f)
+                                .arg(amplitude * droop)));
+    }
+    // The targets are deviations from the shaped response: met, not marked.
+    for (int slot = 0; slot < 2; ++slot) {
+        QVERIFY(!dialog.ControlText(RemezAchievedFieldId(slot)).isEmpty());
+        QVERIFY(!dialog.ControlMarked(RemezAchievedFieldId(slot)));
+    }
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::methodChoiceEnablesTheEquiripplePart_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("gridEnabled");
+    QTest::addColumn<bool>("longEnabled");
+    QTest::addColumn<bool>("longChecked");
+    QTest::addColumn<bool>("alternateEnabled");
+    QTest::addColumn<DesignMethod>("method");
+    QTest::newRow("equiripple: all enabled")
+        << QStringList{} << true << true << false << true << DesignMethod::kEquiripple;
+    QTest::newRow("least squares: grid, Long and Alternate disabled")
+        << QStringList{"Least squares"} << false << false << false << false
+        << DesignMethod::kLeastSquares;
+    QTest::newRow("Long, then least squares: kept checked, disabled")
+        << QStringList{"Long", "Least squares"} << false << false << true << false
+        << DesignMethod::kLeastSquares;
+    QTest::newRow("4096 typed with least squares: Long checked, Alternate stays off")
+        << QStringList{"Least squares", "type 4096"} << false << false << true << false
+        << DesignMethod::kLeastSquares;
+    QTest::newRow("back to equiripple at 4096: Long enabled, Alternate not")
+        << QStringList{"Least squares", "type 4096", "Equiripple"} << true << true << true << false
+        << DesignMethod::kEquiripple;
+    QTest::newRow("back to equiripple at 35: all enabled")
+        << QStringList{"Least squares", "Equiripple"} << true << true << false << true
+        << DesignMethod::kEquiripple;
+}
+
+void RemezDlgTest::methodChoiceEnablesTheEquiripplePart() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, gridEnabled);
+    QFETCH(bool, longEnabled);
+    QFETCH(bool, longChecked);
+    QFETCH(bool, alternateEnabled);
+    QFETCH(DesignMethod, method);
+    InspectedRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Equiripple"));
+    for (const QString& step : steps) {
+        if (step == QStringLiteral("Long")) {
+            dialog.CheckBox(kRemezLongCheckId)->click();
+        } else if (step.startsWith(QStringLiteral("type "))) {
+            QLineEdit* lengthBox = dialog.Edit(kRemezFilterLengthBoxId);
+            lengthBox->clear();
+            QTest::keyClicks(lengthBox, step.mid(5));
+        } else {
+            dialog.List(kRemezMethodListId)->setCurrentText(step);
+            QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), step);
+        }
+    }
+    QCOMPARE(dialog.Slider(kRemezGridDensitySliderId)->isEnabled(), gridEnabled);
+    QCOMPARE(dialog.Control(kRemezGridDensityLabelId)->isEnabled(), gridEnabled);
+    QCOMPARE(dialog.CheckBox(kRemezLongCheckId)->isEnabled(), longEnabled);
+    QCOMPARE(dialog.CheckBox(kRemezLongCheckId)->isChecked(), longChecked);
+    QCOMPARE(dialog.CheckBox(kRemezAlternateCheckId)->isEnabled(), alternateEnabled);
+    QCOMPARE(dialog.DesignMethodOfDesign(), method);
+    // The grid density is kept for the file whichever method designs.
+    QCOMPARE(host_.session.RememberedSpec<RemezSpec>().gridDensity, 16);
+    dialog.Finish(kIdCancel);
+}
+
+// Shapes and the method are part of the specification: remembered for the
+// next opening (with the method's controls disabled again), written by Save,
+// read back by Load into a dialog that had neither.
+void RemezDlgTest::shapesAndMethodTravelWithSaveAndLoad() {
+    const QString path = folder_.filePath(QStringLiteral("shaped.fir"));
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        TypeLowpass(dialog, 61);
+        dialog.Edit(RemezShapeFieldId(0))->setText(QStringLiteral("cic  8 1 4"));
+        dialog.Edit(RemezShapeFieldId(1))->setText(QStringLiteral("linear 0.25"));
+        dialog.Edit(FieldId(2, 2))->setText(QStringLiteral("0.5"));
+        dialog.List(kRemezMethodListId)->setCurrentIndex(1);
+        dialog.Button(kIdOk)->click();  // the exchange that Save writes
+        dialog.Finish(kIdCancel);
+    }
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Least squares"));
+        QVERIFY(!dialog.Slider(kRemezGridDensitySliderId)->isEnabled());
+        QCOMPARE(dialog.Edit(RemezShapeFieldId(0))->text(), QStringLiteral("cic 8 1 4"));
+        SaveSpecification(dialog, kRemezSaveButtonId, path);
+        dialog.Finish(kIdCancel);
+    }
+    QVERIFY(
+        ReadAll(path).endsWith("#Method least-squares\n#Shape 1 cic 8 1 4\n"
+                               "#Shape 2 linear 0.25\n"));
+    host_.session.RememberedSpec<RemezSpec>() = RemezSpec{};
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.Edit(RemezShapeFieldId(0))->text(), QString());
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(dialog.Edit(RemezShapeFieldId(0))->text(), QStringLiteral("cic 8 1 4"));
+    QCOMPARE(dialog.Edit(RemezShapeFieldId(1))->text(), QStringLiteral("linear 0.25"));
+    QVERIFY(!dialog.Edit(RemezShapeFieldId(2))->isEnabled());
+    QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Least squares"));
+    QVERIFY(!dialog.Slider(kRemezGridDensitySliderId)->isEnabled());
+    QVERIFY(!dialog.CheckBox(kRemezLongCheckId)->isEnabled());
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::shortestWithMethodAndShapesIsTheCommandLines_data() {
+    QTest::addColumn<DesignMethod>("method");
+    QTest::addColumn<QString>("shape");  // band 1's
+    QTest::newRow("least squares, flat") << DesignMethod::kLeastSquares << "";
+    QTest::newRow("equiripple CIC compensator") << DesignMethod::kEquiripple << "cic 8 1 4";
+    QTest::newRow("least-squares CIC compensator") << DesignMethod::kLeastSquares << "cic 8 1 4";
+}
+
+// Shortest searches with the method and the shapes the dialog shows: its
+// answer and its design are those of tapforge-cli --minimum-length on the file
+// the dialog saved before (which names both), and meet the targets.
+void RemezDlgTest::shortestWithMethodAndShapesIsTheCommandLines() {
+    QFETCH(DesignMethod, method);
+    QFETCH(QString, shape);
+    const QString specPath = folder_.filePath(QStringLiteral("searched.fir"));
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 35);
+    dialog.List(kRemezMethodListId)->setCurrentIndex(static_cast<int>(method));
+    dialog.Edit(RemezShapeFieldId(0))->setText(shape);
+    dialog.Edit(RemezTargetFieldId(0))->setText(QStringLiteral("0.1dB"));
+    dialog.Edit(RemezTargetFieldId(1))->setText(QStringLiteral("60dB"));
+    dialog.Button(kIdOk)->click();  // the exchange that Save writes
+    SaveSpecification(dialog, kRemezSaveButtonId, specPath);
+    host_.shown.clear();
+    dialog.Button(kRemezShortestButtonId)->click();
+    QVERIFY(messages.Texts().isEmpty());
+    QCOMPARE(host_.shown.size(), std::size_t{1});
+    QVERIFY(host_.shown.front().mask->verdict.starts_with("Meets all targets"));
+    const QByteArray length = dialog.ControlText(kRemezFilterLengthBoxId).toLatin1();
+    dialog.Finish(kIdCancel);
+
+    const CommandLineDesign cli = RunCommandLine({QStringLiteral("--minimum-length"), specPath},
+                                                 folder_.filePath(QStringLiteral("cli.log")));
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.log.contains("FILTER LENGTH = " + length + "\r\n"));
+    QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
 }
 
 #include "remez_dlg_test.moc"

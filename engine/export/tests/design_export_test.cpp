@@ -11,7 +11,7 @@ namespace {
 
 // The summary names what a legend needs to tell two designs apart: length,
 // bit width (integer taps only), type and, for the window method, the window.
-TEST(DesignExportTest, SummaryNamesLengthBitsTypeAndWindow) {
+TEST(DesignExportTest, SummaryNamesLengthBitsMethodTypeAndWindow) {
     RemezSpec remez;
     remez.filterType = 2;  // Hilbert transformer
     remez.filterLength = 5;
@@ -19,6 +19,10 @@ TEST(DesignExportTest, SummaryNamesLengthBitsTypeAndWindow) {
     EXPECT_EQ(EquirippleExport(remez, taps, 0).summary, "5 taps, equiripple Hilbert transformer");
     EXPECT_EQ(EquirippleExport(remez, taps, 12).summary,
               "5 taps, 12 bits, equiripple Hilbert transformer");
+    remez.method = DesignMethod::kLeastSquares;
+    const ExportedDesign leastSquares = EquirippleExport(remez, taps, 0);
+    EXPECT_EQ(leastSquares.summary, "5 taps, least-squares Hilbert transformer");
+    EXPECT_EQ(leastSquares.title, "Tapforge least-squares Hilbert transformer");
 
     WindowSpec window;
     window.filterType = 2;  // bandpass

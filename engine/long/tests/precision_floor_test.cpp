@@ -80,12 +80,12 @@ TEST(ShorterLengthSearchStop, EndsWhenGivenUp) {
 TEST(PrecisionFloorEstimate, TellsPrecisionFromOtherFailures) {
     const RemezParameters lowpass{kBandpass, 1000, 2, 16};
     const BandSpec bands[] = {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}};
-    const LongProblem problem = MakeLongProblem(lowpass, bands);
+    const LongProblem problem = MakeLongProblem(lowpass, bands, {});
     EXPECT_NEAR(PrecisionFloor(problem), 1e3 * 2.220446e-16, 1e-18);
     EXPECT_TRUE(MayBeBelowFloor(problem, 124, 3.15e-10));
     const RemezParameters narrow{kBandpass, 65536, 2, 16};
     const BandSpec narrowBands[] = {{0.0, 0.2, 1.0, 1.0}, {0.20007, 0.5, 0.0, 1.0}};
-    EXPECT_FALSE(MayBeBelowFloor(MakeLongProblem(narrow, narrowBands), 32768, 5.3e-3));
+    EXPECT_FALSE(MayBeBelowFloor(MakeLongProblem(narrow, narrowBands, {}), 32768, 5.3e-3));
     EXPECT_TRUE(BelowFloor(std::nan(""), 1e-13));
     EXPECT_TRUE(BelowFloor(0.0, 1e-13));
     EXPECT_TRUE(BelowFloor(1e-209, 1e-13));

@@ -259,3 +259,123 @@ TEST(FirFile, AFileWithoutTargetsLeavesNone) {
     EXPECT_EQ(spec.filterLength, 40);
     EXPECT_EQ(spec.targets, (std::array<std::string, RemezSpec::kBandSlots>{}));
 }
+
+namespace {
+
+// Two bands in use, as the rows of the settings table below read them.
+const std::string kTwoBands = "B#2\nBand  1#  0 0.2 1 1\nBand  2#  0.3 0.5 0 1\n";
+
+TEST(FirFile, MethodShapesAndTargetsFollowTheBandLinesInTheirOrderAndComeBack) {
+    RemezSpec spec;
+    spec.bandCount = 3;
+    spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
+    spec.bands[1] = {0.25, 0.4, 0.0, 1.0};
+    spec.bands[2] = {0.45, 0.5, 0.5, 1.0};
+    spec.method = DesignMethod::kLeastSquares;
+    spec.shapes[2] = "linear 0.25";
+    spec.shapes[0] = "cic 8 1 4";
+    spec.targets[1] = "60dB";
+    RemezSpec plain = spec;
+    plain.method = DesignMethod::kEquiripple;
+    plain.shapes = {};
+    plain.targets = {};
+    const std::string written = Written(spec);
+    EXPECT_EQ(written, Written(plain) +
+                           "#Method least-squares\n#Shape 1 cic 8 1 4\n#Shape 3 linear 0.25\n"
+                           "#Target 2 60dB\n");
+    const RemezSpec loaded = ReadOnProgramStart(written);
+    EXPECT_EQ(loaded.method, spec.method);
+    EXPECT_EQ(loaded.shapes, spec.shapes);
+    EXPECT_EQ(loaded.targets, spec.targets);
+    EXPECT_EQ(Written(loaded), written);
+}
+
+TEST(FirFile, AFileWithoutSettingsLeavesTheEquirippleMethodAndFlatBands) {
+    RemezSpec spec;
+    spec.method = DesignMethod::kLeastSquares;
+    spec.shapes[0] = "linear 0.5";
+    std::istringstream in("L#40\n", std::ios::binary);
+    ReadFirFile(in, spec);
+    EXPECT_EQ(spec.method, DesignMethod::kEquiripple);
+    EXPECT_EQ(spec.shapes, (std::array<std::string, RemezSpec::kBandSlots>{}));
+}
+
+struct FirSettingRow {
+    const char* name;
+    std::string lines;  // read after kTwoBands
+    DesignMethod method;
+    std::array<std::string, RemezSpec::kBandSlots> shapes;
+};
+
+void PrintTo(const FirSettingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::array<std::string, RemezSpec::kBandSlots> ShapeOfBand(int band, const char* text) {
+    std::array<std::string, RemezSpec::kBandSlots> shapes{};
+    shapes[static_cast<size_t>(band - 1)] = text;
+    return shapes;
+}
+
+class FirSettingRulesTest : public testing::TestWithParam<FirSettingRow> {};
+
+TEST_P(FirSettingRulesTest, ReadsTheMethodAndShapesTheLinesSet) {
+    const FirSettingRow& row = GetParam();
+    const RemezSpec spec = ReadOnProgramStart(kTwoBands + row.lines);
+    EXPECT_EQ(spec.bandCount, 2);  // the values are read as without the settings
+    EXPECT_EQ(spec.bands[1].lowerEdge, 0.3);
+    EXPECT_EQ(spec.method, row.method);
+    EXPECT_EQ(spec.shapes, row.shapes);
+}
+
+using enum DesignMethod;
+const std::array<std::string, RemezSpec::kBandSlots> kFlat{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FirSettingRulesTest,
+    testing::Values(
+        FirSettingRow{"least_squares", "#Method least-squares\n", kLeastSquares, kFlat},
+        FirSettingRow{"equiripple_named", "#Method equiripple\n", kEquiripple, kFlat},
+        FirSettingRow{"later_method_wins", "#Method least-squares\n#Method equiripple\n",
+                      kEquiripple, kFlat},
+        FirSettingRow{"unknown_method_word_skipped", "#Method least-squares\n#Method minimax\n",
+                      kLeastSquares, kFlat},
+        FirSettingRow{"method_word_in_other_case_skipped", "#Method Least-Squares\n", kEquiripple,
+                      kFlat},
+        FirSettingRow{"method_with_cr_lf", "#Method least-squares\r\n", kLeastSquares, kFlat},
+        FirSettingRow{"shape_as_saved", "#Shape 1 cic 8 1 4\n", kEquiripple,
+                      ShapeOfBand(1, "cic 8 1 4")},
+        FirSettingRow{"shape_blanks_made_single_numbers_as_typed", "#Shape 2 invsinc  1.0 4e0 \n",
+                      kEquiripple, ShapeOfBand(2, "invsinc 1.0 4e0")},
+        FirSettingRow{"shape_of_band_10", "#Shape 10 linear 0.5\n", kEquiripple,
+                      ShapeOfBand(10, "linear 0.5")},
+        FirSettingRow{"shape_of_a_band_not_in_use_kept", "#Shape 7 linear 0.5\n", kEquiripple,
+                      ShapeOfBand(7, "linear 0.5")},
+        FirSettingRow{"later_shape_of_a_band_wins", "#Shape 1 linear 2\n#Shape 1 cic 8 1 4\n",
+                      kEquiripple, ShapeOfBand(1, "cic 8 1 4")},
+        FirSettingRow{"unreadable_shape_skipped", "#Shape 1 linear 2\n#Shape 1 cic 8 1\n",
+                      kEquiripple, ShapeOfBand(1, "linear 2")},
+        FirSettingRow{"flat_shape_text_skipped", "#Shape 1 linear 2\n#Shape 1 \n", kEquiripple,
+                      ShapeOfBand(1, "linear 2")},
+        FirSettingRow{"band_0_skipped", "#Shape 0 linear 2\n", kEquiripple, kFlat},
+        FirSettingRow{"band_11_skipped", "#Shape 11 linear 2\n", kEquiripple, kFlat},
+        FirSettingRow{"band_with_leading_zero_skipped", "#Shape 01 linear 2\n", kEquiripple, kFlat},
+        FirSettingRow{"band_not_a_number_skipped", "#Shape x linear 2\n", kEquiripple, kFlat},
+        FirSettingRow{"shape_without_text_skipped", "#Shape 1\n", kEquiripple, kFlat},
+        FirSettingRow{"key_in_other_case_skipped", "#shape 1 linear 2\n#method least-squares\n",
+                      kEquiripple, kFlat},
+        FirSettingRow{"settings_before_the_values_and_after_the_reading_ends",
+                      "Band  3#  0.1\n#Shape 2 linear 0.5\n#Method least-squares\n", kLeastSquares,
+                      ShapeOfBand(2, "linear 0.5")},
+        FirSettingRow{"piece_of_a_longer_line_skipped",
+                      "#Shape 1 linear 0.5" + std::string(250, ' ') + "\n", kEquiripple, kFlat}),
+    [](const testing::TestParamInfo<FirSettingRow>& info) { return info.param.name; });
+
+TEST(FirFile, SettingsBeforeTheBandLinesAreRead) {
+    const RemezSpec spec =
+        ReadOnProgramStart("#Shape 1 linear 0.5\n#Method least-squares\n" + kTwoBands);
+    EXPECT_EQ(spec.method, DesignMethod::kLeastSquares);
+    EXPECT_EQ(spec.shapes, ShapeOfBand(1, "linear 0.5"));
+}
+
+}  // namespace

@@ -54,6 +54,13 @@ RemezSpec Lowpass(int length) {
     return spec;
 }
 
+RemezSpec LeastSquaresLowpass(int length) {
+    RemezSpec spec = Lowpass(length);
+    spec.method = DesignMethod::kLeastSquares;
+    spec.shapes[0] = "linear 0.5";
+    return spec;
+}
+
 WindowSpec KaiserLowpass(int length) {
     WindowSpec spec;
     spec.filterLength = length;  // even: the design has length + 1 taps
@@ -65,7 +72,8 @@ WindowSpec KaiserLowpass(int length) {
 TwinCase RemezCase(std::string name, const RemezSpec& spec, EquirippleMethod method) {
     auto direct = [spec, method](int bitWidth) {
         CountingNotifier notifier;
-        const std::unique_ptr<CFirDesigner> designer = MakeEquirippleDesigner(method, notifier);
+        const std::unique_ptr<CFirDesigner> designer =
+            MakeFirDesigner(spec.method, method, notifier);
         PassSpecToDesigner(spec, *designer);
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };
@@ -92,6 +100,8 @@ TEST(FloatTwin, IsTheUnquantizedDesignTheIntegerTapsAreTruncatedFrom) {
         RemezCase("alternate equiripple lowpass, even length", Lowpass(24),
                   EquirippleMethod::kAlternate),
         WindowCase("Kaiser lowpass, even length (one tap more)", KaiserLowpass(40)),
+        RemezCase("least-squares lowpass, even length, sloped pass band", LeastSquaresLowpass(40),
+                  EquirippleMethod::kClassic),
     };
     for (const TwinCase& row : cases) {
         SCOPED_TRACE(row.name);

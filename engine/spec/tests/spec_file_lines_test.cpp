@@ -223,26 +223,81 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetLineCase{" #Target 2 60dB\n", false, "", ""},
                     TargetLineCase{"# Target 2 60dB\n", false, "", ""}));
 
-TEST(ReadSpecFileLines, CollectsTargetLinesAlsoAfterTheKeyedLinesEnd) {
-    std::istringstream in("#Target a 1\nT#1\nL#3\n#Target b 2\nG#4\n#Target c 3\n",
+TEST(ReadSpecFileLines, CollectsSettingsAlsoAfterTheKeyedLinesEnd) {
+    std::istringstream in("#Target a 1\nT#1\nL#3\n#Shape b 2\nG#4\n#Target c 3\n",
                           std::ios::binary);
     std::string keys;
-    const std::vector<TargetLine> targets = ReadSpecFileLines(in, [&keys](const KeyedLine& line) {
-        keys += line.key;
-        return line.key != 'L';  // the reading of values ends after L
-    });
+    const std::vector<CommentSetting> settings =
+        ReadSpecFileLines(in, [&keys](const KeyedLine& line) {
+            keys += line.key;
+            return line.key != 'L';  // the reading of values ends after L
+        });
     EXPECT_EQ(keys, "TL");
-    ASSERT_EQ(targets.size(), 3u);
-    EXPECT_EQ(targets[0].name + targets[1].name + targets[2].name, "abc");
+    ASSERT_EQ(settings.size(), 3u);
+    EXPECT_EQ(settings[0].key + settings[1].key + settings[2].key, "TargetShapeTarget");
+    EXPECT_EQ(settings[0].text + settings[1].text + settings[2].text, "a 1b 2c 3");
 }
 
-TEST(ReadSpecFileLines, APieceOfALongerLineIsNoTarget) {
+TEST(ReadSpecFileLines, APieceOfALongerLineIsNoSetting) {
     const std::string longValue = "0." + std::string(300, '0') + "1";
     const std::string nul(1, '\0');
     std::istringstream in("#Target 1 " + longValue + "\n#Target 2 0.5" + nul + "x\n#Target 3 0.1",
                           std::ios::binary);
-    const std::vector<TargetLine> targets =
+    const std::vector<CommentSetting> settings =
         ReadSpecFileLines(in, [](const KeyedLine&) { return true; });
-    ASSERT_EQ(targets.size(), 1u);
-    EXPECT_EQ(targets[0].name, "3");
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0].text, "3 0.1");
+}
+
+struct CommentSettingCase {
+    const char* name;
+    const char* line;
+    bool isSetting;
+    const char* key;
+    const char* text;
+};
+
+void PrintTo(const CommentSettingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SplitCommentSettingTest : public testing::TestWithParam<CommentSettingCase> {};
+
+TEST_P(SplitCommentSettingTest, KeyIsTheWordAfterTheHashTextTheRestOfTheLine) {
+    const CommentSettingCase& c = GetParam();
+    const std::optional<CommentSetting> setting = SplitCommentSetting(c.line);
+    ASSERT_EQ(setting.has_value(), c.isSetting);
+    if (setting) {
+        EXPECT_EQ(setting->key, c.key);
+        EXPECT_EQ(setting->text, c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SplitCommentSettingTest,
+    testing::Values(CommentSettingCase{"text_with_spaces_kept_whole", "#Shape 1 cic 8 1 4\n", true,
+                                       "Shape", "1 cic 8 1 4"},
+                    CommentSettingCase{"cr_before_line_feed_dropped", "#Method least-squares\r\n",
+                                       true, "Method", "least-squares"},
+                    CommentSettingCase{"last_line_without_line_feed", "#SampleRate 48000", true,
+                                       "SampleRate", "48000"},
+                    CommentSettingCase{"text_blanks_are_the_keys_business", "#Shape  1 x \n", true,
+                                       "Shape", " 1 x "},
+                    CommentSettingCase{"empty_text_after_the_space", "#Method \n", true, "Method",
+                                       ""},
+                    CommentSettingCase{"no_space_after_the_key", "#Method\n", false, "", ""},
+                    CommentSettingCase{"key_not_a_word_of_letters", "#Band1 x\n", false, "", ""},
+                    CommentSettingCase{"space_before_the_key", "# Method x\n", false, "", ""},
+                    CommentSettingCase{"not_a_comment", "Method x\n", false, "", ""},
+                    CommentSettingCase{"bare_hash", "#\n", false, "", ""}),
+    [](const testing::TestParamInfo<CommentSettingCase>& info) { return info.param.name; });
+
+TEST(WriteCommentSetting, WritesTheLineSplitCommentSettingReads) {
+    std::ostringstream out(std::ios::binary);
+    WriteCommentSetting(out, "Shape", "3 invsinc 1 4");
+    EXPECT_EQ(out.str(), "#Shape 3 invsinc 1 4\n");
+    const std::optional<CommentSetting> setting = SplitCommentSetting(out.str());
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->key, "Shape");
+    EXPECT_EQ(setting->text, "3 invsinc 1 4");
 }
