@@ -45,16 +45,30 @@ double* CLeastSquaresDesigner::Design(DesignLog& log, int bitWidth) {
         stopped_ = true;
         return taps_.data();
     }
-    objective_ = solution.objective;
     iterations_ = solution.iterations;
     converged_ = solution.converged;
     deviations_.clear();
     rmsErrors_.clear();
-    for (const BandErrorFigures& figures :
-         MeasureBandErrors(parameters_, bands_, shapes_, solution.taps)) {
-        deviations_.push_back(figures.deviation);
-        rmsErrors_.push_back(figures.rms);
+    // The solve's quadratic form gives the objective to about 1e-9 where it
+    // lies well above the rounding of its terms (epsilon x the desired
+    // energy); below, its terms cancel to noise (even below 0), and the
+    // objective is summed from the measured errors instead (weight x width x
+    // RMS^2, to about 1e-8 of itself).
+    const std::vector<BandErrorFigures> errors =
+        MeasureBandErrors(parameters_, bands_, shapes_, solution.taps);
+    double measuredObjective = 0.0;
+    for (size_t b = 0; b < errors.size(); ++b) {
+        deviations_.push_back(errors[b].deviation);
+        rmsErrors_.push_back(errors[b].rms);
+        const BandSpec& band = bands_[b];
+        measuredObjective +=
+            band.weight * (band.upperEdge - band.lowerEdge) * errors[b].rms * errors[b].rms;
     }
+    constexpr double kQuadraticFormFloor = 1e-10;
+    objective_ =
+        solution.objective > kQuadraticFormFloor * static_cast<double>(equations.desiredEnergy)
+            ? solution.objective
+            : measuredObjective;
     for (int i = 0; i < n; ++i) {
         taps_[static_cast<size_t>(i)] = QuantizeTap(solution.taps[static_cast<size_t>(i)]);
     }

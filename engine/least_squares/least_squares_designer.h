@@ -52,7 +52,9 @@ public:
     std::optional<NonConvergence> ConvergenceFailure() const override;
 
     // After Design: the objective J of the unquantized taps (weighted integral
-    // of the squared error, >= 0 up to rounding), the iterations of the solve,
+    // of the squared error, >= 0: the solve's quadratic form, or where that
+    // is lost in rounding the sum of weight x width x RMS^2 over the bands),
+    // the iterations of the solve,
     // and bands 1..bandCount's largest deviation |A - D| and RMS error.
     double Objective() const { return objective_; }
     int Iterations() const { return iterations_; }
