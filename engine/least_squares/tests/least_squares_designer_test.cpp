@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -39,6 +42,23 @@ void PrintTo(const ReferenceCase& c, std::ostream* os) {
 
 class LeastSquaresReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
 
+// The band RMS errors numpy_rms.txt holds for a numpy case's file: the
+// independent taps' errors integrated by numpy's own quadrature; empty for
+// the other cases.
+std::vector<double> IndependentRmsErrors(const std::string& file) {
+    std::ifstream in(LeastSquaresGoldenDir() + "numpy_rms.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        fields >> name;
+        if (name == file) {
+            return {std::istream_iterator<double>(fields), std::istream_iterator<double>()};
+        }
+    }
+    return {};
+}
+
 TEST_P(LeastSquaresReferenceTest, TapsMatchTheIndependentSolution) {
     const ReferenceCase& c = GetParam();
     const std::vector<double> reference = ReadGoldenNumbers(c.file);
@@ -46,6 +66,14 @@ TEST_P(LeastSquaresReferenceTest, TapsMatchTheIndependentSolution) {
     const LeastSquaresDesign d = DesignLeastSquares(c.spec, c.shapes);
     ASSERT_FALSE(d.failure.has_value()) << d.log;
     EXPECT_LE(LargestRelativeDifference(d.taps, reference), c.tolerance);
+    // The log's RMS ERROR row, against numpy's integral of the same errors.
+    const std::vector<double> rms = IndependentRmsErrors(c.file);
+    if (!rms.empty()) {
+        ASSERT_EQ(d.rmsErrors.size(), rms.size());
+        for (size_t b = 0; b < rms.size(); ++b) {
+            EXPECT_NEAR(d.rmsErrors[b], rms[b], 1e-6 * rms[b]) << "band " << b + 1;
+        }
+    }
 }
 
 BandShape Shape(BandShapeKind kind, double a, double b = 0.0, double c = 0.0) {

@@ -13,6 +13,9 @@ folder; it rewrites the .txt files beside it.
   (exact for the integrand's degree) and solved by numpy.linalg.lstsq, an
   orthogonal factorisation of the sampled system rather than the normal
   equations.
+- numpy_rms.txt: each numpy case's band RMS errors, sqrt(integral of
+  (A - D)^2 over the band / width) of the numpy taps by the same quadrature,
+  one line per case: its file name, then one figure per band.
 - mp_*.txt: an ill-conditioned case in extended precision: the normal
   equations at 60 digits by mpmath, the optimal objective on the first line,
   then "f A(f)" of the optimum at frequencies across its bands.
@@ -68,19 +71,25 @@ def desired(ftype, band, f):
     raise ValueError(kind)
 
 
+def band_nodes(n, band):
+    """Gauss-Legendre nodes and weights over the band, each panel a quarter
+    turn of the fastest basis function."""
+    lo, hi = band[0], band[1]
+    panels = max(1, int(math.ceil((hi - lo) * 2 * n)))
+    x, w = np.polynomial.legendre.leggauss(16)
+    edges = np.linspace(lo, hi, panels + 1)
+    for a, b in zip(edges[:-1], edges[1:]):
+        yield (a + b) / 2 + (b - a) / 2 * x, w * (b - a) / 2
+
+
 def numpy_least_squares(ftype, n, bands):
     rows, rhs = [], []
     for band in bands:
-        lo, hi, value, weight, shape = band
+        weight = band[3]
         if weight == 0:
             continue
-        # Each panel spans a quarter turn of the fastest basis function.
-        panels = max(1, int(math.ceil((hi - lo) * 2 * n)))
-        x, w = np.polynomial.legendre.leggauss(16)
-        edges = np.linspace(lo, hi, panels + 1)
-        for a, b in zip(edges[:-1], edges[1:]):
-            f = (a + b) / 2 + (b - a) / 2 * x
-            q = np.sqrt(weight * w * (b - a) / 2)
+        for f, w in band_nodes(n, band):
+            q = np.sqrt(weight * w)
             rows.append(q[:, None] * basis(ftype, n, f))
             rhs.append(q * desired(ftype, band, f))
     a = np.vstack(rows)
@@ -119,8 +128,19 @@ def numpy_cases():
          [(0, 0.2, 1, 1, ("cic", 8, 1, 4)), (0.3, 0.5, 0, 1, None)]),
         ("numpy_hilbert_linear40.txt", HILBERT, 40, [(0.05, 0.45, 1, 1, ("linear", 0.5))]),
     ]
-    for name, ftype, n, bands in cases:
-        write_values(name, numpy_least_squares(ftype, n, bands))
+    with open("numpy_rms.txt", "w") as rms:
+        for name, ftype, n, bands in cases:
+            taps = numpy_least_squares(ftype, n, bands)
+            write_values(name, taps)
+            rms.write(name + "".join(" %.17e" % band_rms(ftype, n, band, taps)
+                                     for band in bands) + "\n")
+
+
+def band_rms(ftype, n, band, taps):
+    square, width = 0.0, band[1] - band[0]
+    for f, w in band_nodes(n, band):
+        square += np.sum(w * (basis(ftype, n, f) @ taps - desired(ftype, band, f)) ** 2)
+    return math.sqrt(square / width)
 
 
 def mp_case(name, n, bands, frequencies, digits=60):
