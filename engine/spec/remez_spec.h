@@ -26,6 +26,10 @@ struct RemezSpec {
     // a flat band.
     std::array<std::string, kBandSlots> shapes{};
     DesignMethod method = DesignMethod::kEquiripple;
+    // What the band table is designed as (ParseFilterKind's text, blanks made
+    // single spaces, numbers as typed): "" for the general filter,
+    // "halfband", "halfband highpass", "nyquist 4 0.2".
+    std::string kind;
 
 private:
     static constexpr std::array<BandSpec, kBandSlots> ProgramStartBands() {
