@@ -8,6 +8,7 @@
 
 #include "export/hdl_export.h"
 #include "export/hdl_structure.h"
+#include "export/polyphase_bank.h"
 #include "files/file_extension.h"
 #include "files/replacing_file.h"
 #include "files/utf8_path.h"
@@ -48,6 +49,17 @@ bool FitsInt32(const std::vector<double>& taps) {
     return true;
 }
 
+// "static const TYPE NAME[SIZE] = {" and the values, one a line, then "};".
+void WriteCArray(std::ostream& out, const std::string& declaration,
+                 const std::vector<double>& values, int bitWidth) {
+    out << "static const " << declaration << " = {\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+        out << "    " << TrailerTapText(bitWidth, values[i])
+            << (i + 1 < values.size() ? ",\n" : "\n");
+    }
+    out << "};\n";
+}
+
 std::string CHeader(const ExportedDesign& design, const std::string& name) {
     std::ostringstream out;
     const size_t n = design.taps.size();
@@ -55,11 +67,19 @@ std::string CHeader(const ExportedDesign& design, const std::string& name) {
     for (char& c : upper) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
+    const std::vector<std::vector<double>> bank = design.phases > 1
+                                                      ? PolyphaseBank(design.taps, design.phases)
+                                                      : std::vector<std::vector<double>>();
     out << "/* " << design.title << "\n"
         << " * length: " << n << " taps\n"
         << " * bit width: " << BitWidthText(design.bitWidth) << "\n"
-        << " * deviation: " << DeviationSummary(design) << "\n"
-        << " */\n"
+        << " * deviation: " << DeviationSummary(design) << "\n";
+    if (!bank.empty()) {
+        out << " * polyphase bank: " << bank.size() << " phases of " << bank.front().size()
+            << " taps; phase p holds taps p, p + " << bank.size()
+            << ", ..., zero-padded at its end\n";
+    }
+    out << " */\n"
         << "#ifndef " << upper << "_H\n#define " << upper << "_H\n\n";
     std::string type = "double";
     if (design.bitWidth != 0) {
@@ -70,16 +90,34 @@ std::string CHeader(const ExportedDesign& design, const std::string& name) {
     if (design.bitWidth != 0) {
         out << "#define " << upper << "_BITWIDTH " << design.bitWidth << "\n";
     }
-    out << "\nstatic const " << type << " " << name << "[" << upper << "_LENGTH] = {\n";
-    for (size_t i = 0; i < n; ++i) {
-        out << "    " << TrailerTapText(design.bitWidth, design.taps[i])
-            << (i + 1 < n ? ",\n" : "\n");
+    if (!bank.empty()) {
+        out << "#define " << upper << "_PHASES " << bank.size() << "\n"
+            << "#define " << upper << "_PHASE_LENGTH " << bank.front().size() << "\n";
     }
-    out << "};\n\n#endif\n";
+    out << "\n";
+    WriteCArray(out, type + " " + name + "[" + upper + "_LENGTH]", design.taps, design.bitWidth);
+    for (size_t p = 0; p < bank.size(); ++p) {
+        out << "\n";
+        WriteCArray(
+            out, type + " " + name + "_phase" + std::to_string(p) + "[" + upper + "_PHASE_LENGTH]",
+            bank[p], design.bitWidth);
+    }
+    out << "\n#endif\n";
     return out.str();
 }
 
 std::string Csv(const ExportedDesign& design) {
+    if (design.phases > 1) {
+        const std::vector<std::vector<double>> bank = PolyphaseBank(design.taps, design.phases);
+        std::string text = "phase,index,tap\n";
+        for (size_t p = 0; p < bank.size(); ++p) {
+            for (size_t i = 0; i < bank[p].size(); ++i) {
+                text += std::to_string(p) + "," + std::to_string(i) + "," +
+                        TrailerTapText(design.bitWidth, bank[p][i]) + "\n";
+            }
+        }
+        return text;
+    }
     std::string text = "index,tap\n";
     for (size_t i = 0; i < design.taps.size(); ++i) {
         text += std::to_string(i) + "," + TrailerTapText(design.bitWidth, design.taps[i]) + "\n";
@@ -89,8 +127,14 @@ std::string Csv(const ExportedDesign& design) {
 
 std::string Coe(const ExportedDesign& design) {
     std::string text = "; " + design.title + "\n; " + std::to_string(design.taps.size()) +
-                       " taps, " + std::to_string(design.bitWidth) + "-bit integers\n" +
-                       "radix=10;\ncoefdata=\n";
+                       " taps, " + std::to_string(design.bitWidth) + "-bit integers\n";
+    if (design.phases > 1) {
+        // A FIR core configured for a rate change takes the single vector and
+        // splits it into its phases itself: a COE of phases would be read wrong.
+        text += "; polyphase by " + std::to_string(design.phases) +
+                ": the single vector; an FPGA FIR core splits it into its phases itself\n";
+    }
+    text += "radix=10;\ncoefdata=\n";
     for (size_t i = 0; i < design.taps.size(); ++i) {
         text += TrailerTapText(design.bitWidth, design.taps[i]) +
                 (i + 1 < design.taps.size() ? ",\n" : ";\n");
@@ -125,7 +169,20 @@ std::string Json(const ExportedDesign& design) {
     for (size_t i = 0; i < design.taps.size(); ++i) {
         out << (i == 0 ? "\n    " : ",\n    ") << TrailerTapText(design.bitWidth, design.taps[i]);
     }
-    out << "\n  ],\n  \"deviations\": [";
+    out << "\n  ],\n";
+    if (design.phases > 1) {
+        const std::vector<std::vector<double>> bank = PolyphaseBank(design.taps, design.phases);
+        out << "  \"phases\": [";
+        for (size_t p = 0; p < bank.size(); ++p) {
+            out << (p == 0 ? "\n    [" : ",\n    [");
+            for (size_t i = 0; i < bank[p].size(); ++i) {
+                out << (i == 0 ? "" : ", ") << TrailerTapText(design.bitWidth, bank[p][i]);
+            }
+            out << "]";
+        }
+        out << "\n  ],\n";
+    }
+    out << "  \"deviations\": [";
     for (size_t i = 0; i < design.deviations.size(); ++i) {
         const ReportedDeviation& d = design.deviations[i];
         out << (i == 0 ? "\n    " : ",\n    ") << "{\"band\": " << d.band
@@ -183,6 +240,14 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
                             std::to_string(design.taps.size()) +
                             " is not a finite number; nothing exported"};
         }
+    }
+    const bool hdl = format == CoefficientFormat::kVerilog || format == CoefficientFormat::kVhdl;
+    if (hdl && design.phases != 1) {
+        return {"", "a Verilog or VHDL filter is not split into phases: it takes its rate itself"};
+    }
+    if (const std::string refused = PolyphaseRefusal(design.phases, design.taps.size());
+        !refused.empty()) {
+        return {"", refused};
     }
     switch (format) {
         case CoefficientFormat::kCHeader:

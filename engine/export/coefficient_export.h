@@ -10,6 +10,12 @@
 //   .csv  a header row "index,tap", then one "index,tap" line per tap;
 //   .coe  a Xilinx coefficient file: radix 10, integer taps only;
 //   .json the specification, the bit width, the taps and the deviations;
+// With a polyphase bank (ExportedDesign::phases above 1, PolyphaseBank) the .h
+// adds NAME_PHASES, NAME_PHASE_LENGTH and one array per phase (name_phase0,
+// name_phase1, ...) after the taps' array, the .json a "phases" list of lists
+// after "taps", and the .csv holds "phase,index,tap" rows in place of the
+// "index,tap" ones; the .coe keeps the one vector (a FIR core splits it into
+// its phases itself) and says so in its comment.
 //   .v    a Verilog-2001 module, .vhd a VHDL-93 entity computing the filter
 //         with the integer taps (hdl_export.h), integer taps only.
 // Every tap is written as the design log's coefficient lines hold it
@@ -37,6 +43,7 @@ struct ExportedDesign {
     std::vector<double> taps;       // as Design returns them (already quantized at bitWidth > 0)
     std::vector<ReportedDeviation> deviations;
     int hdlInputBits = 16;  // the width of the HDL filter's input x, 2 to 32
+    int phases = 1;         // 1: the taps alone; 2 to 64: also their polyphase bank
 };
 
 struct RenderedCoefficients {
@@ -46,7 +53,8 @@ struct RenderedCoefficients {
 
 // The file content for `format`. `name` names the C array (a C identifier) or
 // the HDL module or entity (HdlIdentifier). Refused: a COE, Verilog or VHDL
-// file without a bit width, no taps, a tap that is not finite.
+// file without a bit width, no taps, a tap that is not finite, phases that do
+// not split the taps (PolyphaseRefusal), phases for a Verilog or VHDL file.
 RenderedCoefficients RenderCoefficients(CoefficientFormat format, const ExportedDesign& design,
                                         const std::string& name);
 
