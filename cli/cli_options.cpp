@@ -193,5 +193,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (reading.hdlInputBitsGiven && !ExportsHdl(options)) {
         fail("--hdl-input-bits sets the input width of an --export to .v or .vhd");
     }
+    if (reading.phasesGiven && (!options.exportPath || ExportsHdl(options))) {
+        fail("--phases splits the taps of an --export to .h, .csv, .json or .coe");
+    }
     return {std::move(options), std::move(error)};
 }

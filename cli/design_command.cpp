@@ -12,6 +12,7 @@
 #include "response_output.h"
 #include "spec/fir_file.h"
 #include "spec/wfir_file.h"
+#include "spec/window_spec_to_designer.h"
 #include "spec_input.h"
 #include "stream_notifier.h"
 #include "target_check.h"
@@ -56,6 +57,14 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
     if (!spec) {
         return kExitUsageOrFile;
     }
+    const std::size_t taps =
+        std::holds_alternative<RemezSpec>(*spec)
+            ? static_cast<std::size_t>(std::get<RemezSpec>(*spec).filterLength)
+            : static_cast<std::size_t>(WindowTapCount(std::get<WindowSpec>(*spec)));
+    if (const ExitStatus refused = RefusePhasesBeyondLength(options, taps, io.err);
+        refused != kExitDesigned) {
+        return refused;
+    }
     StreamNotifier notifier(io.err);
     const LoggedDesign run =
         RunLoggedDesign(CliDesignRequest(*spec, options, notifier), options.logPath, io);
@@ -79,8 +88,8 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
         return usable;
     }
     if (options.exportPath) {
-        const ExitStatus exported =
-            ExportDesign(*options.exportPath, *outcome.coefficients, options.hdlInputBits, io.err);
+        const ExitStatus exported = ExportDesign(*options.exportPath, *outcome.coefficients,
+                                                 options.hdlInputBits, options.phases, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

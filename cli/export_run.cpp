@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "export/coefficient_export.h"
+#include "export/polyphase_bank.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ ExitStatus Refused(const std::string& reason, std::ostream& err) {
 }  // namespace
 
 ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
-                        std::ostream& err) {
+                        int phases, std::ostream& err) {
     coefficients.hdlInputBits = hdlInputBits;
+    coefficients.phases = phases;
     const std::string error = ExportCoefficients(path, coefficients);
     return error.empty() ? kExitDesigned : Refused(error, err);
 }
@@ -34,4 +36,14 @@ ExitStatus RefuseFloatTapsExport(const CliOptions& options, std::ostream& err) {
     floatTaps.taps = {0.0};
     const std::string reason = RenderCoefficients(*format, floatTaps, "taps").error;
     return reason.empty() ? kExitDesigned : Refused(reason, err);
+}
+
+ExitStatus RefusePhasesBeyondLength(const CliOptions& options, std::size_t tapCount,
+                                    std::ostream& err) {
+    const std::string refusal = PolyphaseRefusal(options.phases, tapCount);
+    if (refusal.empty()) {
+        return kExitDesigned;
+    }
+    err << "tapforge-cli: --phases " << options.phases << ": " << refusal << '\n' << UsageLine();
+    return kExitUsageOrFile;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -10,10 +11,16 @@
 // --export: the taps of a finished design (the pipeline's coefficients), as the
 // log's coefficient lines hold them, written to `path` in the format of its
 // extension (ExportCoefficients); hdlInputBits is the input width of a .v or
-// .vhd export (--hdl-input-bits). Returns kExitDesigned, or kExitUsageOrFile
-// with the reason on `err`.
+// .vhd export (--hdl-input-bits), phases the polyphase bank's (--phases, 1:
+// none). Returns kExitDesigned, or kExitUsageOrFile with the reason on `err`.
 ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
-                        std::ostream& err);
+                        int phases, std::ostream& err);
+
+// Refuses, before anything is designed or written, --phases that do not split
+// the `tapCount` taps SPECFILE asks for (more phases than taps): gives
+// kExitUsageOrFile with the usage error on `err`; otherwise kExitDesigned.
+ExitStatus RefusePhasesBeyondLength(const CliOptions& options, std::size_t tapCount,
+                                    std::ostream& err);
 
 // Refuses, before anything is read or written, an --export whose format holds
 // integer taps only (.coe, .v, .vhd) when the design's taps will be

@@ -74,7 +74,7 @@ ExitStatus DesignShortestFilter(std::variant<RemezSpec, WindowSpec> spec, const 
     }
     if (options.exportPath) {
         const ExitStatus exported = ExportDesign(*options.exportPath, *run.outcome->coefficients,
-                                                 options.hdlInputBits, io.err);
+                                                 options.hdlInputBits, options.phases, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

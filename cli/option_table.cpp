@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "export/polyphase_bank.h"
 #include "plot/plot_view.h"
 #include "remez/band_shape.h"
 
@@ -69,6 +70,16 @@ std::string TakeHdlInputBits(OptionReading& reading, std::string_view value) {
         return Refusal("--hdl-input-bits must be a whole number from 2 to 32", value);
     }
     reading.options.hdlInputBits = *bits;
+    return "";
+}
+
+std::string TakePhases(OptionReading& reading, std::string_view value) {
+    reading.phasesGiven = true;
+    const std::optional<int> phases = WholeNumber(value, 2, kMaxPolyphasePhases);
+    if (!phases) {
+        return Refusal("--phases must be a whole number from 2 to 64", value);
+    }
+    reading.options.phases = *phases;
     return "";
 }
 
@@ -250,6 +261,13 @@ constexpr CliOption kOptions[] = {
      "are in its header comment. Mirrored taps share a multiplier, zero taps have none"},
     {"--hdl-input-bits", "N", kDesign, false, &TakeHdlInputBits,
      "the width of x in a .v or .vhd export, 2 to 32 (default 16)"},
+    {"--phases", "M", kDesign, false, &TakePhases,
+     "also split the taps of a .h, .csv or .json export into M phases, 2 to 64 and at most the "
+     "filter's length: phase p holds taps p, p + M, p + 2M, ..., each zero-padded at its end "
+     "to ceil(N / M) taps. .h: NAME_PHASES and the arrays name_phase0, name_phase1, ...; "
+     ".json: \"phases\", a list of lists; .csv: phase,index,tap rows. A .coe keeps the single "
+     "vector (an FPGA FIR core splits it itself); not for .v or .vhd, which take the rate "
+     "themselves"},
     {"--target", "BAND=VALUE|NAME=VALUE", kDesign, true, &TakeTarget,
      "check the design against a target: a .fir band's largest deviation (2=60dB) or a .wfir's "
      "transition, stop or pass target (stop=60dB). A value is a number (0.01), a ripple in dB "

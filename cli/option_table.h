@@ -18,6 +18,7 @@ struct OptionReading {
     CliOptions options;
     bool bitWidthGiven = false;        // --bitwidth appeared, even as 0
     bool hdlInputBitsGiven = false;    // --hdl-input-bits appeared
+    bool phasesGiven = false;          // --phases appeared
     bool responsePointsGiven = false;  // --response-points appeared
     bool alternateGiven = false;       // --alternate appeared
     bool shapeGiven = false;           // --shape appeared

@@ -36,8 +36,8 @@ const std::string kUsageLine =
     "                    [--window-values] [--plot FILE.svg] [--plot-size WxH]\n"
     "                    [--response FILE.csv] [--response-points N] [--view VIEW]\n"
     "                    [--reference FILE] [--float] [--export FILE]\n"
-    "                    [--hdl-input-bits N] [--target BAND=VALUE|NAME=VALUE ...]\n"
-    "                    SPECFILE\n";
+    "                    [--hdl-input-bits N] [--phases M]\n"
+    "                    [--target BAND=VALUE|NAME=VALUE ...] SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {
@@ -453,6 +453,24 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"hdl_input_bits_without_hdl_export",
                              {"--hdl-input-bits", "12", "--export", "t.csv", "a.fir"},
                              "--hdl-input-bits sets the input width of an --export to .v or .vhd"},
+                    UsageRow{"phases_below_2",
+                             {"--phases", "1", "--export", "t.h", "a.fir"},
+                             "--phases must be a whole number from 2 to 64, not \"1\""},
+                    UsageRow{"phases_above_64",
+                             {"--phases", "65", "--export", "t.json", "a.fir"},
+                             "--phases must be a whole number from 2 to 64, not \"65\""},
+                    UsageRow{"phases_not_a_number",
+                             {"--phases", "4.0", "--export", "t.csv", "a.fir"},
+                             "--phases must be a whole number from 2 to 64, not \"4.0\""},
+                    UsageRow{"phases_without_export",
+                             {"--phases", "4", "a.fir"},
+                             "--phases splits the taps of an --export to .h, .csv, .json or .coe"},
+                    UsageRow{"phases_with_a_verilog_export",
+                             {"--bitwidth", "16", "--phases", "4", "--export", "t.v", "a.fir"},
+                             "--phases splits the taps of an --export to .h, .csv, .json or .coe"},
+                    UsageRow{"phases_with_a_vhdl_export",
+                             {"--bitwidth", "16", "--phases", "2", "--export", "t.VHD", "a.fir"},
+                             "--phases splits the taps of an --export to .h, .csv, .json or .coe"},
                     UsageRow{"log_without_file", {"a.fir", "--log"}, "--log needs a value"},
                     UsageRow{"unsupported_extension",
                              {"spec.txt"},

@@ -132,4 +132,40 @@ INSTANTIATE_TEST_SUITE_P(
                        "missing"}),
     [](const testing::TestParamInfo<EarlyExportRow>& info) { return info.param.name; });
 
+// --phases reaches the export: the CSV's phases, read column by column, are
+// the log's taps and then the zeros that pad them; more phases than SPECFILE's
+// taps is refused before anything is designed or written.
+TEST_F(TapforgeCliTest, PhasesSplitTheLoggedTapsOrAreRefusedBeyondTheLength) {
+    const CliRun run = Run({"--phases", "4", "--log", Path("bank.log").string(), "--export",
+                            Path("bank.csv").string(), kLowpassFir.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream rows(ReadFileBytes(Path("bank.csv")));
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row, "phase,index,tap");
+    const std::vector<std::string> logged = CoefficientLines(ReadFileBytes(Path("bank.log")));
+    ASSERT_EQ(logged.size(), 35u);
+    std::vector<std::string> columns(36);  // 4 phases of 9
+    for (int count = 0; std::getline(rows, row); ++count) {
+        const size_t first = row.find(','), second = row.find(',', first + 1);
+        const size_t at = std::stoul(row.substr(0, first)) +
+                          4 * std::stoul(row.substr(first + 1, second - first - 1));
+        ASSERT_LT(at, columns.size()) << row;
+        columns[at] = row.substr(second + 1);
+        ASSERT_LT(count, 36);
+    }
+    EXPECT_EQ(std::vector<std::string>(columns.begin(), columns.begin() + 35), logged);
+    EXPECT_EQ(std::stod(columns[35]), 0.0);
+
+    const CliRun refused = Run({"--phases", "36", "--log", Path("refused.log").string(), "--export",
+                                Path("refused.h").string(), kLowpassFir.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+              "tapforge-cli: --phases 36: a polyphase bank of 36 phases needs at least 36 taps; "
+              "the design has 35");
+    EXPECT_NE(refused.err.find("Usage: tapforge-cli"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("refused.h")));
+    EXPECT_FALSE(fs::exists(Path("refused.log")));
+}
+
 }  // namespace
