@@ -49,10 +49,10 @@ bool FitsInt32(const std::vector<double>& taps) {
     return true;
 }
 
-// "static const TYPE NAME[SIZE] = {" and the values, one a line, then "};".
-void WriteCArray(std::ostream& out, const std::string& declaration,
-                 const std::vector<double>& values, int bitWidth) {
-    out << "static const " << declaration << " = {\n";
+// "static const TYPE NAME[SIZE] = {", the values one a line, then "};".
+void WriteCArray(std::ostream& out, const std::string& type, const std::string& name,
+                 const std::string& size, const std::vector<double>& values, int bitWidth) {
+    out << "static const " << type << " " << name << "[" << size << "] = {\n";
     for (size_t i = 0; i < values.size(); ++i) {
         out << "    " << TrailerTapText(bitWidth, values[i])
             << (i + 1 < values.size() ? ",\n" : "\n");
@@ -95,12 +95,11 @@ std::string CHeader(const ExportedDesign& design, const std::string& name) {
             << "#define " << upper << "_PHASE_LENGTH " << bank.front().size() << "\n";
     }
     out << "\n";
-    WriteCArray(out, type + " " + name + "[" + upper + "_LENGTH]", design.taps, design.bitWidth);
+    WriteCArray(out, type, name, upper + "_LENGTH", design.taps, design.bitWidth);
     for (size_t p = 0; p < bank.size(); ++p) {
         out << "\n";
-        WriteCArray(
-            out, type + " " + name + "_phase" + std::to_string(p) + "[" + upper + "_PHASE_LENGTH]",
-            bank[p], design.bitWidth);
+        WriteCArray(out, type, name + "_phase" + std::to_string(p), upper + "_PHASE_LENGTH",
+                    bank[p], design.bitWidth);
     }
     out << "\n#endif\n";
     return out.str();

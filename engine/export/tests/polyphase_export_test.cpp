@@ -120,10 +120,13 @@ TEST_P(PolyphaseExportTest, HeaderCompiledByTheCCompilerHoldsTheTapsAndThePhases
     EXPECT_EQ(Numbers(RunCommand("'" + binary.string() + "'")), TapsThenPadding());
 }
 
-// The COE keeps the single vector, the taps as without phases, and says why.
+// The COE keeps the single vector, the taps as without phases, and says why;
+// floating-point taps are refused as without phases.
 TEST_P(PolyphaseExportTest, CoeKeepsTheSingleVectorAndSaysSo) {
     if (GetParam().bitWidth == 0) {
-        GTEST_SKIP() << "a COE file holds integer taps";
+        EXPECT_EQ(RenderCoefficients(CoefficientFormat::kCoe, design_, "").error,
+                  "a COE file holds integer taps: design with a bit width of 1 to 32");
+        return;
     }
     const RenderedCoefficients banked = RenderCoefficients(CoefficientFormat::kCoe, design_, "");
     design_.phases = 1;
