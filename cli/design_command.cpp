@@ -80,7 +80,7 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
     }
     if (options.exportPath) {
         const ExitStatus exported =
-            ExportDesign(*options.exportPath, *outcome.coefficients, options.hdlInputBits, io.err);
+            ExportDesign(*options.exportPath, *outcome.coefficients, options, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

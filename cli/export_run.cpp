@@ -13,9 +13,16 @@ ExitStatus Refused(const std::string& reason, std::ostream& err) {
 
 }  // namespace
 
-ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
-                        std::ostream& err) {
-    coefficients.hdlInputBits = hdlInputBits;
+ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients,
+                        const CliOptions& options, std::ostream& err) {
+    coefficients.hdlInputBits = options.hdlInputBits;
+    if (options.decimate != 0) {
+        coefficients.hdlRate = options.decimate;
+        coefficients.hdlRateKind = HdlRateKind::kDecimator;
+    } else if (options.interpolate != 0) {
+        coefficients.hdlRate = options.interpolate;
+        coefficients.hdlRateKind = HdlRateKind::kInterpolator;
+    }
     const std::string error = ExportCoefficients(path, coefficients);
     return error.empty() ? kExitDesigned : Refused(error, err);
 }

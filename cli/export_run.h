@@ -9,11 +9,11 @@
 
 // --export: the taps of a finished design (the pipeline's coefficients), as the
 // log's coefficient lines hold them, written to `path` in the format of its
-// extension (ExportCoefficients); hdlInputBits is the input width of a .v or
-// .vhd export (--hdl-input-bits). Returns kExitDesigned, or kExitUsageOrFile
-// with the reason on `err`.
-ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
-                        std::ostream& err);
+// extension (ExportCoefficients); a .v or .vhd export takes its input width
+// and rate from `options` (--hdl-input-bits, --decimate, --interpolate).
+// Returns kExitDesigned, or kExitUsageOrFile with the reason on `err`.
+ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients,
+                        const CliOptions& options, std::ostream& err);
 
 // Refuses, before anything is read or written, an --export whose format holds
 // integer taps only (.coe, .v, .vhd) when the design's taps will be
