@@ -14,6 +14,25 @@ bool ExportsHdl(const CliOptions& options) {
     return format == CoefficientFormat::kVerilog || format == CoefficientFormat::kVhdl;
 }
 
+// --decimate and --interpolate: one of them, for an --export to .v or .vhd of
+// integer taps.
+template <typename Fail>
+void CheckRateOptions(const CliOptions& options, Fail& fail) {
+    if (options.decimate == 0 && options.interpolate == 0) {
+        return;
+    }
+    const char* option = options.decimate != 0 ? "--decimate" : "--interpolate";
+    if (options.decimate != 0 && options.interpolate != 0) {
+        fail("--decimate and --interpolate exclude each other");
+    } else if (!ExportsHdl(options)) {
+        fail(std::string(option) + " makes an --export to .v or .vhd a multirate filter");
+    } else if (options.bitWidth == 0 && !options.minimumBitWidth) {
+        fail(std::string(option) +
+             " needs --bitwidth N above 0 (or --minimum-bitwidth): hardware computes with "
+             "integer taps");
+    }
+}
+
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
@@ -196,5 +215,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (reading.phasesGiven && (!options.exportPath || ExportsHdl(options))) {
         fail("--phases splits the taps of an --export to .h, .csv, .json or .coe");
     }
+    CheckRateOptions(options, fail);
     return {std::move(options), std::move(error)};
 }

@@ -40,9 +40,11 @@ struct CliOptions {
     std::optional<std::string> referencePath;  // --plot: a .fir or .wfir drawn as the reference
     std::optional<std::string> exportPath;     // coefficients in the format of its extension
     int hdlInputBits = 16;                     // a .v or .vhd export's input width, 2 to 32
-    int phases = 1;                    // --phases: the export's polyphase bank, 2 to 64; 1: none
-    bool minimumLength = false;        // search the shortest length
-    bool minimumBitWidth = false;      // search the fewest bits (not with --bitwidth)
+    int phases = 1;                // --phases: the export's polyphase bank, 2 to 64; 1: none
+    int decimate = 0;              // a .v or .vhd export as a decimator by 2 to 64; 0: not one
+    int interpolate = 0;           // a .v or .vhd export as an interpolator by 2 to 64; 0: not one
+    bool minimumLength = false;    // search the shortest length
+    bool minimumBitWidth = false;  // search the fewest bits (not with --bitwidth)
     std::vector<std::string> targets;  // --target texts "BAND=VALUE" or "NAME=VALUE", as given
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
     std::string specPath;

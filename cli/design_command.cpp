@@ -88,8 +88,8 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
         return usable;
     }
     if (options.exportPath) {
-        const ExitStatus exported = ExportDesign(*options.exportPath, *outcome.coefficients,
-                                                 options.hdlInputBits, options.phases, io.err);
+        const ExitStatus exported =
+            ExportDesign(*options.exportPath, *outcome.coefficients, options, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

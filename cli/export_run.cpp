@@ -14,10 +14,17 @@ ExitStatus Refused(const std::string& reason, std::ostream& err) {
 
 }  // namespace
 
-ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
-                        int phases, std::ostream& err) {
-    coefficients.hdlInputBits = hdlInputBits;
-    coefficients.phases = phases;
+ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients,
+                        const CliOptions& options, std::ostream& err) {
+    coefficients.hdlInputBits = options.hdlInputBits;
+    coefficients.phases = options.phases;
+    if (options.decimate != 0) {
+        coefficients.hdlRate = options.decimate;
+        coefficients.hdlRateKind = HdlRateKind::kDecimator;
+    } else if (options.interpolate != 0) {
+        coefficients.hdlRate = options.interpolate;
+        coefficients.hdlRateKind = HdlRateKind::kInterpolator;
+    }
     const std::string error = ExportCoefficients(path, coefficients);
     return error.empty() ? kExitDesigned : Refused(error, err);
 }

@@ -10,11 +10,12 @@
 
 // --export: the taps of a finished design (the pipeline's coefficients), as the
 // log's coefficient lines hold them, written to `path` in the format of its
-// extension (ExportCoefficients); hdlInputBits is the input width of a .v or
-// .vhd export (--hdl-input-bits), phases the polyphase bank's (--phases, 1:
-// none). Returns kExitDesigned, or kExitUsageOrFile with the reason on `err`.
-ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients, int hdlInputBits,
-                        int phases, std::ostream& err);
+// extension (ExportCoefficients); a .v or .vhd export takes its input width
+// and rate from `options` (--hdl-input-bits, --decimate, --interpolate), a
+// .h, .csv, .json or .coe export its polyphase bank (--phases).
+// Returns kExitDesigned, or kExitUsageOrFile with the reason on `err`.
+ExitStatus ExportDesign(const std::string& path, ExportedDesign coefficients,
+                        const CliOptions& options, std::ostream& err);
 
 // Refuses, before anything is designed or written, --phases that do not split
 // the `tapCount` taps SPECFILE asks for (more phases than taps): gives

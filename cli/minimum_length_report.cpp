@@ -73,8 +73,8 @@ ExitStatus DesignShortestFilter(std::variant<RemezSpec, WindowSpec> spec, const 
         return usable;
     }
     if (options.exportPath) {
-        const ExitStatus exported = ExportDesign(*options.exportPath, *run.outcome->coefficients,
-                                                 options.hdlInputBits, options.phases, io.err);
+        const ExitStatus exported =
+            ExportDesign(*options.exportPath, *run.outcome->coefficients, options, io.err);
         if (exported != kExitDesigned) {
             return exported;
         }

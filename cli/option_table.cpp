@@ -83,6 +83,20 @@ std::string TakePhases(OptionReading& reading, std::string_view value) {
     return "";
 }
 
+// A rate of --decimate or --interpolate: 2 to 64.
+template <int CliOptions::*rate>
+std::string TakeRate(OptionReading& reading, std::string_view value) {
+    const std::optional<int> factor = WholeNumber(value, 2, 64);
+    if (!factor) {
+        return Refusal(rate == &CliOptions::decimate
+                           ? "--decimate must be a whole number from 2 to 64"
+                           : "--interpolate must be a whole number from 2 to 64",
+                       value);
+    }
+    reading.options.*rate = *factor;
+    return "";
+}
+
 // "WxH": W from 100 to 10000, H from 150 to 10000 (a window the plot fits in).
 std::string TakePlotSize(OptionReading& reading, std::string_view value) {
     const std::size_t x = value.find('x');
@@ -268,6 +282,17 @@ constexpr CliOption kOptions[] = {
      ".json: \"phases\", a list of lists; .csv: phase,index,tap rows. A .coe keeps the single "
      "vector (an FPGA FIR core splits it itself); not for .v or .vhd, which take the rate "
      "themselves"},
+    {"--decimate", "M", kDesign, false, &TakeRate<&CliOptions::decimate>,
+     "make the .v or .vhd export a decimator by M (2 to 64): ports clk, rst (also clears the "
+     "phase), x_valid, x, y_valid, y; y[n] = sum h[j] x[nM-j] over the inputs taken where x_valid "
+     "is high (on any clocks), each output with y_valid high for one clock. The multipliers are "
+     "shared over the M phases: ceil(products / M), a product per mirrored pair or tap not 0. "
+     "Needs --bitwidth; not with --interpolate"},
+    {"--interpolate", "L", kDesign, false, &TakeRate<&CliOptions::interpolate>,
+     "make the .v or .vhd export an interpolator by L (2 to 64), ports as --decimate: L outputs "
+     "y[m] = sum h[j] u[m-j] per input, u the input with L - 1 zeros after each sample, no gain "
+     "added; an input at most every L clocks. Its multipliers: those of the largest phase. "
+     "Needs --bitwidth; not with --decimate"},
     {"--target", "BAND=VALUE|NAME=VALUE", kDesign, true, &TakeTarget,
      "check the design against a target: a .fir band's largest deviation (2=60dB) or a .wfir's "
      "transition, stop or pass target (stop=60dB). A value is a number (0.01), a ripple in dB "

@@ -36,8 +36,9 @@ const std::string kUsageLine =
     "                    [--window-values] [--plot FILE.svg] [--plot-size WxH]\n"
     "                    [--response FILE.csv] [--response-points N] [--view VIEW]\n"
     "                    [--reference FILE] [--float] [--export FILE]\n"
-    "                    [--hdl-input-bits N] [--phases M]\n"
-    "                    [--target BAND=VALUE|NAME=VALUE ...] SPECFILE\n";
+    "                    [--hdl-input-bits N] [--phases M] [--decimate M]\n"
+    "                    [--interpolate L] [--target BAND=VALUE|NAME=VALUE ...]\n"
+    "                    SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {
@@ -471,6 +472,26 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"phases_with_a_vhdl_export",
                              {"--bitwidth", "16", "--phases", "2", "--export", "t.VHD", "a.fir"},
                              "--phases splits the taps of an --export to .h, .csv, .json or .coe"},
+                    UsageRow{"decimate_and_interpolate",
+                             {"--bitwidth", "16", "--decimate", "2", "--interpolate", "3",
+                              "--export", "t.v", "a.fir"},
+                             "--decimate and --interpolate exclude each other"},
+                    UsageRow{"decimate_without_hdl_export",
+                             {"--bitwidth", "16", "--decimate", "2", "--export", "t.h", "a.fir"},
+                             "--decimate makes an --export to .v or .vhd a multirate filter"},
+                    UsageRow{"interpolate_without_export",
+                             {"--bitwidth", "16", "--interpolate", "2", "a.fir"},
+                             "--interpolate makes an --export to .v or .vhd a multirate filter"},
+                    UsageRow{"interpolate_without_bitwidth",
+                             {"--interpolate", "3", "--export", "t.vhd", "a.fir"},
+                             "--interpolate needs --bitwidth N above 0 (or --minimum-bitwidth): "
+                             "hardware computes with integer taps"},
+                    UsageRow{"decimate_above_64",
+                             {"--bitwidth", "16", "--decimate", "65", "--export", "t.v", "a.fir"},
+                             "--decimate must be a whole number from 2 to 64, not \"65\""},
+                    UsageRow{"interpolate_below_2",
+                             {"--bitwidth", "16", "--interpolate", "1", "--export", "t.v", "a.fir"},
+                             "--interpolate must be a whole number from 2 to 64, not \"1\""},
                     UsageRow{"log_without_file", {"a.fir", "--log"}, "--log needs a value"},
                     UsageRow{"unsupported_extension",
                              {"spec.txt"},

@@ -74,6 +74,28 @@ TEST_F(TapforgeCliTest, HdlExportTakesItsInputWidthAndNameFromTheCommandLine) {
     EXPECT_EQ(listed, logged);
 }
 
+// --decimate and --interpolate make the module or entity multirate, with the
+// strobes and the rate in its header; the exports simulate in hdl_rate_test.
+TEST_F(TapforgeCliTest, RateOptionsMakeTheHdlExportMultirate) {
+    struct Row {
+        const char* option;
+        const char* file;
+        const char* ports;  // a port the single-rate form does not have
+        const char* rate;
+    };
+    for (const Row row :
+         {Row{"--decimate", "down.v", "    input wire x_valid,\n", "decimator by 4"},
+          Row{"--interpolate", "up.vhd", "        y_valid : out std_logic;\n",
+              "interpolator by 4"}}) {
+        const CliRun run = Run({"--bitwidth", "16", row.option, "4", "--export",
+                                Path(row.file).string(), kLowpassFir.string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string text = ReadFileBytes(Path(row.file));
+        EXPECT_NE(text.find(row.ports), std::string::npos) << text;
+        EXPECT_NE(text.find(row.rate), std::string::npos) << text;
+    }
+}
+
 // Whether an export needs integer taps is decided with the options, before
 // SPECFILE is read: a file that does not exist shows which came first.
 struct EarlyExportRow {

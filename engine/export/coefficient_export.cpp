@@ -264,7 +264,8 @@ RenderedCoefficients RenderCoefficients(CoefficientFormat format, const Exported
         case CoefficientFormat::kVhdl: {
             const HdlText hdl = RenderHdl(
                 format == CoefficientFormat::kVerilog ? HdlLanguage::kVerilog : HdlLanguage::kVhdl,
-                design.title, design.bitWidth, design.taps, name, design.hdlInputBits);
+                design.title, design.bitWidth, design.taps, name, design.hdlInputBits,
+                design.hdlRateKind, design.hdlRate);
             return {hdl.text, hdl.error};
         }
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "export/rate_structure.h"
+
 // Coefficients of a finished design in the formats other tools read:
 //   .h    a C/C++ header: the taps as a static const array with its length, the
 //         bit width and the deviations in a comment;
@@ -44,6 +46,10 @@ struct ExportedDesign {
     std::vector<ReportedDeviation> deviations;
     int hdlInputBits = 16;  // the width of the HDL filter's input x, 2 to 32
     int phases = 1;         // 1: the taps alone; 2 to 64: also their polyphase bank
+    // 1: the HDL filter is single-rate; 2 to 64: a decimator or interpolator
+    // (hdlRateKind) by that rate.
+    int hdlRate = 1;
+    HdlRateKind hdlRateKind = HdlRateKind::kDecimator;
 };
 
 struct RenderedCoefficients {

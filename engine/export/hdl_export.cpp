@@ -6,7 +6,8 @@
 #include "quantization/tap_quantizer.h"
 
 HdlText RenderHdl(HdlLanguage language, const std::string& title, int bitWidth,
-                  const std::vector<double>& taps, const std::string& name, int inputBits) {
+                  const std::vector<double>& taps, const std::string& name, int inputBits,
+                  HdlRateKind rateKind, int rate) {
     const char* kind = language == HdlLanguage::kVerilog ? "a Verilog" : "a VHDL";
     if (bitWidth == 0) {
         return {"", std::string(kind) +
@@ -16,11 +17,21 @@ HdlText RenderHdl(HdlLanguage language, const std::string& title, int bitWidth,
     for (const double tap : taps) {
         request.taps.push_back(QuantizedTapAsInteger(tap));
     }
+    const bool verilog = language == HdlLanguage::kVerilog;
+    if (rate != 1) {
+        const PlannedRateHdl multirate = PlanRateHdl(request, rateKind, rate);
+        if (!multirate.error.empty()) {
+            return {"", multirate.error};
+        }
+        return {verilog ? VerilogRateModule(multirate.structure, title)
+                        : VhdlRateEntity(multirate.structure, title),
+                ""};
+    }
     const PlannedHdl planned = PlanHdl(request);
     if (!planned.error.empty()) {
         return {"", planned.error};
     }
-    return {language == HdlLanguage::kVerilog ? VerilogModule(planned.structure, title)
-                                              : VhdlEntity(planned.structure, title),
-            ""};
+    return {
+        verilog ? VerilogModule(planned.structure, title) : VhdlEntity(planned.structure, title),
+        ""};
 }

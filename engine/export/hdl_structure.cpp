@@ -125,14 +125,6 @@ const std::set<std::string>& ReservedWords() {
     return words;
 }
 
-std::string TapList(const std::vector<std::int64_t>& taps, size_t from, size_t to) {
-    std::string text;
-    for (size_t i = from; i < to; ++i) {
-        text += (i == from ? "" : ", ") + std::to_string(taps[i]);
-    }
-    return text;
-}
-
 }  // namespace
 
 int SignedBitsFor(__int128 low, __int128 high) {
@@ -235,8 +227,19 @@ std::vector<std::string> HdlDescription(const HdlStructure& s, const std::string
             " levels of registered two-input adds, the last one is y",
         "taps:",
     };
-    for (size_t i = 0; i < s.taps.size(); i += 8) {
-        lines.push_back("  " + TapList(s.taps, i, std::min(i + 8, s.taps.size())));
+    const std::vector<std::string> taps = HdlTapLines(s.taps);
+    lines.insert(lines.end(), taps.begin(), taps.end());
+    return lines;
+}
+
+std::vector<std::string> HdlTapLines(const std::vector<std::int64_t>& taps) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < taps.size(); i += 8) {
+        std::string line = " ";
+        for (size_t j = i; j < std::min(i + 8, taps.size()); ++j) {
+            line += (j == i ? " " : ", ") + std::to_string(taps[j]);
+        }
+        lines.push_back(line);
     }
     return lines;
 }

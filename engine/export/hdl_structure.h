@@ -79,3 +79,7 @@ std::string HdlIdentifier(const std::string& text);
 // The header comment's lines, the same for both languages: what the module
 // computes, its ports and widths, the latency, the structure and the taps.
 std::vector<std::string> HdlDescription(const HdlStructure& structure, const std::string& title);
+
+// The taps as the header comments list them: eight to a line, each line
+// indented by two spaces.
+std::vector<std::string> HdlTapLines(const std::vector<std::int64_t>& taps);

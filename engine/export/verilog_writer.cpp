@@ -111,3 +111,156 @@ std::string VerilogModule(const HdlStructure& s, const std::string& title) {
         << "endmodule\n\n`default_nettype wire\n";
     return out.str();
 }
+
+namespace {
+
+std::string Counter(int value, int bits) {
+    return std::to_string(bits) + "'d" + std::to_string(value);
+}
+
+std::string Operand(const RateProduct& p, int bits) {
+    std::string text = Extended(p.first, bits);
+    if (!p.second.name.empty()) {
+        text += (p.subtract ? " - " : " + ") + Extended(p.second, bits);
+    }
+    return text;
+}
+
+// `signal` as the value of `choice(i)` at step m.steps[i], 0 at any other step.
+template <typename Choice>
+std::string StepMultiplexer(const RateStructure& s, const RateMultiplier& m,
+                            const HdlSignal& signal, Choice choice) {
+    std::string text = "    wire signed " + Range(signal.bits) + " " + signal.name + " =";
+    for (size_t i = 0; i < m.steps.size(); ++i) {
+        text +=
+            "\n        step == " + Counter(m.steps[i], s.counterBits) + " ? " + choice(i) + " :";
+    }
+    return text + "\n        " + std::to_string(signal.bits) + "'sd0;\n";
+}
+
+}  // namespace
+
+std::string VerilogRateModule(const RateStructure& s, const std::string& title) {
+    const bool decimator = s.kind == HdlRateKind::kDecimator;
+    const int cb = s.counterBits;
+    std::ostringstream out;
+    for (const std::string& line : RateHdlDescription(s, title)) {
+        out << (line.empty() ? "//" : "// " + line) << "\n";
+    }
+    out << "\n`default_nettype none\n\n"
+        << "module " << s.name << " (\n"
+        << "    input wire clk,\n"
+        << "    input wire rst,\n"
+        << "    input wire x_valid,\n"
+        << "    input wire signed " << Range(s.inputBits) << " x,\n"
+        << "    output reg y_valid,\n"
+        << "    output reg signed " << Range(s.outputBits) << " y\n"
+        << ");\n"
+        << "    // For the instantiating design: see the header comment.\n"
+        << "    /* verilator lint_off UNUSEDPARAM */\n"
+        << "    localparam integer LATENCY = " << s.latency << ";\n"
+        << "    /* verilator lint_on UNUSEDPARAM */\n\n"
+        << "    reg " << Range(cb) << " step;\n"
+        << "    reg active;\n";
+    if (decimator) {
+        out << "    reg " << Range(cb) << " phase;\n";
+    }
+    for (const HdlSignal& d : s.delays) {
+        Declare(out, d);
+    }
+    for (const HdlBranch& b : s.snapshots) {
+        Declare(out, b.pre);
+    }
+    for (const RateMultiplier& m : s.multipliers) {
+        out << StepMultiplexer(s, m, m.operand, [&](size_t i) {
+            return Operand(m.products[i], m.operand.bits);
+        }) << StepMultiplexer(s, m, m.coefficient, [&](size_t i) {
+            return Literal(m.products[i].coefficient, m.coefficient.bits);
+        });
+        Declare(out, m.product);
+    }
+    out << "    reg mvalid;\n";
+    std::string total =
+        decimator ? "(mfirst ? " + std::to_string(s.outputBits) + "'sd0 : acc)" : "";
+    if (decimator) {
+        out << "    reg mfirst;\n    reg mlast;\n";
+        Declare(out, {"acc", s.outputBits});
+    }
+    for (const RateMultiplier& m : s.multipliers) {
+        total += (total.empty() ? "" : " + ") + Extended(m.product, s.outputBits);
+    }
+    out << "    wire signed " << Range(s.outputBits) << " total = " << total << ";\n";
+
+    std::ostringstream reset;
+    std::ostringstream run;
+    const auto clear = [&](const std::string& name, const std::string& zero) {
+        reset << "            " << name << " <= " << zero << ";\n";
+    };
+    const auto zero = [](const HdlSignal& signal) { return std::to_string(signal.bits) + "'sd0"; };
+    clear("step", Counter(0, cb));
+    clear("active", "1'b0");
+    run << "            if (x_valid) begin\n";
+    for (size_t j = 0; j < s.delays.size(); ++j) {
+        clear(s.delays[j].name, zero(s.delays[j]));
+        run << "                " << s.delays[j].name
+            << " <= " << (j == 0 ? "x" : s.delays[j - 1].name) << ";\n";
+    }
+    std::string start = "x_valid";
+    if (decimator) {
+        clear("phase", Counter(0, cb));
+        run << "                phase <= phase == " << Counter(s.rate - 1, cb) << " ? "
+            << Counter(0, cb) << " : phase + " << Counter(1, cb) << ";\n"
+            << "                if (phase == " << Counter(0, cb) << ") begin\n";
+        for (const HdlBranch& b : s.snapshots) {
+            clear(b.pre.name, zero(b.pre));
+            std::string pre = Extended(s.window[b.first], b.pre.bits);
+            if (b.second >= 0) {
+                pre += (b.subtract ? " - " : " + ") + Extended(s.window[b.second], b.pre.bits);
+            }
+            run << "                    " << b.pre.name << " <= " << pre << ";\n";
+        }
+        run << "                end\n";
+        start = "x_valid && phase == " + Counter(0, cb);
+    }
+    run << "            end\n"
+        << "            if (" << start << ") begin\n"
+        << "                step <= " << Counter(0, cb) << ";\n"
+        << "                active <= 1'b1;\n"
+        << "            end else if (active) begin\n"
+        << "                step <= step + " << Counter(1, cb) << ";\n"
+        << "                active <= step != " << Counter(s.rate - 1, cb) << ";\n"
+        << "            end\n";
+    for (const RateMultiplier& m : s.multipliers) {
+        clear(m.product.name, zero(m.product));
+        run << "            " << m.product.name << " <= " << m.operand.name << " * "
+            << m.coefficient.name << ";\n";
+    }
+    clear("mvalid", "1'b0");
+    clear("y_valid", "1'b0");
+    clear("y", std::to_string(s.outputBits) + "'sd0");
+    run << "            mvalid <= active;\n";
+    if (decimator) {
+        clear("mfirst", "1'b0");
+        clear("mlast", "1'b0");
+        clear("acc", std::to_string(s.outputBits) + "'sd0");
+        run << "            mfirst <= step == " << Counter(0, cb) << ";\n"
+            << "            mlast <= step == " << Counter(s.rate - 1, cb) << ";\n"
+            << "            if (mvalid) begin\n"
+            << "                acc <= total;\n"
+            << "            end\n"
+            << "            y_valid <= mvalid && mlast;\n"
+            << "            if (mvalid && mlast) begin\n";
+    } else {
+        run << "            y_valid <= mvalid;\n"
+            << "            if (mvalid) begin\n";
+    }
+    run << "                y <= total;\n"
+        << "            end\n";
+    out << "\n    always @(posedge clk) begin\n"
+        << "        if (rst) begin\n"
+        << reset.str() << "        end else begin\n"
+        << run.str() << "        end\n"
+        << "    end\n"
+        << "endmodule\n\n`default_nettype wire\n";
+    return out.str();
+}

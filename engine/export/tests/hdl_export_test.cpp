@@ -21,6 +21,7 @@
 
 #include "export/coefficient_export.h"
 #include "export/hdl_structure.h"
+#include "hdl_test_support.h"
 #include "quantization/tap_quantizer.h"
 #include "spec/design_values.h"
 #include "spec/remez_spec.h"
@@ -67,66 +68,6 @@ std::vector<double> DesignedTaps(const Case& c) {
     Result<DesignedValues> designed = DesignValues(request);
     EXPECT_TRUE(designed) << (designed ? "" : designed.Message());
     return designed ? std::move(designed->values) : std::vector<double>{};
-}
-
-std::string Run(const std::string& command, int* status) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t read = 0;
-    while (pipe != nullptr && (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, read);
-    }
-    *status = pipe == nullptr ? -1 : pclose(pipe);
-    return out;
-}
-
-// The output of a command that must succeed.
-std::string Succeeding(const std::string& command) {
-    int status = 0;
-    std::string out = Run(command, &status);
-    EXPECT_EQ(status, 0) << command << "\n" << out;
-    return out;
-}
-
-bool HaveTool(const std::string& tool) {
-    int status = 0;
-    Run("command -v " + tool, &status);
-    return status == 0;
-}
-
-// True where CI=true says that every tool was installed, so that a missing one
-// is a fault rather than a test to skip.
-bool InContinuousIntegration() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string_view(ci) == "true";
-}
-
-std::string Bits(Int value, int bits) {
-    std::string text;
-    for (int i = bits - 1; i >= 0; --i) {
-        text += ((value >> i) & 1) != 0 ? '1' : '0';
-    }
-    return text;
-}
-
-Int FromBits(const std::string& text) {
-    Int value = 0;
-    for (const char c : text) {
-        value = value * 2 + (c == '1' ? 1 : 0);
-    }
-    if (!text.empty() && text.front() == '1') {
-        value -= static_cast<Int>(1) << text.size();
-    }
-    return value;
-}
-
-std::string Text(Int value) {
-    if (value < 0) {
-        return "-" + Text(-value);
-    }
-    return value < 10 ? std::string(1, static_cast<char>('0' + static_cast<int>(value)))
-                      : Text(value / 10) + static_cast<char>('0' + static_cast<int>(value % 10));
 }
 
 struct Sample {
@@ -228,13 +169,6 @@ std::string VhdlBench(const std::string& name, int inputBits, int outputBits) {
         << "            clk <= '0';\n"
         << "        end loop;\n        wait;\n    end process;\nend architecture sim;\n";
     return out.str();
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void ExpectResponse(const fs::path& file, const std::vector<Int>& expected, const char* simulator) {
