@@ -56,9 +56,7 @@ void CHalfbandDesigner::SetBand(int band, double lowerEdge, double upperEdge, do
 }
 
 int CHalfbandDesigner::Validate(int storeMessage) {
-    const FilterKind kind{highpass_ ? FilterKindType::kHalfbandHighpass : FilterKindType::kHalfband,
-                          0, 0.0};
-    std::string error = KindSpecificationError(kind, parameters_, bands_, shapes_);
+    std::string error = KindSpecificationError({}, parameters_, bands_, shapes_);
     if (error.empty()) {
         error = RemezSpecificationError(parameters_, bands_, [this] {
             return BuildRemezGrid(parameters_, bands_, shapes_).PointCount();

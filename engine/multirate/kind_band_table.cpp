@@ -13,8 +13,8 @@ std::string Formatted(const char* format, const char* name) {
     return text;
 }
 
-std::string LengthError(const FilterKind& kind, int length) {
-    if (kind.type == FilterKindType::kNyquist) {
+std::string LengthError(const MultirateKind& kind, int length) {
+    if (kind.nyquist) {
         if (length % 2 == 1 && length >= 3 && length <= kNyquistMaxLength) {
             return "";
         }
@@ -31,10 +31,10 @@ bool LowpassForm(const RemezParameters& parameters, std::span<const BandSpec> ba
            bands[1].upperEdge == 0.5 && bands[1].value == 0.0;
 }
 
-std::string EdgeError(const FilterKind& kind, std::span<const BandSpec> bands) {
+std::string EdgeError(const MultirateKind& kind, std::span<const BandSpec> bands) {
     const double pass = bands[0].upperEdge;
     const double stop = bands[1].lowerEdge;
-    if (kind.type != FilterKindType::kNyquist) {
+    if (!kind.nyquist) {
         if (std::abs(pass + stop - 0.5) <= kKindEdgeTolerance && pass < 0.25) {
             return "";
         }
@@ -57,11 +57,11 @@ std::string EdgeError(const FilterKind& kind, std::span<const BandSpec> bands) {
 
 }  // namespace
 
-const char* KindName(const FilterKind& kind) {
-    return kind.type == FilterKindType::kNyquist ? "Nyquist" : "half-band";
+const char* KindName(const MultirateKind& kind) {
+    return kind.nyquist ? "Nyquist" : "half-band";
 }
 
-std::string KindSpecificationError(const FilterKind& kind, const RemezParameters& parameters,
+std::string KindSpecificationError(const MultirateKind& kind, const RemezParameters& parameters,
                                    std::span<const BandSpec> bands,
                                    std::span<const BandShape> shapes) {
     const char* name = KindName(kind);

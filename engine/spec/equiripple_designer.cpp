@@ -3,6 +3,7 @@
 #include "least_squares/least_squares_designer.h"
 #include "long/long_remez_designer.h"
 #include "multirate/halfband_designer.h"
+#include "multirate/nyquist_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<CFirDesigner> MakeFirDesigner(DesignMethod method, const FilterK
             return std::make_unique<CHalfbandDesigner>(kind.type ==
                                                        FilterKindType::kHalfbandHighpass);
         case FilterKindType::kNyquist:
+            return std::make_unique<CNyquistDesigner>(kind.band, kind.rolloff);
         case FilterKindType::kGeneral:
             break;
     }
