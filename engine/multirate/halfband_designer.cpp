@@ -113,12 +113,11 @@ double* CHalfbandDesigner::Design(DesignLog& log, int bitWidth) {
 
     ClassicReport report;
     report.parameters = parameters_;
-    report.bands = bands_;
-    std::array<BandSpec, 10> highpassBands = bands_;
-    if (highpass_) {
-        std::swap(highpassBands[0].value, highpassBands[1].value);
-        report.bands = highpassBands;
-    }
+    // The log shows the bands the filter is designed against: a highpass's
+    // values are the lowpass table's swapped.
+    const std::array<BandSpec, 10> designedBands =
+        highpass_ ? HalfbandHighpassBands(bands_) : bands_;
+    report.bands = designedBands;
     report.impulseHalf = half;
     report.coefficientCount = fullR;
     report.deviation = deviation_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "remez/fir_designer.h"
 
@@ -81,4 +82,10 @@ std::string KindSpecificationError(const MultirateKind& kind, const RemezParamet
             name);
     }
     return EdgeError(kind, bands);
+}
+
+std::array<BandSpec, 10> HalfbandHighpassBands(const std::array<BandSpec, 10>& lowpass) {
+    std::array<BandSpec, 10> bands = lowpass;
+    std::swap(bands[0].value, bands[1].value);
+    return bands;
 }

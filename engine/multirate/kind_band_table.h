@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -38,3 +39,8 @@ inline constexpr int kNyquistMaxLength = 65535;
 
 // The kind's name as its messages use it: "half-band" or "Nyquist".
 const char* KindName(const MultirateKind& kind);
+
+// The bands a half-band highpass is designed and measured against, from the
+// lowpass table a user types for it: the two bands' values swapped (band 1
+// 0..fp desired 0, band 2 (0.5 - fp)..0.5 desired 1), everything else as typed.
+std::array<BandSpec, 10> HalfbandHighpassBands(const std::array<BandSpec, 10>& lowpass);

@@ -3,6 +3,7 @@
 #include "least_squares/least_squares_designer.h"
 #include "long/long_remez_designer.h"
 #include "multirate/halfband_designer.h"
+#include "multirate/kind_band_table.h"
 #include "multirate/nyquist_designer.h"
 #include "remez/remez_alt_designer.h"
 #include "remez/remez_designer.h"
@@ -57,4 +58,9 @@ std::string KindMethodError(const FilterKind& kind, DesignMethod method, Equirip
         return "A half-band filter is an equiripple design: it takes no least-squares method";
     }
     return "";
+}
+
+std::array<BandSpec, 10> BandsAsDesigned(const FilterKind& kind,
+                                         const std::array<BandSpec, 10>& typed) {
+    return kind.type == FilterKindType::kHalfbandHighpass ? HalfbandHighpassBands(typed) : typed;
 }

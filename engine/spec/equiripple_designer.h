@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "remez/band_spec.h"
 #include "remez/fir_designer.h"
 #include "spec/design_method.h"
 #include "spec/filter_kind.h"
@@ -39,3 +41,9 @@ std::unique_ptr<CFirDesigner> MakeFirDesigner(DesignMethod method, const FilterK
 // alternate designer), a Nyquist filter is designed by least squares (not the
 // alternate designer). The general filter takes any.
 std::string KindMethodError(const FilterKind& kind, DesignMethod method, EquirippleMethod engine);
+
+// The bands a design of `kind` meets or misses, from the ten slots of the
+// table as typed: for a half-band highpass its values swapped
+// (HalfbandHighpassBands), for every other kind the table itself.
+std::array<BandSpec, 10> BandsAsDesigned(const FilterKind& kind,
+                                         const std::array<BandSpec, 10>& typed);
