@@ -237,6 +237,7 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     result.estimate = estimate.value_or(std::clamp(parameters.length, kShortest, result.longest));
     const LengthRange range =
         SearchedLengths(request, AllowedParities(parameters.type == kBandpass, result.targetBands));
+    result.stride = range.stride;
     if (!request.kind.IsGeneral()) {
         result.estimate = FirstAllowedFrom(range, result.estimate);
     }

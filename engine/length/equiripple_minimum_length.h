@@ -61,6 +61,9 @@ struct EquirippleLengthResult {
     std::array<BandSpec, 10> bands{};
     std::vector<TargetBand> targetBands;  // in band order
     int longest = kExchangeMaxLength;     // LongestSearchedLength of the request
+    // The spacing of the lengths searched (LengthRange::stride): 4 for a
+    // half-band, whose shortest is vouched for by the one 4 taps shorter.
+    int stride = 2;
     LengthSearchOutcome search;
 };
 
