@@ -45,7 +45,9 @@ void Report(const EquirippleLengthResult& result, const std::array<std::string, 
         const int found = *search.shortest;
         err << "Minimum: " << found << " taps (" << (found % 2 == 1 ? "odd" : "even")
             << " length); not meeting the targets:";
-        for (const int fewer : {1, 2}) {
+        // The shorter lengths the search vouches for: one and two taps shorter,
+        // a half-band's 4 taps shorter.
+        for (int fewer = 1; fewer <= result.stride; ++fewer) {
             const auto trial = search.trials.find(found - fewer);
             if (trial != search.trials.end()) {
                 err << ' ' << trial->first;

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a .fir file, read on top of the program-start
 // specification, then saved and read again. The settings of its comment lines
-// must come out as the reader promises: a known method, each shape one that
-// reads, is not flat and is kept in its normalised form.
+// must come out as the reader promises: a known method, a kind that reads in
+// its normalised form ("" the general filter), each shape one that reads, is
+// not flat and is kept in its normalised form.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "remez/band_shape.h"
 #include "round_trip.h"
+#include "spec/filter_kind.h"
 #include "spec/fir_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RemezSpec spec;
     ReadFirFile(in, spec);
     if (spec.method != DesignMethod::kEquiripple && spec.method != DesignMethod::kLeastSquares) {
+        std::abort();
+    }
+    if (!ParseFilterKind(spec.kind) || NormalisedKindText(spec.kind) != spec.kind) {
         std::abort();
     }
     for (const std::string& shape : spec.shapes) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "remez/band_shape.h"
+#include "spec/filter_kind.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ std::string SpecificationJson(const RemezSpec& spec) {
     std::string json = "{\"designer\": \"equiripple\", ";
     if (spec.method != DesignMethod::kEquiripple) {
         json += "\"method\": \"" + std::string(DesignMethodName(spec.method)) + "\", ";
+    }
+    // A kind that reads is words and decimal numbers: nothing to escape.
+    if (const std::optional<FilterKind> kind = ParseFilterKind(spec.kind);
+        kind && !kind->IsGeneral()) {
+        json += "\"kind\": \"" + NormalisedKindText(spec.kind) + "\", ";
     }
     json += "\"filterType\": " + std::to_string(spec.filterType + 1) +
             ", \"length\": " + std::to_string(spec.filterLength) +

@@ -10,9 +10,11 @@
 //   equiripple: {"designer": "equiripple", "filterType": 1..3, "length", "gridDensity",
 //                "bands": [{"lower", "upper", "value", "weight"}, ...]} (the bands in use);
 //               a least-squares design has "method": "least-squares" after
-//               "designer", a shaped band "shape": "cic 8 1 4" after "weight"
-//               (RemezSpec::shapes), so that a flat equiripple specification
-//               is written as before either existed.
+//               "designer", a half-band or Nyquist design "kind": "nyquist 4 0.2"
+//               (RemezSpec::kind, normalised) after that, a shaped band
+//               "shape": "cic 8 1 4" after "weight" (RemezSpec::shapes), so
+//               that a flat general equiripple specification is written as
+//               before any of them existed.
 //   window:     {"designer": "window", "filterType": 1..4, "windowType": 1..7, "length",
 //                "cutOffFrequency", "lowFrequency", "highFrequency", "hammingAlpha",
 //                "kaiserAttenuation", "chebyshevTransition"}

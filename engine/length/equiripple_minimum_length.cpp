@@ -4,8 +4,10 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "length/length_estimate.h"
+#include "multirate/kind_band_table.h"
 #include "remez/fir_designer.h"
 #include "report/design_log.h"
 #include "report/discarding_log.h"
@@ -22,8 +24,8 @@ constexpr int kShortest = 3;
 std::unique_ptr<CFirDesigner> CandidateDesigner(const EquirippleLengthRequest& request,
                                                 const std::array<BandSpec, 10>& bands, int length,
                                                 DesignNotifier& notifier) {
-    std::unique_ptr<CFirDesigner> designer =
-        MakeFirDesigner(request.designMethod, CandidateMethod(request, length), notifier);
+    std::unique_ptr<CFirDesigner> designer = MakeFirDesigner(
+        request.designMethod, request.kind, CandidateMethod(request, length), notifier);
     const RemezParameters& parameters = request.parameters;
     SetSpecification(
         *designer, {parameters.type, length, parameters.bandCount, parameters.gridDensity}, bands);
@@ -33,6 +35,41 @@ std::unique_ptr<CFirDesigner> CandidateDesigner(const EquirippleLengthRequest& r
         }
     }
     return designer;
+}
+
+bool IsHalfband(const FilterKind& kind) {
+    return kind.type == FilterKindType::kHalfband || kind.type == FilterKindType::kHalfbandHighpass;
+}
+
+// The lengths a search of `request` may design, of `parities` (AllowedParities
+// of its targets): a half-band's 4K - 1, a Nyquist filter's odd lengths, any
+// other filter's lengths of those parities, up to LongestSearchedLength.
+LengthRange SearchedLengths(const EquirippleLengthRequest& request, std::vector<int> parities) {
+    LengthRange range{kShortest, LongestSearchedLength(request), std::move(parities)};
+    if (!request.kind.IsGeneral()) {
+        std::erase(range.parities, 0);
+    }
+    if (IsHalfband(request.kind)) {
+        range.stride = 4;
+    }
+    return range;
+}
+
+// The shortest length from `length` on that `range` allows (its longest allowed
+// when none is).
+int FirstAllowedFrom(const LengthRange& range, int length) {
+    for (int candidate = std::max(length, range.shortest); candidate <= range.longest;
+         ++candidate) {
+        if (range.Allows(candidate)) {
+            return candidate;
+        }
+    }
+    for (int candidate = range.longest; candidate > range.shortest; --candidate) {
+        if (range.Allows(candidate)) {
+            return candidate;
+        }
+    }
+    return range.shortest;
 }
 
 // What steers a candidate's design: the search's stop and, for the long
@@ -75,6 +112,15 @@ std::optional<LengthTrial> DesignAndMeasure(const EquirippleLengthRequest& reque
 }  // namespace
 
 int LongestSearchedLength(const EquirippleLengthRequest& request) {
+    switch (request.kind.type) {
+        case FilterKindType::kHalfband:
+        case FilterKindType::kHalfbandHighpass:
+            return kHalfbandMaxLength;
+        case FilterKindType::kNyquist:
+            return kNyquistMaxLength;
+        case FilterKindType::kGeneral:
+            break;
+    }
     const bool classicOnly = request.designMethod == DesignMethod::kEquiripple &&
                              request.method == EquirippleMethod::kClassic;
     return classicOnly ? kExchangeMaxLength : kLongMaxLength;
@@ -160,6 +206,9 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     }
     const std::array<double, 10> weights = TargetWeights(request.targets);
     result.bands = request.bands;
+    // A half-band's deviations are equal whatever the weights: its table's
+    // stay as typed.
+    const bool weighted = !IsHalfband(request.kind);
     for (size_t i = 0; i < result.bands.size(); ++i) {
         const bool inUse = static_cast<int>(i) < parameters.bandCount;
         if (request.targets[i] && !inUse) {
@@ -167,10 +216,16 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
                            std::to_string(parameters.bandCount) + " bands are in use";
             return result;
         }
-        result.bands[i].weight = weights[i];
+        if (weighted) {
+            result.bands[i].weight = weights[i];
+        }
+    }
+    // Measured against the bands as designed, shaped as the request's
+    // candidates are designed.
+    const std::array<BandSpec, 10> designed = BandsAsDesigned(request.kind, result.bands);
+    for (size_t i = 0; i < designed.size(); ++i) {
         if (request.targets[i]) {
-            // Shaped as the request's candidates are designed.
-            const BandSpec& band = result.bands[i];
+            const BandSpec& band = designed[i];
             result.targetBands.push_back(
                 {static_cast<int>(i) + 1, band.lowerEdge, band.upperEdge,
                  EquirippleBandDesire(parameters.type, band, request.shapes[i]),
@@ -180,6 +235,12 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
     const std::optional<int> estimate = EquirippleLengthEstimate(request);
     result.estimateFromFormula = estimate.has_value();
     result.estimate = estimate.value_or(std::clamp(parameters.length, kShortest, result.longest));
+    const LengthRange range =
+        SearchedLengths(request, AllowedParities(parameters.type == kBandpass, result.targetBands));
+    result.stride = range.stride;
+    if (!request.kind.IsGeneral()) {
+        result.estimate = FirstAllowedFrom(range, result.estimate);
+    }
 
     SilentNotifier silent;
     const std::unique_ptr<CFirDesigner> check =
@@ -188,8 +249,6 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
         result.error = check->GetErrorText();
         return result;
     }
-    LengthRange range{kShortest, result.longest,
-                      AllowedParities(parameters.type == kBandpass, result.targetBands)};
     if (range.parities.empty()) {
         result.error =
             "no length can meet the targets: this filter type's response is 0 at frequency 0 "
@@ -211,17 +270,20 @@ std::optional<EquirippleLengthRequest> EquirippleLengthRequestOf(const RemezSpec
     request.parameters = {spec.filterType + 1, spec.filterLength, spec.bandCount, spec.gridDensity};
     request.bands = spec.bands;
     request.designMethod = spec.method;
+    request.kind = KindOfText(spec.kind);
     if (std::string unknown = UnknownShapeError(spec); !unknown.empty()) {
         error = std::move(unknown);
         return std::nullopt;
     }
     request.shapes = BandShapesOf(spec);
+    // A dB target reads as a ripple or an attenuation by the band's value as designed.
+    const std::array<BandSpec, 10> designed = BandsAsDesigned(request.kind, spec.bands);
     for (size_t slot = 0; slot < spec.targets.size(); ++slot) {
         if (spec.targets[slot].empty()) {
             continue;
         }
         const std::optional<TargetDeviation> target =
-            ParseTargetDeviation(spec.targets[slot], spec.bands[slot].value, error);
+            ParseTargetDeviation(spec.targets[slot], designed[slot].value, error);
         if (!target) {
             return std::nullopt;
         }

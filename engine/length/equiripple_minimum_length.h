@@ -10,6 +10,7 @@
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 #include "spec/equiripple_designer.h"
+#include "spec/filter_kind.h"
 #include "spec/remez_spec.h"
 
 // The shortest filter whose realised response meets a deviation target in each
@@ -34,11 +35,15 @@ struct EquirippleLengthRequest {
     DesignMethod designMethod = DesignMethod::kEquiripple;
     // Each band's desired shape (flat unless set), handed to every candidate.
     std::array<BandShape, 10> shapes{};
+    // What every candidate is designed as; a half-band or Nyquist kind's
+    // designer fixes the method, and only the lengths it allows are tried.
+    FilterKind kind;
 };
 
-// The longest length a search of `request` designs: kExchangeMaxLength when
-// every candidate is the classic designer's, else (least squares too)
-// kLongMaxLength.
+// The longest length a search of `request` designs: for a half-band
+// kHalfbandMaxLength, for a Nyquist filter kNyquistMaxLength; else
+// kExchangeMaxLength when every candidate is the classic designer's, else
+// (least squares too) kLongMaxLength.
 int LongestSearchedLength(const EquirippleLengthRequest& request);
 
 // The equiripple designer of a candidate of `length` taps in a search of
@@ -52,9 +57,13 @@ struct EquirippleLengthResult {
     // The bands as designed: weight of band i = smallest target / target of i,
     // rounded to the 6 significant digits a .fir file keeps, so that the saved
     // specification designs exactly the verified filter; 0 without a target.
+    // A half-band's weights are the request's (its design does not use them).
     std::array<BandSpec, 10> bands{};
     std::vector<TargetBand> targetBands;  // in band order
     int longest = kExchangeMaxLength;     // LongestSearchedLength of the request
+    // The spacing of the lengths searched (LengthRange::stride): 4 for a
+    // half-band, whose shortest is vouched for by the one 4 taps shorter.
+    int stride = 2;
     LengthSearchOutcome search;
 };
 
@@ -75,7 +84,10 @@ std::array<double, 10> TargetWeights(const std::array<std::optional<double>, 10>
 std::optional<int> EquirippleLengthEstimate(const EquirippleLengthRequest& request);
 
 // Searches lengths 3..LongestSearchedLength(request) (see SearchShortestLength),
-// each candidate designed by CandidateMethod. A request is refused (the
+// each candidate designed by CandidateMethod; a half-band only its lengths
+// 4K - 1 with its table's weights kept, a Nyquist filter only odd lengths. The
+// targets are measured against the bands as the kind designs them
+// (BandsAsDesigned). A request is refused (the
 // result's `error`) with the alternate designer, without any target, with a
 // target on a band out of range, when the specification with its new weights
 // fails validation at the estimate, or when no length parity can meet the
@@ -87,7 +99,8 @@ EquirippleLengthResult FindEquirippleMinimumLength(const EquirippleLengthRequest
                                                    const DesignControl& control = {});
 
 // The search request of a specification with its targets (RemezSpec::targets,
-// read for each band's value), its method and its shapes; nothing, with the
+// read for each band's value as its kind designs it), its method, its kind and
+// its shapes; nothing, with the
 // reason in `error`, when a target is no target for its band or a band in use
 // has a shape that does not read (UnknownShapeError). A shape of a band not in
 // use that does not read is left flat, as PassSpecToDesigner leaves it.

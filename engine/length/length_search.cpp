@@ -8,7 +8,8 @@
 #include "base/result.h"
 
 bool LengthRange::Allows(int length) const {
-    return length >= shortest && length <= longest &&
+    const int lowest = shortest % 2 == length % 2 ? shortest : shortest + 1;
+    return length >= shortest && length <= longest && (length - lowest) % stride == 0 &&
            std::find(parities.begin(), parities.end(), length % 2) != parities.end();
 }
 
@@ -61,25 +62,30 @@ private:
     int total_;
 };
 
-// The smallest and largest lengths of `parity` inside the range.
+// The smallest and largest lengths of `parity` inside the range, and the
+// spacing of the lengths between them.
 struct ParityBounds {
     int low;
     int high;
+    int stride;
 };
 
 ParityBounds BoundsOf(int parity, const LengthRange& range) {
     const int low = range.shortest % 2 == parity ? range.shortest : range.shortest + 1;
-    const int high = range.longest % 2 == parity ? range.longest : range.longest - 1;
-    return {low, high};
+    const int high = low + (range.longest - low) / range.stride * range.stride;
+    return {low, high, range.stride};
 }
 
 // The shortest meeting length of one parity, bracketed from `start` and bisected;
-// nothing when even the longest fails. Lengths step by 2 to keep the parity.
+// nothing when even the longest fails. Lengths step by the stride to keep to
+// the parity's lengths.
 Result<std::optional<int>> ShortestOfParity(int start, ParityBounds bounds, TrialCache& cache) {
+    const int stride = bounds.stride;
     start = std::clamp(start, bounds.low, bounds.high);
-    int failing = bounds.low - 2;  // a failing length, or below the range
+    start = bounds.low + (start - bounds.low + stride - 1) / stride * stride;
+    int failing = bounds.low - stride;  // a failing length, or below the range
     int meeting = 0;
-    int step = 2;
+    int step = stride;
     const Result<bool> startMeets = cache.Meets(start);
     if (!startMeets) {
         return Failure{startMeets.Message()};
@@ -118,8 +124,8 @@ Result<std::optional<int>> ShortestOfParity(int start, ParityBounds bounds, Tria
             step *= 2;
         }
     }
-    while (meeting - failing > 2) {
-        const int middle = failing + 2 * ((meeting - failing) / 4);
+    while (meeting - failing > stride) {
+        const int middle = failing + stride * ((meeting - failing) / (2 * stride));
         const Result<bool> meets = cache.Meets(middle);
         if (!meets) {
             return Failure{meets.Message()};
@@ -212,7 +218,8 @@ LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
             }
         }
         for (bool moved = shortest.has_value(); moved;) {
-            Result<std::optional<int>> fewer = FirstMeeting(*shortest - 1, 2, -1, range, cache);
+            Result<std::optional<int>> fewer =
+                FirstMeeting(*shortest - 1, range.stride, -1, range, cache);
             if (!fewer) {
                 return fewer;
             }

@@ -18,8 +18,13 @@ struct LengthRange {
     int shortest = 3;           // smallest length the designer accepts
     int longest = 512;          // largest length searched
     std::vector<int> parities;  // allowed parities: 1 odd, 0 even (see AllowedParities)
+    // The spacing of the lengths of a parity, an even number: 2 takes every
+    // length of the parity; 4 (a half-band's 3, 7, 11, ...) every other one,
+    // counted from the smallest length of the parity in the range.
+    int stride = 2;
 
-    // Whether a search may design `length`: inside the range, of an allowed parity.
+    // Whether a search may design `length`: inside the range, of an allowed
+    // parity, on its parity's stride.
     bool Allows(int length) const;
 };
 
@@ -50,10 +55,11 @@ struct LengthSearchOutcome {
 // The shortest length meeting the targets, from `estimate` on, for designs whose
 // deviation falls with the length but for small ripples (the equiripple designer).
 // For each allowed parity: bracket from the estimate (halving down while designs
-// meet, doubling up while they fail, up to range.longest), then bisect. Lengths
-// are not strictly monotone in the deviation, so the winner is then checked
-// against the lengths one and two taps shorter, and the search walks down while
-// either meets: those two are what `shortest` vouches for.
+// meet, doubling up while they fail, up to range.longest), then bisect, on the
+// lengths the range allows. Lengths are not strictly monotone in the deviation,
+// so the winner is then checked against the allowed lengths up to range.stride
+// taps shorter (one and two taps shorter for stride 2), and the search walks
+// down while one meets: those are what `shortest` vouches for.
 LengthSearchOutcome SearchShortestLength(int estimate, const LengthRange& range,
                                          const LengthTrialFunction& trial,
                                          const DesignControl& control = {});

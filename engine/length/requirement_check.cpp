@@ -15,6 +15,8 @@
 #include "length/window_target_bands.h"
 #include "quantization/tap_quantizer.h"
 #include "remez/fir_designer.h"
+#include "spec/equiripple_designer.h"
+#include "spec/filter_kind.h"
 #include "spec/remez_spec_to_designer.h"
 #include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
@@ -161,6 +163,10 @@ std::string RequirementCheck::VerdictBesideFloat(const RequirementCheck& floatDe
 RequirementCheck RequirementsOf(const RemezSpec& spec) {
     RequirementCheck check;
     const std::array<BandShape, RemezSpec::kBandSlots> shapes = BandShapesOf(spec);
+    // A target stays on the band it is typed for, measured against that band's
+    // value as designed (a half-band highpass's are its table's swapped).
+    const std::array<BandSpec, RemezSpec::kBandSlots> bands =
+        BandsAsDesigned(KindOfText(spec.kind), spec.bands);
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         const std::string& text = spec.targets[static_cast<size_t>(slot)];
         if (text.empty()) {
@@ -172,7 +178,7 @@ RequirementCheck RequirementsOf(const RemezSpec& spec) {
                         " bands are in use",
                     {}};
         }
-        const BandSpec& band = spec.bands[static_cast<size_t>(slot)];
+        const BandSpec& band = bands[static_cast<size_t>(slot)];
         std::optional<TargetDeviation> target = ParseTargetDeviation(text, band.value, check.error);
         if (!target) {
             return {check.error, {}};

@@ -73,8 +73,9 @@ struct RequirementCheck {
 
 // The targets of `spec`, not yet measured (achieved 0), or the reason they
 // cannot be checked (`error`, no results). A .fir's targets are those of its
-// bands in use (spec.targets): the reason is a malformed target or one on a band
-// not in use. A .wfir's are its stop and pass targets (none when neither is set:
+// bands in use (spec.targets), each read and measured against its band's value
+// as its kind designs it (BandsAsDesigned): the reason is a malformed target or
+// one on a band not in use. A .wfir's are its stop and pass targets (none when neither is set:
 // a transition width alone asks nothing of the response), checked outside
 // transitions of the target width centred on the ideal edges
 // (WindowTargetBands; without a pass target the pass bands are held to the stop

@@ -40,4 +40,18 @@ TEST(SpecificationJson, RecordsTheLeastSquaresMethodAndEachShapedBand) {
     EXPECT_EQ(out, "least-squares ['cic 8 1 4', None]\n");
 }
 
+// Read back by python3's json: a kind as its normalised text, right after
+// the method; the general filter has no key.
+TEST(SpecificationJson, RecordsTheKindWhenOneIsUsed) {
+    RemezSpec spec = TwoBandLowpass();
+    spec.kind = "nyquist  4\t0.2";
+    const std::string out = RunCommand(
+        "/usr/bin/python3 -c \"import json, sys\nd = json.loads(sys.argv[1])\n"
+        "print(list(d)[1], d['kind'], 'method' in d)\" '" +
+        SpecificationJson(spec) + "'");
+    EXPECT_EQ(out, "kind nyquist 4 0.2 False\n");
+    spec.kind = "";
+    EXPECT_EQ(SpecificationJson(spec), SpecificationJson(TwoBandLowpass()));
+}
+
 }  // namespace
