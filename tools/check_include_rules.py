@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-ENGINE = ["base", "files", "quantization", "report", "remez", "window", "long", "least_squares", "spec",
+ENGINE = ["base", "files", "quantization", "report", "remez", "window", "long", "least_squares", "multirate", "spec",
           "analysis", "plot", "length", "export", "pipeline"]
 
 # What each folder's code may include, by the first component of the include path.
@@ -26,16 +26,18 @@ MAY_USE = {
     "engine/window": ["base", "quantization", "report"],
     "engine/long": ["base", "quantization", "report", "remez", "analysis"],
     "engine/least_squares": ["base", "quantization", "report", "remez", "analysis", "long"],
-    "engine/spec": ["base", "quantization", "report", "remez", "window", "long", "least_squares"],
+    "engine/multirate": ["base", "quantization", "report", "remez", "analysis", "long", "least_squares"],
+    "engine/spec": ["base", "quantization", "report", "remez", "window", "long", "least_squares",
+                    "multirate"],
     "engine/analysis": ["base", "quantization", "report"],
     "engine/plot": ["base", "quantization", "report", "analysis"],
-    "engine/length": ["base", "quantization", "report", "remez", "window", "long", "least_squares", "spec",
+    "engine/length": ["base", "quantization", "report", "remez", "window", "long", "least_squares", "multirate", "spec",
                       "analysis", "plot"],
     "engine/export": ["base", "files", "quantization", "report", "remez", "window", "long",
-                      "least_squares", "spec",
+                      "least_squares", "multirate", "spec",
                       "analysis", "plot", "length"],
     "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "long",
-                        "least_squares", "spec",
+                        "least_squares", "multirate", "spec",
                         "analysis", "plot", "length", "export"],
     "engine/test_support": ["base", "quantization", "report", "remez"],
     "desktop/settings": [],

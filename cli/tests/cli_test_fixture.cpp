@@ -64,7 +64,8 @@ std::string EngineEquirippleLog(const fs::path& specFile, EquirippleMethod metho
     std::ifstream in(specFile, std::ios::binary);
     ReadFirFile(in, spec);
     NoticeCollector notices;
-    const std::unique_ptr<CFirDesigner> designer = MakeFirDesigner(spec.method, method, notices);
+    const std::unique_ptr<CFirDesigner> designer =
+        MakeFirDesigner(spec.method, KindOfText(spec.kind), method, notices);
     PassSpecToDesigner(spec, *designer);
     EXPECT_EQ(designer->Validate(1), 1) << designer->GetErrorText();
     std::ostringstream log(std::ios::binary);

@@ -28,25 +28,56 @@ std::vector<double> SymmetricTaps(const Vector& h, bool symmetric) {
 }
 
 long double Objective(const NormalEquations& equations, ToeplitzProduct<long double>& product,
-                      const std::vector<double>& taps) {
-    const Vector h(taps.begin(), taps.end());
+                      const Vector& h) {
     Vector gh(h.size());
     product.Apply(h, gh);
     return equations.desiredEnergy - 2 * Dot(equations.rhs, h) + Dot(h, gh);
 }
 
+// Zeroes the entries of held taps, so that no step moves them.
+void MaskHeld(Vector& v, std::span<const std::optional<double>> held) {
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (held[i]) {
+            v[i] = 0.0L;
+        }
+    }
+}
+
+// The held values, 0 for the free taps (all taps free when `held` is empty).
+Vector StartingTaps(size_t n, std::span<const std::optional<double>> held) {
+    Vector h(n, 0.0L);
+    for (size_t i = 0; i < held.size(); ++i) {
+        h[i] = held[i].value_or(0.0);
+    }
+    return h;
+}
+
+// The residual d - G h over the free taps; `scratch` is overwritten.
+void FreeResidual(const NormalEquations& equations, ToeplitzProduct<long double>& product,
+                  const Vector& h, std::span<const std::optional<double>> held, Vector& r,
+                  Vector& scratch) {
+    product.Apply(h, scratch);
+    for (size_t i = 0; i < h.size(); ++i) {
+        r[i] = equations.rhs[i] - scratch[i];
+    }
+    MaskHeld(r, held);
+}
+
 }  // namespace
 
 LeastSquaresSolution SolveLeastSquares(const NormalEquations& equations, bool symmetric,
-                                       int maxIterations, const DesignControl& control) {
+                                       int maxIterations, const DesignControl& control,
+                                       std::span<const std::optional<double>> held) {
     const size_t n = equations.rhs.size();
     ToeplitzProduct<long double> product(equations.kernel);
-    Vector h(n, 0.0L);
-    Vector r = equations.rhs;
-    Vector p = r;
+    Vector h = StartingTaps(n, held);
+    Vector r(n);
     Vector q(n);
+    FreeResidual(equations, product, h, held, r, q);
+    Vector p = r;
     long double rr = Dot(r, r);
-    long double objective = equations.desiredEnergy;
+    long double objective =
+        held.empty() ? equations.desiredEnergy : Objective(equations, product, h);
     const long double noise = std::numeric_limits<long double>::epsilon() * equations.desiredEnergy;
     std::deque<long double> recent;
 
@@ -58,6 +89,7 @@ LeastSquaresSolution SolveLeastSquares(const NormalEquations& equations, bool sy
             return solution;
         }
         product.Apply(p, q);
+        MaskHeld(q, held);
         const long double pq = Dot(p, q);
         if (!(rr > 0.0L) || !(pq > 0.0L)) {
             // The direction is lost in rounding: start afresh from the true
@@ -66,10 +98,7 @@ LeastSquaresSolution SolveLeastSquares(const NormalEquations& equations, bool sy
                 solution.converged = true;
                 break;
             }
-            product.Apply(h, q);
-            for (size_t i = 0; i < n; ++i) {
-                r[i] = equations.rhs[i] - q[i];
-            }
+            FreeResidual(equations, product, h, held, r, q);
             p = r;
             rr = Dot(r, r);
             continue;
@@ -102,6 +131,7 @@ LeastSquaresSolution SolveLeastSquares(const NormalEquations& equations, bool sy
         }
     }
     solution.taps = SymmetricTaps(h, symmetric);
-    solution.objective = static_cast<double>(Objective(equations, product, solution.taps));
+    solution.objective = static_cast<double>(
+        Objective(equations, product, Vector(solution.taps.begin(), solution.taps.end())));
     return solution;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/design_control.h"
@@ -29,6 +31,11 @@ inline constexpr int kRestarts = 3;
 
 // symmetric: the taps' symmetry; maxIterations >= 1. Looks for a stop before
 // each iteration and reports each to `control` as kExchange, done of
-// maxIterations.
+// maxIterations. held: empty (every tap free), or one entry per tap, a value
+// for a tap held at it (the held taps of d's symmetry) and nothing for a free
+// one; the solve then minimises J over the free taps alone (the gradient and
+// every direction masked to them), starting from the held values, and
+// returns the held taps exactly.
 LeastSquaresSolution SolveLeastSquares(const NormalEquations& equations, bool symmetric,
-                                       int maxIterations, const DesignControl& control);
+                                       int maxIterations, const DesignControl& control,
+                                       std::span<const std::optional<double>> held = {});

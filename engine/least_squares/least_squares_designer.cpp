@@ -39,8 +39,8 @@ double* CLeastSquaresDesigner::Design(DesignLog& log, int bitWidth) {
     const int n = parameters_.length;
     StartDesign(bitWidth, n);
     const NormalEquations equations = MakeNormalEquations(parameters_, bands_, shapes_);
-    const LeastSquaresSolution solution =
-        SolveLeastSquares(equations, parameters_.type == kBandpass, iterationLimit_, control_);
+    const LeastSquaresSolution solution = SolveLeastSquares(
+        equations, parameters_.type == kBandpass, iterationLimit_, control_, held_);
     if (solution.stopped) {
         stopped_ = true;
         return taps_.data();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "remez/band_spec.h"
@@ -33,6 +34,10 @@ public:
 
     // The iteration limit of the next Design, >= 1 (kMaxIterations unless set).
     void SetIterationLimit(int limit) { iterationLimit_ = limit; }
+    // Holds taps of the next Design at given values (SolveLeastSquares's
+    // `held`: empty, or one entry per tap of the length, of the taps'
+    // symmetry); the others are solved for.
+    void SetHeldTaps(std::vector<std::optional<double>> held) { held_ = std::move(held); }
 
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
     void SetBand(int band, double lowerEdge, double upperEdge, double value,
@@ -67,6 +72,7 @@ private:
     RemezParameters parameters_;
     std::array<BandSpec, 10> bands_{};
     int iterationLimit_ = kMaxIterations;
+    std::vector<std::optional<double>> held_;
     double objective_ = 0.0;
     int iterations_ = 0;
     bool converged_ = false;

@@ -22,8 +22,8 @@ constexpr int kShortest = 3;
 std::unique_ptr<CFirDesigner> CandidateDesigner(const EquirippleLengthRequest& request,
                                                 const std::array<BandSpec, 10>& bands, int length,
                                                 DesignNotifier& notifier) {
-    std::unique_ptr<CFirDesigner> designer =
-        MakeFirDesigner(request.designMethod, CandidateMethod(request, length), notifier);
+    std::unique_ptr<CFirDesigner> designer = MakeFirDesigner(
+        request.designMethod, request.kind, CandidateMethod(request, length), notifier);
     const RemezParameters& parameters = request.parameters;
     SetSpecification(
         *designer, {parameters.type, length, parameters.bandCount, parameters.gridDensity}, bands);

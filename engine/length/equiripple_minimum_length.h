@@ -10,6 +10,7 @@
 #include "remez/band_spec.h"
 #include "remez/remez_validation.h"
 #include "spec/equiripple_designer.h"
+#include "spec/filter_kind.h"
 #include "spec/remez_spec.h"
 
 // The shortest filter whose realised response meets a deviation target in each
@@ -34,6 +35,9 @@ struct EquirippleLengthRequest {
     DesignMethod designMethod = DesignMethod::kEquiripple;
     // Each band's desired shape (flat unless set), handed to every candidate.
     std::array<BandShape, 10> shapes{};
+    // What every candidate is designed as; a half-band or Nyquist kind's
+    // designer fixes the method, and only the lengths it allows are tried.
+    FilterKind kind;
 };
 
 // The longest length a search of `request` designs: kExchangeMaxLength when

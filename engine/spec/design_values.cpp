@@ -41,7 +41,8 @@ struct RequestDesigner {
 RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notifier) {
     RequestDesigner designer;
     if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
-        designer.equiripple = MakeFirDesigner(spec->method, request.method, notifier);
+        designer.equiripple =
+            MakeFirDesigner(spec->method, KindOfText(spec->kind), request.method, notifier);
         PassSpecToDesigner(*spec, *designer.equiripple);
     } else {
         designer.window = std::make_unique<CWindowDesigner>();
@@ -51,10 +52,23 @@ RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notif
     return designer;
 }
 
+// Why the specification's kind text or its method cannot be designed, "" when
+// they can.
+std::string KindError(const RemezSpec& spec, EquirippleMethod engine) {
+    const std::optional<FilterKind> kind = ParseFilterKind(spec.kind);
+    if (!kind) {
+        return "Unknown filter kind: " + spec.kind;
+    }
+    return KindMethodError(*kind, spec.method, engine);
+}
+
 template <class Designer>
 Result<void> Validated(const DesignRequest& request, Designer& designer) {
     if (const RemezSpec* spec = std::get_if<RemezSpec>(&request.spec)) {
         if (std::string error = UnknownShapeError(*spec); !error.empty()) {
+            return Failure{std::move(error)};
+        }
+        if (std::string error = KindError(*spec, request.method); !error.empty()) {
             return Failure{std::move(error)};
         }
     }

@@ -44,6 +44,21 @@ std::optional<FilterKind> NyquistKind(std::string_view bandWord, std::string_vie
 
 }  // namespace
 
+std::string NormalisedKindText(std::string_view text) {
+    std::string joined;
+    for (const std::string_view word : Words(text)) {
+        if (!joined.empty()) {
+            joined += ' ';
+        }
+        joined += word;
+    }
+    return joined;
+}
+
+FilterKind KindOfText(std::string_view text) {
+    return ParseFilterKind(text).value_or(FilterKind{});
+}
+
 std::optional<FilterKind> ParseFilterKind(std::string_view text) {
     const std::vector<std::string_view> words = Words(text);
     if (words.empty()) {

@@ -30,3 +30,11 @@ inline constexpr int kNyquistMaxBand = 16;
 // 3..16, ROLLOFF a decimal number strictly between 0 and 1, read in full).
 // Nothing for any other text.
 std::optional<FilterKind> ParseFilterKind(std::string_view text);
+
+// The words of `text` joined by single spaces, as RemezSpec::kind keeps a
+// kind: "nyquist  4\t0.2" gives "nyquist 4 0.2".
+std::string NormalisedKindText(std::string_view text);
+
+// The kind of a specification's kind text: the general filter for "" and for
+// text ParseFilterKind does not take (which no reader lets through).
+FilterKind KindOfText(std::string_view text);

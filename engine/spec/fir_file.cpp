@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "remez/band_shape.h"
+#include "spec/filter_kind.h"
 #include "spec/spec_file_lines.h"
 #include "spec/target_deviation.h"
 
@@ -81,6 +82,20 @@ void ReadMethod(std::string_view text, RemezSpec& spec) {
     }
 }
 
+void WriteKind(std::ostream& out, const RemezSpec& spec) {
+    if (!spec.kind.empty()) {
+        WriteCommentSetting(out, "Kind", spec.kind);
+    }
+}
+
+// A kind ParseFilterKind takes, kept with its blanks made single spaces; any
+// other text is skipped.
+void ReadKind(std::string_view text, RemezSpec& spec) {
+    if (ParseFilterKind(text)) {
+        spec.kind = NormalisedKindText(text);
+    }
+}
+
 void WriteShapes(std::ostream& out, const RemezSpec& spec) {
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         if (!spec.shapes[slot].empty()) {
@@ -135,6 +150,7 @@ struct FirCommentKey {
 constexpr FirCommentKey kFirCommentKeys[] = {
     {"Method", [](RemezSpec& spec) { spec.method = DesignMethod::kEquiripple; }, &WriteMethod,
      &ReadMethod},
+    {"Kind", [](RemezSpec& spec) { spec.kind.clear(); }, &WriteKind, &ReadKind},
     {"Shape", [](RemezSpec& spec) { spec.shapes = {}; }, &WriteShapes, &ReadShape},
     {kTargetKey, [](RemezSpec& spec) { spec.targets = {}; }, &WriteTargets, &ReadTarget},
 };

@@ -265,7 +265,7 @@ namespace {
 // Two bands in use, as the rows of the settings table below read them.
 const std::string kTwoBands = "B#2\nBand  1#  0 0.2 1 1\nBand  2#  0.3 0.5 0 1\n";
 
-TEST(FirFile, MethodShapesAndTargetsFollowTheBandLinesInTheirOrderAndComeBack) {
+TEST(FirFile, MethodKindShapesAndTargetsFollowTheBandLinesInTheirOrderAndComeBack) {
     RemezSpec spec;
     spec.bandCount = 3;
     spec.bands[0] = {0.0, 0.2, 1.0, 1.0};
@@ -275,16 +275,21 @@ TEST(FirFile, MethodShapesAndTargetsFollowTheBandLinesInTheirOrderAndComeBack) {
     spec.shapes[2] = "linear 0.25";
     spec.shapes[0] = "cic 8 1 4";
     spec.targets[1] = "60dB";
+    spec.kind = "nyquist 4 0.2";
     RemezSpec plain = spec;
     plain.method = DesignMethod::kEquiripple;
+    plain.kind.clear();
     plain.shapes = {};
     plain.targets = {};
     const std::string written = Written(spec);
-    EXPECT_EQ(written, Written(plain) +
-                           "#Method least-squares\n#Shape 1 cic 8 1 4\n#Shape 3 linear 0.25\n"
-                           "#Target 2 60dB\n");
+    EXPECT_EQ(
+        written,
+        Written(plain) +
+            "#Method least-squares\n#Kind nyquist 4 0.2\n#Shape 1 cic 8 1 4\n#Shape 3 linear 0.25\n"
+            "#Target 2 60dB\n");
     const RemezSpec loaded = ReadOnProgramStart(written);
     EXPECT_EQ(loaded.method, spec.method);
+    EXPECT_EQ(loaded.kind, spec.kind);
     EXPECT_EQ(loaded.shapes, spec.shapes);
     EXPECT_EQ(loaded.targets, spec.targets);
     EXPECT_EQ(Written(loaded), written);

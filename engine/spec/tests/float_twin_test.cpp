@@ -73,7 +73,7 @@ TwinCase RemezCase(std::string name, const RemezSpec& spec, EquirippleMethod met
     auto direct = [spec, method](int bitWidth) {
         CountingNotifier notifier;
         const std::unique_ptr<CFirDesigner> designer =
-            MakeFirDesigner(spec.method, method, notifier);
+            MakeFirDesigner(spec.method, KindOfText(spec.kind), method, notifier);
         PassSpecToDesigner(spec, *designer);
         return Designed(*designer, bitWidth, spec.filterLength + 1);
     };
