@@ -147,8 +147,9 @@ void CRemezDlg::EnableEquiripplePart() {
     const bool equiripple = EquirippleChosen();
     EnableControl(kRemezGridDensitySliderId, equiripple);
     EnableControl(kRemezGridDensityLabelId, equiripple);
-    EnableControl(kRemezLongCheckId, equiripple);
-    EnableControl(kRemezAlternateCheckId, equiripple && lengthTakesAlternate_);
+    const bool general = List(kRemezKindListId)->currentIndex() <= 0;
+    EnableControl(kRemezLongCheckId, equiripple && general);
+    EnableControl(kRemezAlternateCheckId, equiripple && general && lengthTakesAlternate_);
 }
 
 void CRemezDlg::OnSelectionChanged(int id) {
@@ -285,7 +286,10 @@ void CRemezDlg::OnSliderMoved(int id) {
 DesignRequest CRemezDlg::DesignRequestOf(const RemezSpec& spec) const {
     DesignRequest request;
     request.spec = spec;
-    if (long_) {
+    if (!KindOfText(spec.kind).IsGeneral()) {
+        // A kind has its own designer; the boxes are disabled and kept.
+        request.method = EquirippleMethod::kClassic;
+    } else if (long_) {
         request.method = EquirippleMethod::kLong;
     } else {
         request.method = alternate_ ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
@@ -339,6 +343,9 @@ void CRemezDlg::OnShortest() {
 }
 
 std::optional<EquirippleMethod> CRemezDlg::SearchMethod() const {
+    if (!KindOfText(spec_.kind).IsGeneral()) {
+        return std::nullopt;  // the kind's own designer
+    }
     if (long_) {
         return EquirippleMethod::kLong;
     }

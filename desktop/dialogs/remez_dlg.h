@@ -34,8 +34,9 @@
 // edge moves the other to the mirror; with a Nyquist kind, editing L or the
 // roll-off moves both edges. A kind other than "General" sets "Filter-Type" to
 // "Bandpass" and "Method" to its designer's (a half-band equiripple, a Nyquist
-// filter least squares) and disables both lists; the L and roll-off boxes are
-// enabled with a Nyquist kind only.
+// filter least squares) and disables both lists, "Alternate" and "Long"
+// (whose values are kept; a kind has its own designer); the L and roll-off
+// boxes are enabled with a Nyquist kind only.
 class CRemezDlg : public CDesignDlg<RemezSpec> {
     Q_OBJECT
 
@@ -49,7 +50,8 @@ protected:
     // The value labels, then EnableBandRows.
     void UpdateValueLabels() override;
     // The classic designer, or with "Alternate" the alternate one, or with
-    // "Long" the long one.
+    // "Long" the long one; with a kind other than the general filter, the
+    // kind's own (named classic).
     DesignRequest DesignRequestOf(const RemezSpec& spec) const override;
     // "Shortest": the shortest filter meeting the targets, with weights that
     // follow from the targets, found by the designer of SearchMethod, then
@@ -83,8 +85,8 @@ private:
     // Whether "Method" shows the equiripple method.
     bool EquirippleChosen() const;
     // The controls only the equiripple method reads ("Grid-Density" with its
-    // label, "Long", "Alternate" where the length allows it) are enabled with
-    // that method and disabled with least squares; they keep their values,
+    // label, "Long", "Alternate" where the length allows it and no kind is
+    // chosen) are enabled with that method and disabled with least squares; they keep their values,
     // which the file and the next equiripple design take.
     void EnableEquiripplePart();
     // The length the box holds, if it is an integer.
