@@ -178,6 +178,9 @@ private slots:
     void nyquistFieldRules_data();
     void nyquistFieldRules();
     void kindIsRememberedAndImpliesTypeAndMethod();
+    void kindDesignsTheDesignersRefuse_data();
+    void kindDesignsTheDesignersRefuse();
+    void kindTravelsWithSaveAndLoad();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -1702,6 +1705,79 @@ void RemezDlgTest::kindIsRememberedAndImpliesTypeAndMethod() {
     QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Equiripple"));
     QVERIFY(dialog.Slider(kRemezGridDensitySliderId)->isEnabled());
     QVERIFY(!dialog.Edit(kRemezRolloffBoxId)->isEnabled());
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::kindDesignsTheDesignersRefuse_data() {
+    QTest::addColumn<FilterKindType>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("stopEdge");  // typed after the kind filled the table
+    QTest::addColumn<QString>("message");
+    QTest::newRow("half-band of 21 taps, not 4K - 1")
+        << FilterKindType::kHalfband << 21 << ""
+        << "A half-band filter needs a length of 4K - 1";
+    QTest::newRow("half-band highpass of 25 taps") << FilterKindType::kHalfbandHighpass << 25 << ""
+                                                   << "A half-band filter needs a length of 4K - 1";
+    QTest::newRow("Nyquist of an even length") << FilterKindType::kNyquist << 60 << ""
+                                               << "A Nyquist filter needs an odd length";
+    QTest::newRow("Nyquist with a stop edge off (1 + r) / (2L)")
+        << FilterKindType::kNyquist << 61 << "0.2"
+        << "A Nyquist filter of L = 4 and roll-off 0.2";
+}
+
+void RemezDlgTest::kindDesignsTheDesignersRefuse() {
+    QFETCH(FilterKindType, kind);
+    QFETCH(int, length);
+    QFETCH(QString, stopEdge);
+    QFETCH(QString, message);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(kind));
+    dialog.Edit(kRemezFilterLengthBoxId)->setText(QString::number(length));
+    if (!stopEdge.isEmpty()) {
+        dialog.Edit(FieldId(2, 0))->setText(stopEdge);
+    }
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY2(messages.Texts().front().startsWith(message), qPrintable(messages.Texts().front()));
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::kindTravelsWithSaveAndLoad() {
+    const QString path = folder_.filePath(QStringLiteral("nyquist.fir"));
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(FilterKindType::kNyquist));
+        dialog.Edit(kRemezNyquistBandBoxId)->setText(QStringLiteral("5"));
+        dialog.Edit(kRemezRolloffBoxId)->setText(QStringLiteral("0.25"));
+        dialog.Edit(kRemezFilterLengthBoxId)->setText(QStringLiteral("61"));
+        dialog.Button(kIdOk)->click();  // designed: the exchange that Save writes
+        QCOMPARE(host_.shown.size(), std::size_t{1});
+        SaveSpecification(dialog, kRemezSaveButtonId, path);
+        dialog.Finish(kIdCancel);
+    }
+    const QByteArray saved = ReadAll(path);
+    QVERIFY(saved.startsWith("T#1\nL#61\n"));
+    QVERIFY(saved.contains("Band  1#  0           0.075       1           1         \n"));
+    QVERIFY(saved.contains("Band  2#  0.125       0.5         0           1         \n"));
+    QVERIFY(saved.contains("\n#Method least-squares\n#Kind nyquist 5 0.25\n"));
+    host_.session.RememberedSpec<RemezSpec>() = RemezSpec{};
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.List(kRemezKindListId)->currentText(), QStringLiteral("General"));
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(dialog.List(kRemezKindListId)->currentText(), QStringLiteral("Nyquist (L-th band)"));
+    QCOMPARE(dialog.ControlText(kRemezNyquistBandBoxId), QStringLiteral("5"));
+    QCOMPARE(dialog.ControlText(kRemezRolloffBoxId), QStringLiteral("0.25"));
+    QVERIFY(dialog.Edit(kRemezRolloffBoxId)->isEnabled());
+    QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Least squares"));
+    QVERIFY(!dialog.List(kRemezMethodListId)->isEnabled());
     dialog.Finish(kIdCancel);
 }
 
