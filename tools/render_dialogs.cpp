@@ -492,6 +492,24 @@ int main(int argc, char* argv[]) {
         typedLong.Edit(kRemezFilterLengthBoxId)->setText(QStringLiteral("4096"));
         ok &= Save(typedLong, PathOf(typedLong, folder, QStringLiteral("remez-long-4096")));
         typedLong.Finish(kIdCancel);
+        // The kinds chosen in the list, each filling the two-band lowpass table:
+        // a half-band from a pass edge of 0.21, a Nyquist filter of L 5 with
+        // its roll-off typed.
+        const RemezSpec fourBandSpec = session.RememberedSpec<RemezSpec>();
+        session.RememberedSpec<RemezSpec>() = RemezSpec{};
+        CRemezDlg kinds(host);
+        kinds.ShowModeless();
+        kinds.Edit(RemezBandFieldId(0, 1))->setText(QStringLiteral("0.21"));
+        kinds.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(FilterKindType::kHalfband));
+        kinds.Edit(kRemezFilterLengthBoxId)->setText(QStringLiteral("23"));
+        ok &= Save(kinds, PathOf(kinds, folder, QStringLiteral("remez-halfband")));
+        kinds.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(FilterKindType::kNyquist));
+        kinds.Edit(kRemezNyquistBandBoxId)->setText(QStringLiteral("5"));
+        kinds.Edit(kRemezRolloffBoxId)->setText(QStringLiteral("0.25"));
+        kinds.Edit(kRemezFilterLengthBoxId)->setText(QStringLiteral("61"));
+        ok &= Save(kinds, PathOf(kinds, folder, QStringLiteral("remez-nyquist")));
+        kinds.Finish(kIdCancel);
+        session.RememberedSpec<RemezSpec>() = fourBandSpec;
     }
     {
         RenderingHost host(session, kWindowFilterFileSetting, folder, ok);

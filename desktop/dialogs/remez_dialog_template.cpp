@@ -9,8 +9,8 @@
 namespace {
 
 // The band table's top, its column headings. Between it and the last slider
-// stands the row of the controls of the whole specification: the method, with
-// room right of it for those still to come (a sample rate with its unit).
+// stands the row of the controls of the whole specification: the method, then
+// the kind with a Nyquist filter's L and roll-off.
 constexpr int kBandTableTop = 129;
 constexpr int kMethodRowY = 107;
 
@@ -85,6 +85,15 @@ std::vector<ControlTemplate> RemezControls() {
         Caption("Method", 27, kMethodRowY + 3, 34, 2),
         {kRemezMethodListId, ControlKind::kDropDownList, "Equiripple\nLeast squares", 72,
          kMethodRowY, 134, 40},
+        // The items in the order of FilterKindType.
+        Caption("Kind", 212, kMethodRowY + 3, 18, 208),
+        {kRemezKindListId, ControlKind::kDropDownList,
+         "General\nHalf-band Lowpass\nHalf-band Highpass\nNyquist (L-th band)", 234, kMethodRowY,
+         90, 54},
+        Caption("L", 328, kMethodRowY + 3, 8, 326),
+        {kRemezNyquistBandBoxId, ControlKind::kEdit, "", 338, kMethodRowY, 20, 14},
+        Caption("Roll-off", 362, kMethodRowY + 3, 30, 360),
+        {kRemezRolloffBoxId, ControlKind::kEdit, "", 394, kMethodRowY, 45, 14},
     };
     const int headingY = kBandTableTop;
     for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {

@@ -26,6 +26,13 @@ inline constexpr int kRemezLongCheckId = 1074;
 // "Method": the approximation, as the index of DesignMethod (0 "Equiripple",
 // 1 "Least squares").
 inline constexpr int kRemezMethodListId = 1075;
+// "Kind": what the band table is designed as, as the index of FilterKindType
+// (0 "General", 1 "Half-band Lowpass", 2 "Half-band Highpass", 3 "Nyquist
+// (L-th band)"); beside it a Nyquist filter's "L" (3 to 16) and "Roll-off"
+// (strictly between 0 and 1) boxes.
+inline constexpr int kRemezKindListId = 1076;
+inline constexpr int kRemezNyquistBandBoxId = 1077;
+inline constexpr int kRemezRolloffBoxId = 1078;
 
 // Control id of a band field (spec/spec_fields.h): row k's fields, "From" to
 // "Weight", are 1018 + 4(k - 1) to 1021 + 4(k - 1).

@@ -1,6 +1,7 @@
 #include "dialogs/remez_dlg.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -42,6 +43,33 @@ constexpr DesignDialogParts<RemezSpec> kParts{
     WriteFirFile,
 };
 
+constexpr FilterKindControls kKindControls{kRemezKindListId, kRemezNyquistBandBoxId,
+                                           kRemezRolloffBoxId};
+
+// The band fields a kind's lowpass table sets: band 1's upper and band 2's
+// lower edge.
+constexpr int kPassEdgeId = RemezBandFieldId(0, 1);
+constexpr int kStopEdgeId = RemezBandFieldId(1, 0);
+
+// What a kind implies of the rest of the specification: the bandpass type and
+// its designer's method. The general filter leaves both as they are.
+void FollowKind(RemezSpec& spec) {
+    const std::optional<FilterKind> kind = ParseFilterKind(spec.kind);
+    if (!kind) {
+        return;
+    }
+    if (const std::optional<DesignMethod> method = KindMethod(kind->type)) {
+        spec.filterType = 0;
+        spec.method = *method;
+    }
+}
+
+// Selects item `index` of a list without its handlers.
+void SelectQuietly(QComboBox& list, int index) {
+    const QSignalBlocker blocker(&list);
+    list.setCurrentIndex(index);
+}
+
 constexpr const char* kNoTargetMessage =
     "Shortest needs a target: type one into the Target field of at least one band.";
 constexpr const char* kNoFewestBitsTargetMessage =
@@ -52,7 +80,11 @@ constexpr const char* kNoFewestBitsTargetMessage =
 CRemezDlg::CRemezDlg(DesignDialogHost& host, QWidget* parent) : CDesignDlg(kParts, host, parent) {}
 
 void CRemezDlg::ExchangeValues(DataExchange& exchange) {
+    if (!exchange.FromControls()) {
+        FollowKind(spec_);
+    }
     exchange.ListIndex(kRemezFilterTypeListId, spec_.filterType);
+    ExchangeFilterKind(exchange, kKindControls, spec_.kind, nyquist_);
     ExchangeFilterLength(exchange);
     exchange.SliderPosition(kRemezGridDensitySliderId, spec_.gridDensity);
     exchange.SliderPosition(kRemezBitWidthSliderId, spec_.bitWidth);
@@ -71,6 +103,9 @@ void CRemezDlg::ExchangeValues(DataExchange& exchange) {
     }
     exchange.Check(kRemezAlternateCheckId, alternate_);
     exchange.Check(kRemezLongCheckId, long_);
+    if (exchange.FromControls() && !exchange.Failed()) {
+        FollowKind(spec_);
+    }
 }
 
 void CRemezDlg::ExchangeFilterLength(DataExchange& exchange) {
@@ -112,19 +147,104 @@ void CRemezDlg::EnableEquiripplePart() {
     const bool equiripple = EquirippleChosen();
     EnableControl(kRemezGridDensitySliderId, equiripple);
     EnableControl(kRemezGridDensityLabelId, equiripple);
-    EnableControl(kRemezLongCheckId, equiripple);
-    EnableControl(kRemezAlternateCheckId, equiripple && lengthTakesAlternate_);
+    const bool general = List(kRemezKindListId)->currentIndex() <= 0;
+    EnableControl(kRemezLongCheckId, equiripple && general);
+    EnableControl(kRemezAlternateCheckId, equiripple && general && lengthTakesAlternate_);
 }
 
 void CRemezDlg::OnSelectionChanged(int id) {
     CDesignDlg::OnSelectionChanged(id);
     if (id == kRemezMethodListId) {
         EnableEquiripplePart();
+    } else if (id == kRemezKindListId) {
+        OnKindChosen();
     }
+}
+
+std::optional<FilterKind> CRemezDlg::TypedKind() const {
+    const int index = List(kRemezKindListId)->currentIndex();
+    if (index != static_cast<int>(FilterKindType::kNyquist)) {
+        const auto type = static_cast<FilterKindType>(std::max(index, 0));
+        return FilterKind{type, 0, 0.0};
+    }
+    int band = 0;
+    double rolloff = 0.0;
+    if (!ParseFieldInteger(ControlText(kRemezNyquistBandBoxId).toStdString(), band) ||
+        !ParseFieldNumber(ControlText(kRemezRolloffBoxId).toStdString(), rolloff)) {
+        return std::nullopt;
+    }
+    return ParseFilterKind(FilterKindText({FilterKindType::kNyquist, band, rolloff}));
+}
+
+void CRemezDlg::OnKindChosen() {
+    const std::optional<FilterKind> kind = TypedKind();
+    if (kind && !kind->IsGeneral()) {
+        SelectQuietly(*List(kRemezFilterTypeListId), 0);
+        SelectQuietly(*List(kRemezMethodListId), static_cast<int>(*KindMethod(kind->type)));
+        FillKindTable(*kind);
+    }
+    UpdateValueLabels();
+}
+
+void CRemezDlg::FillKindTable(const FilterKind& kind) {
+    double passEdge = 0.0;
+    ParseFieldNumber(ControlText(kPassEdgeId).toStdString(), passEdge);
+    const std::optional<LowpassEdges> edges = KindLowpassEdges(kind, passEdge);
+    if (!edges) {
+        return;
+    }
+    SetSliderPositionQuietly(kRemezBandCountSliderId, 2);
+    const auto write = [this](int slot, int column, double value) {
+        SetControlTextQuietly(RemezBandFieldId(slot, column),
+                              QString::fromStdString(FormatFieldNumber(value)));
+    };
+    write(0, 0, 0.0);
+    write(0, 1, edges->pass);
+    write(0, 2, 1.0);
+    write(1, 0, edges->stop);
+    write(1, 1, 0.5);
+    write(1, 2, 0.0);
+}
+
+void CRemezDlg::FollowKindEdges(int id) {
+    const std::optional<FilterKind> kind = TypedKind();
+    if (!kind || kind->IsGeneral()) {
+        return;
+    }
+    if (kind->type == FilterKindType::kNyquist) {
+        if (id == kRemezNyquistBandBoxId || id == kRemezRolloffBoxId) {
+            const std::optional<LowpassEdges> edges = KindLowpassEdges(*kind, 0.0);
+            SetControlTextQuietly(kPassEdgeId,
+                                  QString::fromStdString(FormatFieldNumber(edges->pass)));
+            SetControlTextQuietly(kStopEdgeId,
+                                  QString::fromStdString(FormatFieldNumber(edges->stop)));
+        }
+        return;
+    }
+    if (id != kPassEdgeId && id != kStopEdgeId) {
+        return;
+    }
+    double edge = 0.0;
+    if (!ParseFieldNumber(ControlText(id).toStdString(), edge) || !(edge > 0.0 && edge < 0.5)) {
+        return;
+    }
+    SetControlTextQuietly(id == kPassEdgeId ? kStopEdgeId : kPassEdgeId,
+                          QString::fromStdString(FormatFieldNumber(0.5 - edge)));
+}
+
+void CRemezDlg::EnableKindPart() {
+    const int index = List(kRemezKindListId)->currentIndex();
+    const bool general = index <= 0;
+    EnableControl(kRemezFilterTypeListId, general);
+    EnableControl(kRemezMethodListId, general);
+    const bool nyquist = index == static_cast<int>(FilterKindType::kNyquist);
+    EnableControl(kRemezNyquistBandBoxId, nyquist);
+    EnableControl(kRemezRolloffBoxId, nyquist);
 }
 
 void CRemezDlg::OnTextChanged(int id) {
     CDesignDlg::OnTextChanged(id);
+    FollowKindEdges(id);
     if (id != kRemezFilterLengthBoxId) {
         return;
     }
@@ -136,6 +256,7 @@ void CRemezDlg::OnTextChanged(int id) {
 
 void CRemezDlg::UpdateValueLabels() {
     CDesignDlg::UpdateValueLabels();
+    EnableKindPart();
     FollowTypedLength();
     EnableBandRows();
 }
@@ -165,7 +286,10 @@ void CRemezDlg::OnSliderMoved(int id) {
 DesignRequest CRemezDlg::DesignRequestOf(const RemezSpec& spec) const {
     DesignRequest request;
     request.spec = spec;
-    if (long_) {
+    if (!KindOfText(spec.kind).IsGeneral()) {
+        // A kind has its own designer; the boxes are disabled and kept.
+        request.method = EquirippleMethod::kClassic;
+    } else if (long_) {
         request.method = EquirippleMethod::kLong;
     } else {
         request.method = alternate_ ? EquirippleMethod::kAlternate : EquirippleMethod::kClassic;
@@ -219,6 +343,9 @@ void CRemezDlg::OnShortest() {
 }
 
 std::optional<EquirippleMethod> CRemezDlg::SearchMethod() const {
+    if (!KindOfText(spec_.kind).IsGeneral()) {
+        return std::nullopt;  // the kind's own designer
+    }
     if (long_) {
         return EquirippleMethod::kLong;
     }

@@ -14,6 +14,8 @@
 #   type_remez_cell "$remez" 2 Target 60dB  # band 2's edit in a column (From, To,
 #                                        #   Value, Weight, Shape, Target)
 #   choose_remez_method "$remez" 2       # Method: 1 Equiripple, 2 Least squares
+#   choose_remez_kind "$remez" 2         # Kind: 1 General, 2 Half-band Lowpass,
+#                                        #   3 Half-band Highpass, 4 Nyquist
 #   type_window_target "$wfir" Stop 60dB # Transition, Stop or Pass target
 #   choose_list_item "$wfir" 313 290 93 52 134 6  # the 6th item of the drop-down
 #                                        #   list at x, y, width (dialog units)
@@ -86,6 +88,10 @@ type_remez_length() {
 
 choose_remez_method() {
     choose_list_item "$1" $REMEZ_W $REMEZ_H 72 107 134 "$2"
+}
+
+choose_remez_kind() {
+    choose_list_item "$1" $REMEZ_W $REMEZ_H 234 107 90 "$2"
 }
 
 type_remez_lowpass() {

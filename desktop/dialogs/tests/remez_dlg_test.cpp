@@ -20,6 +20,7 @@
 
 #include "dialogs/calc_progress_dialog_template.h"
 #include "dialogs/calc_progress_dlg.h"
+#include "dialogs/filter_kind_field.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/target_field.h"
 #include "dialogs/tests/command_line_design.h"
@@ -103,6 +104,7 @@ const QByteArray kProgramStartFile =
 
 Q_DECLARE_METATYPE(EquirippleMethod)
 Q_DECLARE_METATYPE(DesignMethod)
+Q_DECLARE_METATYPE(FilterKindType)
 
 class RemezDlgTest : public QObject {
     Q_OBJECT
@@ -169,6 +171,16 @@ private slots:
     void shapesAndMethodTravelWithSaveAndLoad();
     void shortestWithMethodAndShapesIsTheCommandLines_data();
     void shortestWithMethodAndShapesIsTheCommandLines();
+    void kindFillsTheLowpassTable_data();
+    void kindFillsTheLowpassTable();
+    void kindEdgesFollowTyping_data();
+    void kindEdgesFollowTyping();
+    void nyquistFieldRules_data();
+    void nyquistFieldRules();
+    void kindIsRememberedAndImpliesTypeAndMethod();
+    void kindDesignsTheDesignersRefuse_data();
+    void kindDesignsTheDesignersRefuse();
+    void kindTravelsWithSaveAndLoad();
 
 private:
     // Opens a dialog on the remembered specification, as the launcher does.
@@ -1434,6 +1446,339 @@ void RemezDlgTest::shortestWithMethodAndShapesIsTheCommandLines() {
     QCOMPARE(cli.exitCode, 0);
     QVERIFY(cli.log.contains("FILTER LENGTH = " + length + "\r\n"));
     QCOMPARE(ReadAll(host_.session.logFilePath), cli.log);
+}
+
+void RemezDlgTest::kindFillsTheLowpassTable_data() {
+    QTest::addColumn<FilterKindType>("kind");
+    QTest::addColumn<QString>("passEdgeTyped");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("rolloff");
+    QTest::addColumn<QString>("passEdge");
+    QTest::addColumn<QString>("stopEdge");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("remembered");
+    // Expected edges by hand: 0.5 - fp, and (1 -/+ r) / (2L).
+    QTest::newRow("half-band keeps a pass edge below a quarter")
+        << FilterKindType::kHalfband << "0.21"
+        << "4"
+        << "0.2"
+        << "0.21"
+        << "0.29"
+        << "Equiripple"
+        << "halfband";
+    QTest::newRow("half-band replaces a pass edge beyond a quarter")
+        << FilterKindType::kHalfband << "0.25"
+        << "4"
+        << "0.2"
+        << "0.2"
+        << "0.3"
+        << "Equiripple"
+        << "halfband";
+    QTest::newRow("half-band highpass in the same lowpass form")
+        << FilterKindType::kHalfbandHighpass << "0.1"
+        << "4"
+        << "0.2"
+        << "0.1"
+        << "0.4"
+        << "Equiripple"
+        << "halfband highpass";
+    QTest::newRow("Nyquist L 4 roll-off 0.2") << FilterKindType::kNyquist << "0.3"
+                                              << "4"
+                                              << "0.2"
+                                              << "0.1"
+                                              << "0.15"
+                                              << "Least squares"
+                                              << "nyquist 4 0.2";
+    QTest::newRow("Nyquist L 5 roll-off 0.25 typed first") << FilterKindType::kNyquist << "0.3"
+                                                           << "5"
+                                                           << "0.25"
+                                                           << "0.075"
+                                                           << "0.125"
+                                                           << "Least squares"
+                                                           << "nyquist 5 0.25";
+}
+
+void RemezDlgTest::kindFillsTheLowpassTable() {
+    QFETCH(FilterKindType, kind);
+    QFETCH(QString, passEdgeTyped);
+    QFETCH(QString, band);
+    QFETCH(QString, rolloff);
+    QFETCH(QString, passEdge);
+    QFETCH(QString, stopEdge);
+    QFETCH(QString, method);
+    QFETCH(QString, remembered);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    // A differentiator by least squares with three bands: the kind overrides all.
+    dialog.List(kRemezFilterTypeListId)->setCurrentIndex(1);
+    dialog.List(kRemezMethodListId)->setCurrentIndex(1);
+    dialog.Slider(kRemezBandCountSliderId)->setValue(3);
+    dialog.Edit(FieldId(1, 1))->setText(passEdgeTyped);
+    dialog.Edit(FieldId(2, 3))->setText(QStringLiteral("7"));
+    dialog.Edit(kRemezNyquistBandBoxId)->setText(band);
+    dialog.Edit(kRemezRolloffBoxId)->setText(rolloff);
+    dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(kind));
+    const QStringList band1 = {"0", passEdge, "1", "1"};
+    const QStringList band2 = {stopEdge, "0.5", "0", "7"};  // the weight as it was
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(dialog.ControlText(FieldId(1, column)), band1[column]);
+        QCOMPARE(dialog.ControlText(FieldId(2, column)), band2[column]);
+    }
+    QCOMPARE(dialog.ControlText(kRemezBandCountLabelId), QStringLiteral("2"));
+    QVERIFY(!dialog.Edit(FieldId(3, 0))->isEnabled());
+    QCOMPARE(dialog.List(kRemezFilterTypeListId)->currentText(), QStringLiteral("Bandpass"));
+    QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), method);
+    QVERIFY(!dialog.List(kRemezFilterTypeListId)->isEnabled());
+    QVERIFY(!dialog.List(kRemezMethodListId)->isEnabled());
+    const bool nyquist = kind == FilterKindType::kNyquist;
+    QCOMPARE(dialog.Edit(kRemezNyquistBandBoxId)->isEnabled(), nyquist);
+    QCOMPARE(dialog.Edit(kRemezRolloffBoxId)->isEnabled(), nyquist);
+    QCOMPARE(dialog.Slider(kRemezGridDensitySliderId)->isEnabled(), !nyquist);
+    QVERIFY(dialog.ReadControls());
+    const RemezSpec& spec = host_.session.RememberedSpec<RemezSpec>();
+    QCOMPARE(QString::fromStdString(spec.kind), remembered);
+    QCOMPARE(spec.filterType, 0);
+    QCOMPARE(spec.bandCount, 2);
+    QCOMPARE(spec.method, nyquist ? DesignMethod::kLeastSquares : DesignMethod::kEquiripple);
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::kindEdgesFollowTyping_data() {
+    QTest::addColumn<FilterKindType>("kind");
+    QTest::addColumn<int>("typedId");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("passEdge");
+    QTest::addColumn<QString>("stopEdge");
+    QTest::newRow("half-band: the pass edge moves the stop edge")
+        << FilterKindType::kHalfband << FieldId(1, 1) << "0.15"
+        << "0.15"
+        << "0.35";
+    QTest::newRow("half-band highpass: the stop edge moves the pass edge")
+        << FilterKindType::kHalfbandHighpass << FieldId(2, 0) << "0.4"
+        << "0.1"
+        << "0.4";
+    QTest::newRow("half-band: an edge outside the band leaves the other")
+        << FilterKindType::kHalfband << FieldId(1, 1) << "0.6"
+        << "0.6"
+        << "0.3";
+    QTest::newRow("Nyquist: L moves both edges")
+        << FilterKindType::kNyquist << kRemezNyquistBandBoxId << "8"
+        << "0.05"
+        << "0.075";
+    QTest::newRow("Nyquist: the roll-off moves both edges")
+        << FilterKindType::kNyquist << kRemezRolloffBoxId << "0.6"
+        << "0.05"
+        << "0.2";
+    QTest::newRow("Nyquist: an L out of range leaves them")
+        << FilterKindType::kNyquist << kRemezNyquistBandBoxId << "17"
+        << "0.1"
+        << "0.15";
+    QTest::newRow("general: edges are the user's")
+        << FilterKindType::kGeneral << FieldId(1, 1) << "0.15"
+        << "0.15"
+        << "0.3";
+}
+
+void RemezDlgTest::kindEdgesFollowTyping() {
+    QFETCH(FilterKindType, kind);
+    QFETCH(int, typedId);
+    QFETCH(QString, typed);
+    QFETCH(QString, passEdge);
+    QFETCH(QString, stopEdge);
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    TypeLowpass(dialog, 23);  // 0-0.2 and 0.3-0.5
+    dialog.Edit(kRemezNyquistBandBoxId)->setText(QStringLiteral("4"));
+    dialog.Edit(kRemezRolloffBoxId)->setText(QStringLiteral("0.2"));
+    dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(kind));
+    dialog.Edit(typedId)->setText(typed);
+    QCOMPARE(dialog.ControlText(FieldId(1, 1)), passEdge);
+    QCOMPARE(dialog.ControlText(FieldId(2, 0)), stopEdge);
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::nyquistFieldRules_data() {
+    QTest::addColumn<FilterKindType>("kind");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("rolloff");
+    QTest::addColumn<int>("refusedId");  // 0: accepted
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("L 3 and roll-off 0.001, the smallest L") << FilterKindType::kNyquist << "3"
+                                                            << "0.001" << 0 << ""
+                                                            << "nyquist 3 0.001";
+    QTest::newRow("L 16 and roll-off 0.999, the largest L") << FilterKindType::kNyquist << " 16 "
+                                                            << "0.999" << 0 << ""
+                                                            << "nyquist 16 0.999";
+    QTest::newRow("L 2") << FilterKindType::kNyquist << "2"
+                         << "0.2" << kRemezNyquistBandBoxId << kNyquistBandMessage << "";
+    QTest::newRow("L 17") << FilterKindType::kNyquist << "17"
+                          << "0.2" << kRemezNyquistBandBoxId << kNyquistBandMessage << "";
+    QTest::newRow("L not an integer")
+        << FilterKindType::kNyquist << "4.5"
+        << "0.2" << kRemezNyquistBandBoxId << "Please enter an integer."
+        << "";
+    QTest::newRow("roll-off 0") << FilterKindType::kNyquist << "4"
+                                << "0" << kRemezRolloffBoxId << kNyquistRolloffMessage << "";
+    QTest::newRow("roll-off 1") << FilterKindType::kNyquist << "4"
+                                << "1" << kRemezRolloffBoxId << kNyquistRolloffMessage << "";
+    QTest::newRow("roll-off negative")
+        << FilterKindType::kNyquist << "4"
+        << "-0.2" << kRemezRolloffBoxId << kNyquistRolloffMessage << "";
+    QTest::newRow("roll-off not a number")
+        << FilterKindType::kNyquist << "4"
+        << "0.2x" << kRemezRolloffBoxId << "Please enter a number."
+        << "";
+    QTest::newRow("L first when both are wrong")
+        << FilterKindType::kNyquist << "1"
+        << "2" << kRemezNyquistBandBoxId << kNyquistBandMessage << "";
+    QTest::newRow("a half-band does not read the Nyquist boxes")
+        << FilterKindType::kHalfband << "abc"
+        << "" << 0 << ""
+        << "halfband";
+}
+
+void RemezDlgTest::nyquistFieldRules() {
+    QFETCH(FilterKindType, kind);
+    QFETCH(QString, band);
+    QFETCH(QString, rolloff);
+    QFETCH(int, refusedId);
+    QFETCH(QString, message);
+    QFETCH(QString, remembered);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(kind));
+    dialog.Edit(kRemezNyquistBandBoxId)->setText(band);
+    dialog.Edit(kRemezRolloffBoxId)->setText(rolloff);
+    QCOMPARE(dialog.ReadControls(), refusedId == 0);
+    const RemezSpec& spec = host_.session.RememberedSpec<RemezSpec>();
+    QCOMPARE(QString::fromStdString(spec.kind), remembered);
+    if (refusedId == 0) {
+        QVERIFY(messages.Texts().isEmpty());
+    } else {
+        QCOMPARE(messages.Texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), dialog.Edit(refusedId));
+    }
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::kindIsRememberedAndImpliesTypeAndMethod() {
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(FilterKindType::kNyquist));
+        dialog.Edit(kRemezNyquistBandBoxId)->setText(QStringLiteral("6"));
+        dialog.Edit(kRemezRolloffBoxId)->setText(QStringLiteral("0.3"));
+        QVERIFY(dialog.ReadControls());
+        dialog.Finish(kIdCancel);
+    }
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        QCOMPARE(dialog.List(kRemezKindListId)->currentText(),
+                 QStringLiteral("Nyquist (L-th band)"));
+        QCOMPARE(dialog.ControlText(kRemezNyquistBandBoxId), QStringLiteral("6"));
+        QCOMPARE(dialog.ControlText(kRemezRolloffBoxId), QStringLiteral("0.3"));
+        QVERIFY(!dialog.List(kRemezMethodListId)->isEnabled());
+        // Back to the general filter: the lists are the user's again.
+        dialog.List(kRemezKindListId)->setCurrentIndex(0);
+        QVERIFY(dialog.List(kRemezFilterTypeListId)->isEnabled());
+        QVERIFY(dialog.List(kRemezMethodListId)->isEnabled());
+        QVERIFY(!dialog.Edit(kRemezNyquistBandBoxId)->isEnabled());
+        QCOMPARE(dialog.ControlText(kRemezNyquistBandBoxId), QStringLiteral("6"));  // kept
+        QVERIFY(dialog.ReadControls());
+        QCOMPARE(host_.session.RememberedSpec<RemezSpec>().kind, std::string());
+        dialog.Finish(kIdCancel);
+    }
+    // A remembered half-band with another type and method (as a hand-edited
+    // file could give) shows as the kind implies and is read so.
+    RemezSpec& remembered = host_.session.RememberedSpec<RemezSpec>();
+    remembered.kind = "halfband";
+    remembered.filterType = 2;
+    remembered.method = DesignMethod::kLeastSquares;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.List(kRemezKindListId)->currentText(), QStringLiteral("Half-band Lowpass"));
+    QCOMPARE(dialog.List(kRemezFilterTypeListId)->currentText(), QStringLiteral("Bandpass"));
+    QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Equiripple"));
+    QVERIFY(dialog.Slider(kRemezGridDensitySliderId)->isEnabled());
+    QVERIFY(!dialog.Edit(kRemezRolloffBoxId)->isEnabled());
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::kindDesignsTheDesignersRefuse_data() {
+    QTest::addColumn<FilterKindType>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("stopEdge");  // typed after the kind filled the table
+    QTest::addColumn<QString>("message");
+    QTest::newRow("half-band of 21 taps, not 4K - 1")
+        << FilterKindType::kHalfband << 21 << ""
+        << "A half-band filter needs a length of 4K - 1";
+    QTest::newRow("half-band highpass of 25 taps") << FilterKindType::kHalfbandHighpass << 25 << ""
+                                                   << "A half-band filter needs a length of 4K - 1";
+    QTest::newRow("Nyquist of an even length") << FilterKindType::kNyquist << 60 << ""
+                                               << "A Nyquist filter needs an odd length";
+    QTest::newRow("Nyquist with a stop edge off (1 + r) / (2L)")
+        << FilterKindType::kNyquist << 61 << "0.2"
+        << "A Nyquist filter of L = 4 and roll-off 0.2";
+}
+
+void RemezDlgTest::kindDesignsTheDesignersRefuse() {
+    QFETCH(FilterKindType, kind);
+    QFETCH(int, length);
+    QFETCH(QString, stopEdge);
+    QFETCH(QString, message);
+    MessageBoxInterceptor messages;
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(kind));
+    dialog.Edit(kRemezFilterLengthBoxId)->setText(QString::number(length));
+    if (!stopEdge.isEmpty()) {
+        dialog.Edit(FieldId(2, 0))->setText(stopEdge);
+    }
+    dialog.Button(kIdOk)->click();
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY2(messages.Texts().front().startsWith(message), qPrintable(messages.Texts().front()));
+    QVERIFY(host_.shown.empty());
+    QVERIFY(!QFile::exists(host_.session.logFilePath));
+    dialog.Finish(kIdCancel);
+}
+
+void RemezDlgTest::kindTravelsWithSaveAndLoad() {
+    const QString path = folder_.filePath(QStringLiteral("nyquist.fir"));
+    {
+        CRemezDlg dialog(host_);
+        Open(dialog);
+        dialog.List(kRemezKindListId)->setCurrentIndex(static_cast<int>(FilterKindType::kNyquist));
+        dialog.Edit(kRemezNyquistBandBoxId)->setText(QStringLiteral("5"));
+        dialog.Edit(kRemezRolloffBoxId)->setText(QStringLiteral("0.25"));
+        dialog.Edit(kRemezFilterLengthBoxId)->setText(QStringLiteral("61"));
+        dialog.Button(kIdOk)->click();  // designed: the exchange that Save writes
+        QCOMPARE(host_.shown.size(), std::size_t{1});
+        SaveSpecification(dialog, kRemezSaveButtonId, path);
+        dialog.Finish(kIdCancel);
+    }
+    const QByteArray saved = ReadAll(path);
+    QVERIFY(saved.startsWith("T#1\nL#61\n"));
+    QVERIFY(saved.contains("Band  1#  0           0.075       1           1         \n"));
+    QVERIFY(saved.contains("Band  2#  0.125       0.5         0           1         \n"));
+    QVERIFY(saved.contains("\n#Method least-squares\n#Kind nyquist 5 0.25\n"));
+    host_.session.RememberedSpec<RemezSpec>() = RemezSpec{};
+    CRemezDlg dialog(host_);
+    Open(dialog);
+    QCOMPARE(dialog.List(kRemezKindListId)->currentText(), QStringLiteral("General"));
+    FileDialogScript files;
+    files.Choose(path);
+    dialog.Button(kRemezLoadButtonId)->click();
+    QCOMPARE(dialog.List(kRemezKindListId)->currentText(), QStringLiteral("Nyquist (L-th band)"));
+    QCOMPARE(dialog.ControlText(kRemezNyquistBandBoxId), QStringLiteral("5"));
+    QCOMPARE(dialog.ControlText(kRemezRolloffBoxId), QStringLiteral("0.25"));
+    QVERIFY(dialog.Edit(kRemezRolloffBoxId)->isEnabled());
+    QCOMPARE(dialog.List(kRemezMethodListId)->currentText(), QStringLiteral("Least squares"));
+    QVERIFY(!dialog.List(kRemezMethodListId)->isEnabled());
+    dialog.Finish(kIdCancel);
 }
 
 #include "remez_dlg_test.moc"
