@@ -9,5 +9,7 @@ inline constexpr int kExportPhasesId = 1202;
 inline constexpr int kExportRateKindId = 1203;
 inline constexpr int kExportRateId = 1204;
 inline constexpr int kExportInputBitsId = 1205;
+inline constexpr int kExportRateLabelId = 1206;
+inline constexpr int kExportInputBitsLabelId = 1207;
 
 extern const DialogTemplate kExportOptionsDialogTemplate;

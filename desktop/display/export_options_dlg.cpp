@@ -33,7 +33,7 @@ bool CExportOptionsDlg::OnInitDialog() {
     for (const int id : {kExportPhasesLabelId, kExportPhasesId}) {
         EnableControl(id, !hdl_);
     }
-    for (const int id : {kExportRateKindId, kExportInputBitsId}) {
+    for (const int id : {kExportRateKindId, kExportInputBitsLabelId, kExportInputBitsId}) {
         EnableControl(id, hdl_);
     }
     CTemplateDlg::OnInitDialog();
@@ -48,21 +48,25 @@ bool CExportOptionsDlg::OnInitDialog() {
 }
 
 void CExportOptionsDlg::DoDataExchange(DataExchange& exchange) {
-    if (hdl_) {
-        exchange.ListIndex(kExportRateKindId, choices_.rate);
-        if (choices_.rate != ExportChoices::Rate::kSingleRate || !exchange.FromControls()) {
-            exchange.Integer(kExportRateId, choices_.rateFactor);
-            // A rate of 1 would quietly be a single-rate filter: said here,
-            // where the rate is typed.
-            if (exchange.FromControls() && !exchange.Failed() &&
-                (choices_.rateFactor < 2 || choices_.rateFactor > kMaxPolyphasePhases)) {
-                exchange.Fail(kExportRateId, kRateMessage);
-            }
-        }
-        exchange.Integer(kExportInputBitsId, choices_.inputBits);
-    } else {
+    // Every field shows its value; only the file's own fields are read.
+    const bool writing = !exchange.FromControls();
+    if (writing || !hdl_) {
         exchange.Integer(kExportPhasesId, choices_.phases);
     }
+    if (!writing && !hdl_) {
+        return;
+    }
+    exchange.ListIndex(kExportRateKindId, choices_.rate);
+    if (writing || choices_.rate != ExportChoices::Rate::kSingleRate) {
+        exchange.Integer(kExportRateId, choices_.rateFactor);
+        // A rate of 1 would quietly be a single-rate filter: said here, where
+        // the rate is typed. The rate's bounds are those of a bank's phases.
+        if (!writing && !exchange.Failed() &&
+            (choices_.rateFactor < 2 || choices_.rateFactor > kMaxPolyphasePhases)) {
+            exchange.Fail(kExportRateId, kRateMessage);
+        }
+    }
+    exchange.Integer(kExportInputBitsId, choices_.inputBits);
 }
 
 void CExportOptionsDlg::OnSelectionChanged(int id) {
@@ -72,7 +76,9 @@ void CExportOptionsDlg::OnSelectionChanged(int id) {
 }
 
 void CExportOptionsDlg::EnableRateField() {
-    EnableControl(kExportRateId, hdl_ && ListSelection(kExportRateKindId) > 0);
+    const bool changed = hdl_ && ListSelection(kExportRateKindId) > 0;
+    EnableControl(kExportRateLabelId, changed);
+    EnableControl(kExportRateId, changed);
 }
 
 ExportedDesign WithExportChoices(ExportedDesign design, CoefficientFormat format,
