@@ -12,6 +12,7 @@
 #include "dialogs/remez_dlg.h"
 #include "dialogs/window_dialog_template.h"
 #include "dialogs/window_dlg.h"
+#include "display/export_options_dlg.h"
 #include "display/log_view_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dialog_template.h"
@@ -442,6 +443,16 @@ int main(int argc, char* argv[]) {
     {
         CSettingsDlg settings(session);
         ok &= Render(settings, folder, QStringLiteral("settings"));
+    }
+    {
+        // The export's options for a coefficient file and, with a decimator
+        // chosen, for a Verilog file.
+        CExportOptionsDlg bank(CoefficientFormat::kCsv, 35, ExportChoices{});
+        ok &= Render(bank, folder, QStringLiteral("export-options-csv"));
+        ExportChoices decimator;
+        decimator.rate = ExportChoices::Rate::kDecimator;
+        CExportOptionsDlg hdl(CoefficientFormat::kVerilog, 35, decimator);
+        ok &= Render(hdl, folder, QStringLiteral("export-options-verilog-decimator"));
     }
     {
         CCalcProgressDlg progress;

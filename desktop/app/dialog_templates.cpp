@@ -6,6 +6,7 @@
 #include "dialogs/calc_progress_dialog_template.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/window_dialog_template.h"
+#include "display/export_options_dialog_template.h"
 #include "display/log_view_dialog_template.h"
 #include "display/lumen_dialog_template.h"
 
@@ -22,6 +23,7 @@ const DialogTemplate* const kTemplates[] = {
     &kLongDesignProgressDialogTemplate,  // 139
     &kLogViewDialogTemplate,             // 145
     &kSettingsDialogTemplate,            // 146
+    &kExportOptionsDialogTemplate,       // 147
 };
 
 }  // namespace

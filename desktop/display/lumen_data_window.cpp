@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "display/export_options_dlg.h"
 #include "display/painter_canvas.h"
 #include "display/plot_picture_file.h"
 #include "plot/view_painter.h"
@@ -229,8 +230,18 @@ void CLumenDataWindow::ExportCoefficientsAs() {
     if (!path) {
         return;
     }
-    const std::string error =
-        ExportCoefficients(QFile::encodeName(*path).toStdString(), *coefficients_);
+    const std::string file = QFile::encodeName(*path).toStdString();
+    ExportedDesign design = *coefficients_;
+    // A name of no format is refused by the export itself, without asking more.
+    if (const std::optional<CoefficientFormat> format = CoefficientFormatOf(file)) {
+        CExportOptionsDlg options(*format, design.taps.size(), choices_.exportChoices, this);
+        if (options.DoModal() != kIdOk) {
+            return;
+        }
+        choices_.exportChoices = options.Choices();
+        design = WithExportChoices(std::move(design), *format, options.Choices());
+    }
+    const std::string error = ExportCoefficients(file, design);
     if (!error.empty()) {
         ShowMessage(QStringLiteral("Could not export the coefficients: %1")
                         .arg(QFile::decodeName(QByteArray::fromStdString(error))),

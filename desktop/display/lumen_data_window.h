@@ -95,9 +95,13 @@ public:
     // the held design while there is one) lets it go.
     PlotView View() const { return view_; }
 
-    // Asks for a file name and writes the offered coefficients there in the
-    // format of the filter chosen or the name's extension (.h, .csv, .coe,
-    // .json; ExportCoefficients). Tells the user why when nothing was written.
+    // Asks for a file name, then for the format's options (CExportOptionsDlg:
+    // a polyphase bank, or an HDL filter's rate and input width, starting from
+    // and kept in the choices' exportChoices), and writes the offered
+    // coefficients there in the format of the filter chosen or the name's
+    // extension (.h, .csv, .coe, .json, .v, .vhd; ExportCoefficients). Nothing
+    // is written when either dialog is cancelled; tells the user why when
+    // nothing was written otherwise.
     void ExportCoefficientsAs();
 
     // Titles the window "Lumen Data (stale)" while what it shows no longer

@@ -13,6 +13,17 @@
 
 // What the plot windows of one run of the program share: every window starts
 // from the user's last choice in any of them.
+// What "Export Coefficients As..." asks beside the file, as last chosen.
+struct ExportChoices {
+    // Phases of a coefficient file's polyphase bank: 1 none, 2 to 64.
+    int phases = 1;
+    // An HDL filter's rate change, in the order of the export dialog's list.
+    enum class Rate { kSingleRate, kDecimator, kInterpolator };
+    Rate rate = Rate::kSingleRate;
+    int rateFactor = 2;  // M or L of a decimator or interpolator, 2 to 64
+    int inputBits = 16;  // the width of the HDL filter's input, 2 to 32
+};
+
 struct PlotChoices {
     // The view last chosen in the "View" submenu.
     PlotView chosenView = PlotView::kResponse;
@@ -22,6 +33,7 @@ struct PlotChoices {
     std::shared_ptr<ViewedDesign> heldDesign;
     // Whether an offered float design is drawn ("Float design" checked).
     bool floatDesignShown = true;
+    ExportChoices exportChoices;
 };
 
 // What outlives a single request for the run of the program, never on disk: the

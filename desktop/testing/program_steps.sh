@@ -20,6 +20,10 @@
 #   choose_list_item "$wfir" 313 290 93 52 134 6  # the 6th item of the drop-down
 #                                        #   list at x, y, width (dialog units)
 #   choose_file "Open" "$path"           # answers the file dialog titled so
+#   answer_export_options 4              # Export Options: a coefficient file's
+#                                        #   phases, or for .v/.vhd the rate
+#   answer_export_options Decimator 2    #   (Single rate, Decimator,
+#                                        #   Interpolator) and its factor
 
 # _press WINDOW DIALOG_W DIALOG_H NAME NAME:X:Y:W:H...
 _press() {
@@ -148,6 +152,31 @@ choose_file() {
     dialog=$(wait_window "$1")
     focus_window "$dialog"
     type_text "$2"
+    xdotool key Return
+    wait_gone "$dialog"
+}
+
+# answer_export_options PHASES, or answer_export_options RATE [FACTOR]: once
+# "Export Options" is up, types the phases into the field that has the focus
+# (a coefficient file's), or picks the rate in the list that has the focus (an
+# HDL file's) and types its factor into the next field; then OK with Enter.
+answer_export_options() {
+    local dialog keys=()
+    dialog=$(wait_window "Export Options")
+    focus_window "$dialog"
+    case $1 in
+        Single) ;;
+        Decimator) keys=(Home Down) ;;
+        Interpolator) keys=(Home Down Down) ;;
+        *)
+            xdotool key --delay 30 ctrl+a
+            type_text "$1"
+            ;;
+    esac
+    if [ ${#keys[@]} -gt 0 ]; then
+        xdotool key --delay 50 "${keys[@]}" Tab ctrl+a
+        type_text "$2"
+    fi
     xdotool key Return
     wait_gone "$dialog"
 }

@@ -1,10 +1,14 @@
 // "Export Coefficients As..." from the display's plot window after a design
 // through the real design dialogs and the application's display wiring: the file
-// holds the design log's taps, and what cannot be exported is said, not written.
+// holds the design log's taps, with the export's options it holds what
+// tapforge-cli writes for the saved specification, and what cannot be exported
+// is said, not written.
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +23,8 @@
 #include "dialogs/tests/recording_host.h"
 #include "dialogs/window_dialog_template.h"
 #include "dialogs/window_dlg.h"
+#include "display/export_options_dialog_template.h"
+#include "display/export_options_dlg.h"
 #include "display/lumen_data_window.h"
 #include "display/lumen_dlg.h"
 #include "spec/spec_fields.h"
@@ -86,6 +92,62 @@ std::vector<double> ExportedTaps(const QString& text, const QString& begin, cons
     return taps;
 }
 
+// What the "Export Options" dialog is answered with: its fields as a user types
+// them, then OK (or Cancel).
+struct OptionsTyped {
+    QString phases = QStringLiteral("1");
+    int rateItem = 0;  // Single rate, Decimator, Interpolator
+    QString rate = QStringLiteral("2");
+    QString inputBits = QStringLiteral("16");
+    bool ok = true;
+};
+
+// While it exists, answers each "Export Options" dialog that comes up with
+// `typed`, and counts them; the dialog's own fields decide which are typed. A
+// dialog still up after its answer (a field refused) is cancelled.
+class OptionsAnswer : public QObject {
+public:
+    explicit OptionsAnswer(OptionsTyped typed = {}) : typed_(std::move(typed)) {
+        timer_.callOnTimeout(this, &OptionsAnswer::AnswerShown);
+        timer_.start(10);
+    }
+    int Shown() const { return shown_; }
+
+private:
+    void AnswerShown() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<CExportOptionsDlg*>(window);
+            if (dialog == nullptr || !dialog->isVisible()) {
+                continue;
+            }
+            // Still up after its answer: a field was refused; the user gives up.
+            if (dialog == answered_) {
+                dialog->Button(kIdCancel)->click();
+                continue;
+            }
+            answered_ = dialog;
+            ++shown_;
+            const auto type = [dialog](int id, const QString& text) {
+                if (dialog->Control(id)->isEnabled()) {
+                    dialog->Edit(id)->setText(text);
+                }
+            };
+            type(kExportPhasesId, typed_.phases);
+            if (dialog->Control(kExportRateKindId)->isEnabled()) {
+                dialog->List(kExportRateKindId)->setCurrentIndex(typed_.rateItem);
+            }
+            type(kExportRateId, typed_.rate);
+            type(kExportInputBitsId, typed_.inputBits);
+            dialog->Button(typed_.ok ? kIdOk : kIdCancel)->click();
+        }
+    }
+
+    OptionsTyped typed_;
+    QTimer timer_;
+    const CExportOptionsDlg* answered_ = nullptr;
+    int shown_ = 0;
+};
+
 // A 35-tap two-band lowpass, its passband's desired value `passValue`.
 void TypeLowpass(CRemezDlg& dialog, int bitWidth, const char* passValue = "1") {
     dialog.Slider(kRemezFilterLengthSliderId)->setValue(35);
@@ -101,6 +163,8 @@ void TypeLowpass(CRemezDlg& dialog, int bitWidth, const char* passValue = "1") {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(OptionsTyped)
 
 class ExportCoefficientsAsTest : public QObject {
     Q_OBJECT
@@ -119,12 +183,18 @@ private slots:
     void refusalIsSaidAndNothingWritten();
     void offeredForTapsOnly_data();
     void offeredForTapsOnly();
+    void optionsWriteWhatTheCommandLineWrites_data();
+    void optionsWriteWhatTheCommandLineWrites();
+    void optionsRefusedAreSaidAndNothingWritten_data();
+    void optionsRefusedAreSaidAndNothingWritten();
 
 private:
     QString LogPath() const { return folder_.filePath(QStringLiteral("design.log")); }
     // Designs the lowpass at `bitWidth` in the Remez dialog; `onDisplay` acts
     // on the display while it is up.
-    void DesignLowpass(int bitWidth, const std::function<void(CLumenDlg&)>& onDisplay);
+    // With `specPath` the dialog's specification is saved there afterwards.
+    void DesignLowpass(int bitWidth, const std::function<void(CLumenDlg&)>& onDisplay,
+                       const QString& specPath = QString());
 
     QTemporaryDir settings_;
     QTemporaryDir folder_;
@@ -132,13 +202,19 @@ private:
 };
 
 void ExportCoefficientsAsTest::DesignLowpass(int bitWidth,
-                                             const std::function<void(CLumenDlg&)>& onDisplay) {
+                                             const std::function<void(CLumenDlg&)>& onDisplay,
+                                             const QString& specPath) {
     DisplayingHost host(session_, kRemezFilterFileSetting);
     host.onDisplay = onDisplay;
     CRemezDlg dialog(host);
     dialog.ShowModeless();
     TypeLowpass(dialog, bitWidth);
     dialog.Button(kIdOk)->click();
+    if (!specPath.isEmpty()) {
+        FileDialogScript files;
+        files.Choose(specPath);
+        dialog.Button(kRemezSaveButtonId)->click();
+    }
 }
 
 void ExportCoefficientsAsTest::exportsTheLoggedTaps_data() {
@@ -177,6 +253,7 @@ void ExportCoefficientsAsTest::exportsTheLoggedTaps() {
     FileDialogScript files;
     files.Choose(folder_.filePath(typed), filterIndex);
     MessageBoxInterceptor messages;
+    const OptionsAnswer options;
     DesignLowpass(bitWidth, [](CLumenDlg& display) {
         QAction* exportAction = ExportAction(display);
         QVERIFY(exportAction != nullptr);
@@ -184,6 +261,7 @@ void ExportCoefficientsAsTest::exportsTheLoggedTaps() {
     });
     QCOMPARE(messages.Texts(), QStringList());
     QCOMPARE(files.Requests().size(), std::size_t{1});
+    QCOMPARE(options.Shown(), 1);
     const std::vector<double> logged = LoggedTaps(ReadText(LogPath()).toStdString());
     QCOMPARE(logged.size(), std::size_t{35});
     QCOMPARE(ExportedTaps(ReadText(path), begin, end), logged);
@@ -217,6 +295,7 @@ void ExportCoefficientsAsTest::refusalIsSaidAndNothingWritten() {
     FileDialogScript files;
     files.Choose(path);
     MessageBoxInterceptor messages;
+    const OptionsAnswer options;
     DesignLowpass(0, [](CLumenDlg& display) {
         QAction* exportAction = ExportAction(display);
         QVERIFY(exportAction != nullptr);
@@ -253,6 +332,7 @@ void ExportCoefficientsAsTest::offeredForTapsOnly() {
     FileDialogScript files;
     files.Choose(path);
     MessageBoxInterceptor messages;  // the taps beyond 64 bits are reported first
+    const OptionsAnswer options;
     bool displayed = false;
     const auto onDisplay = [&displayed](CLumenDlg& display) {
         displayed = true;
@@ -286,6 +366,141 @@ void ExportCoefficientsAsTest::offeredForTapsOnly() {
     } else {
         QVERIFY(files.Requests().empty());
     }
+}
+
+void ExportCoefficientsAsTest::optionsWriteWhatTheCommandLineWrites_data() {
+    QTest::addColumn<int>("bitWidth");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<OptionsTyped>("typed");
+    QTest::addColumn<QStringList>("options");  // tapforge-cli's for the same file
+    const auto phases = [](const char* count) {
+        OptionsTyped typed;
+        typed.phases = QString::fromLatin1(count);
+        return typed;
+    };
+    const auto rate = [](int item, const char* factor, const char* inputBits = "16") {
+        OptionsTyped typed;
+        typed.rateItem = item;
+        typed.rate = QString::fromLatin1(factor);
+        typed.inputBits = QString::fromLatin1(inputBits);
+        return typed;
+    };
+    QTest::newRow("CSV, 4 phases, floating point")
+        << 0 << "lowpass.csv" << phases("4") << QStringList{"--phases", "4"};
+    QTest::newRow("C header, 5 phases of 7, 12-bit taps")
+        << 12 << "lowpass.h" << phases("5") << QStringList{"--phases", "5"};
+    QTest::newRow("JSON, as many phases as taps")
+        << 0 << "lowpass.json" << phases("35") << QStringList{"--phases", "35"};
+    QTest::newRow("COE, 2 phases: the one vector and its comment")
+        << 16 << "lowpass.coe" << phases("2") << QStringList{"--phases", "2"};
+    QTest::newRow("C header, no phases") << 0 << "lowpass.h" << phases("1") << QStringList{};
+    QTest::newRow("Verilog decimator by 2")
+        << 16 << "lowpass.v" << rate(1, "2") << QStringList{"--decimate", "2"};
+    QTest::newRow("Verilog interpolator by 64, 32 input bits")
+        << 12 << "lowpass.v" << rate(2, "64", "32")
+        << QStringList{"--interpolate", "64", "--hdl-input-bits", "32"};
+    QTest::newRow("VHDL decimator by 4, 8 input bits")
+        << 16 << "lowpass.vhd" << rate(1, "4", "8")
+        << QStringList{"--decimate", "4", "--hdl-input-bits", "8"};
+    QTest::newRow("VHDL interpolator by 3")
+        << 16 << "lowpass.vhd" << rate(2, "3") << QStringList{"--interpolate", "3"};
+    // A single rate ignores the factor in its disabled field.
+    QTest::newRow("Verilog single rate, 2 input bits")
+        << 16 << "lowpass.v" << rate(0, "5", "2") << QStringList{"--hdl-input-bits", "2"};
+}
+
+void ExportCoefficientsAsTest::optionsWriteWhatTheCommandLineWrites() {
+    QFETCH(int, bitWidth);
+    QFETCH(QString, name);
+    QFETCH(OptionsTyped, typed);
+    QFETCH(QStringList, options);
+    QTemporaryDir desktopFolder;
+    QTemporaryDir cliFolder;
+    const QString path = desktopFolder.filePath(name);
+    const QString specPath = desktopFolder.filePath(QStringLiteral("lowpass.fir"));
+    FileDialogScript files;
+    files.Choose(path);
+    MessageBoxInterceptor messages;
+    const OptionsAnswer answer(typed);
+    DesignLowpass(
+        bitWidth, [](CLumenDlg& display) { ExportAction(display)->trigger(); }, specPath);
+    QCOMPARE(messages.Texts(), QStringList());
+    QCOMPARE(answer.Shown(), 1);
+
+    const QString cliPath = cliFolder.filePath(name);
+    const QStringList arguments =
+        QStringList{"--log",      cliFolder.filePath(QStringLiteral("cli.log")),
+                    "--bitwidth", QString::number(bitWidth),
+                    "--export",   cliPath} +
+        options + QStringList{specPath};
+    QCOMPARE(QProcess::execute(QStringLiteral(TAPFORGE_CLI_PATH), arguments), 0);
+    const QString written = ReadText(path);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written, ReadText(cliPath));
+}
+
+void ExportCoefficientsAsTest::optionsRefusedAreSaidAndNothingWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<OptionsTyped>("typed");
+    QTest::addColumn<QString>("reason");   // why the export wrote nothing
+    QTest::addColumn<QString>("refused");  // what the dialog says, staying up
+    OptionsTyped typed;
+    typed.phases = QStringLiteral("36");
+    QTest::newRow("more phases than taps")
+        << "lowpass.csv" << typed
+        << "a polyphase bank of 36 phases needs at least 36 taps; the design has 35"
+        << "";
+    typed.phases = QStringLiteral("0");
+    QTest::newRow("no phases") << "lowpass.json" << typed
+                               << "a polyphase bank has 2 to 64 phases, not 0"
+                               << "";
+    typed = OptionsTyped{};
+    typed.rateItem = 1;
+    typed.rate = QStringLiteral("65");
+    const QString rateRefused =
+        QStringLiteral("A decimator or interpolator changes the rate by 2 to 64.");
+    QTest::newRow("decimator by 65") << "lowpass.v" << typed << "" << rateRefused;
+    typed.rateItem = 2;
+    typed.rate = QStringLiteral("1");
+    QTest::newRow("interpolator by 1, not a single rate")
+        << "lowpass.vhd" << typed << "" << rateRefused;
+    typed = OptionsTyped{};
+    typed.inputBits = QStringLiteral("33");
+    QTest::newRow("input of 33 bits")
+        << "lowpass.v" << typed << "the HDL input width must be 2 to 32 bits"
+        << "";
+    typed = OptionsTyped{};
+    typed.phases = QStringLiteral("4");
+    typed.ok = false;
+    QTest::newRow("options cancelled") << "lowpass.h" << typed << ""
+                                       << "";
+}
+
+void ExportCoefficientsAsTest::optionsRefusedAreSaidAndNothingWritten() {
+    QFETCH(QString, name);
+    QFETCH(OptionsTyped, typed);
+    QFETCH(QString, reason);
+    QFETCH(QString, refused);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\n") == 4);
+    old.close();
+    FileDialogScript files;
+    files.Choose(path);
+    MessageBoxInterceptor messages;
+    const OptionsAnswer answer(typed);
+    DesignLowpass(16, [](CLumenDlg& display) { ExportAction(display)->trigger(); });
+    QCOMPARE(answer.Shown(), 1);
+    QStringList said;
+    if (!refused.isEmpty()) {
+        said << refused;
+    }
+    if (!reason.isEmpty()) {
+        said << QStringLiteral("Could not export the coefficients: ") + reason;
+    }
+    QCOMPARE(messages.Texts(), said);
+    QCOMPARE(ReadText(path), QStringLiteral("old\n"));
 }
 
 TAPFORGE_WIDGET_TEST_MAIN(ExportCoefficientsAsTest)

@@ -1,6 +1,7 @@
 # After a Remez design, the plot window's right-button menu exports the taps:
 # "Export Coefficients As..." (its second entry), a .csv name typed into the
-# file dialog, and the file holds the design log's coefficient lines.
+# file dialog, "Export Options" taken as it comes (no phases), and the file
+# holds the design log's coefficient lines.
 source "$(dirname "$0")/../../../testing/xvfb_driver.sh"
 source "$(dirname "$0")/../../../testing/program_steps.sh"
 xvfb_begin "$@"
@@ -14,6 +15,7 @@ open_context_menu "$plot" 200 200
 xdotool key --delay 50 Down Down Return
 exported=$XVFB_SCRATCH/lowpass.csv
 choose_file "Save As" "$exported"
+answer_export_options 1
 wait_file "$exported"
 
 # The log's coefficient lines follow its last line of ';' and 47 '#', and a ';' line.
