@@ -1,8 +1,17 @@
 #include "export/verilog_writer.h"
 
 #include <sstream>
+#include <vector>
 
 namespace {
+
+// The lines of a description as a comment block, one "// " line each
+// ("//" alone for an empty one).
+void WriteCommentBlock(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out << (line.empty() ? "//" : "// " + line) << "\n";
+    }
+}
 
 std::string Range(int bits) {
     std::string text = "[";
@@ -42,9 +51,7 @@ void Declare(std::ostringstream& out, const HdlSignal& signal) {
 
 std::string VerilogModule(const HdlStructure& s, const std::string& title) {
     std::ostringstream out;
-    for (const std::string& line : HdlDescription(s, title)) {
-        out << (line.empty() ? "//" : "// " + line) << "\n";
-    }
+    WriteCommentBlock(out, HdlDescription(s, title));
     out << "\n`default_nettype none\n\n"
         << "module " << s.name << " (\n"
         << "    input wire clk,\n"
@@ -144,9 +151,7 @@ std::string VerilogRateModule(const RateStructure& s, const std::string& title) 
     const bool decimator = s.kind == HdlRateKind::kDecimator;
     const int cb = s.counterBits;
     std::ostringstream out;
-    for (const std::string& line : RateHdlDescription(s, title)) {
-        out << (line.empty() ? "//" : "// " + line) << "\n";
-    }
+    WriteCommentBlock(out, RateHdlDescription(s, title));
     out << "\n`default_nettype none\n\n"
         << "module " << s.name << " (\n"
         << "    input wire clk,\n"

@@ -1,8 +1,17 @@
 #include "export/vhdl_writer.h"
 
 #include <sstream>
+#include <vector>
 
 namespace {
+
+// The lines of a description as a comment block, one "-- " line each
+// ("--" alone for an empty one).
+void WriteCommentBlock(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out << (line.empty() ? "--" : "-- " + line) << "\n";
+    }
+}
 
 std::string Type(int bits) {
     return "signed(" + std::to_string(bits - 1) + " downto 0)";
@@ -27,9 +36,7 @@ std::string BitString(std::int64_t value, int bits) {
 
 std::string VhdlEntity(const HdlStructure& s, const std::string& title) {
     std::ostringstream out;
-    for (const std::string& line : HdlDescription(s, title)) {
-        out << (line.empty() ? "--" : "-- " + line) << "\n";
-    }
+    WriteCommentBlock(out, HdlDescription(s, title));
     out << "\nlibrary ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n\n"
         << "entity " << s.name << " is\n"
         << "    port (\n"
@@ -122,9 +129,7 @@ std::string VhdlRateEntity(const RateStructure& s, const std::string& title) {
     const bool decimator = s.kind == HdlRateKind::kDecimator;
     const std::string last = std::to_string(s.rate - 1);
     std::ostringstream out;
-    for (const std::string& line : RateHdlDescription(s, title)) {
-        out << (line.empty() ? "--" : "-- " + line) << "\n";
-    }
+    WriteCommentBlock(out, RateHdlDescription(s, title));
     out << "\nlibrary ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n\n"
         << "entity " << s.name << " is\n"
         << "    port (\n"

@@ -1,38 +1,18 @@
 #include "remez/band_shape.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <vector>
 
+#include "base/text_words.h"
 #include "remez/fir_designer.h"
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t start = text.find_first_not_of(" \t", pos);
-        if (start == std::string_view::npos) {
-            break;
-        }
-        const size_t end = std::min(text.find_first_of(" \t", start), text.size());
-        words.push_back(text.substr(start, end - start));
-        pos = end;
-    }
-    return words;
-}
-
 std::optional<double> FiniteNumber(std::string_view word) {
-    double value = 0.0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<double> value = NumberOfWord<double>(word);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::optional<double> PositiveNumber(std::string_view word) {
@@ -41,13 +21,8 @@ std::optional<double> PositiveNumber(std::string_view word) {
 }
 
 std::optional<double> WholeNumber(std::string_view word) {
-    int value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end || value < 1) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<int> value = NumberOfWord<int>(word);
+    return value && *value >= 1 ? std::optional<double>(*value) : std::nullopt;
 }
 
 using WordReader = std::optional<double> (*)(std::string_view);
@@ -79,7 +54,7 @@ bool HoldsMultiple(double period, const BandSpec& band) {
 }  // namespace
 
 std::optional<BandShape> ParseBandShape(std::string_view text) {
-    const std::vector<std::string_view> words = Words(text);
+    const std::vector<std::string_view> words = BlankSeparatedWords(text);
     if (words.empty()) {
         return BandShape{};
     }
@@ -96,14 +71,7 @@ std::optional<BandShape> ParseBandShape(std::string_view text) {
 }
 
 std::string NormalisedShapeText(std::string_view text) {
-    std::string normalised;
-    for (const std::string_view word : Words(text)) {
-        if (!normalised.empty()) {
-            normalised += ' ';
-        }
-        normalised += word;
-    }
-    return normalised;
+    return SingleSpacedWords(text);
 }
 
 double ShapedValue(const BandShape& shape, const BandSpec& band, double f) {
