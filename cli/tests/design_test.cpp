@@ -176,14 +176,33 @@ TEST_F(TapforgeCliTest, RunKilledDuringTheDesignLeavesThePreviousLogWhole) {
         return HoldsAFileOpenIn(pid, folder) || Entries(folder).size() > 1 ||
                ReadFileBytes(log) != previous;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(30);
+    int waitStatus = 0;
+    bool ended = false;
     while (!begunLog() && std::chrono::steady_clock::now() < deadline) {
+        // A program that ends before it begins the log never began the design:
+        // say how it ended rather than wait for the deadline.
+        if (waitpid(pid, &waitStatus, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    ASSERT_FALSE(ended) << "the program ended after " << waited.count()
+                        << " ms without beginning the log, "
+                        << (WIFEXITED(waitStatus)
+                                ? "status " + std::to_string(WEXITSTATUS(waitStatus))
+                                : std::string("by a signal"))
+                        << "; its standard error: " << ReadFileBytes(Path("stderr"));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
-    int waitStatus = 0;
     waitpid(pid, &waitStatus, 0);
-    ASSERT_TRUE(WIFSIGNALED(waitStatus)) << "the design ended before it was stopped";
+    ASSERT_TRUE(WIFSIGNALED(waitStatus))
+        << "the design ended before it was stopped (" << waited.count()
+        << " ms waiting for the log to begin); its standard error: "
+        << ReadFileBytes(Path("stderr"));
     EXPECT_EQ(ReadFileBytes(log), previous);
     // Windows has no unnamed files: there the killed writer's temporary file,
     // named from the start, stays beside the log.
