@@ -66,11 +66,14 @@ public:
     const std::vector<double>& Deviations() const { return deviations_; }
     const std::vector<double>& RmsErrors() const { return rmsErrors_; }
 
+protected:
+    // The specification as SetParameters and SetBand gave it.
+    RemezParameters parameters_;
+    std::array<BandSpec, 10> bands_{};
+
 private:
     double LargestDeviation() const;
 
-    RemezParameters parameters_;
-    std::array<BandSpec, 10> bands_{};
     int iterationLimit_ = kMaxIterations;
     std::vector<std::optional<double>> held_;
     double objective_ = 0.0;

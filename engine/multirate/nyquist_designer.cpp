@@ -7,19 +7,6 @@
 
 #include "multirate/kind_band_table.h"
 
-void CNyquistDesigner::SetParameters(int type, int length, int bandCount, int gridDensity) {
-    parameters_ = {type, length, bandCount, gridDensity};
-    CLeastSquaresDesigner::SetParameters(type, length, bandCount, gridDensity);
-}
-
-void CNyquistDesigner::SetBand(int band, double lowerEdge, double upperEdge, double value,
-                               double weight) {
-    if (band >= 1 && band <= static_cast<int>(bands_.size())) {
-        bands_[static_cast<size_t>(band - 1)] = {lowerEdge, upperEdge, value, weight};
-    }
-    CLeastSquaresDesigner::SetBand(band, lowerEdge, upperEdge, value, weight);
-}
-
 int CNyquistDesigner::Validate(int storeMessage) {
     const std::string error =
         KindSpecificationError({true, band_, rolloff_}, parameters_, bands_, shapes_);

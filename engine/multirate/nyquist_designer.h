@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "least_squares/least_squares_designer.h"
 
 // The Nyquist (L-th band) lowpass of odd length N: the weighted least-squares
@@ -15,9 +13,6 @@ public:
     // band: L, 3..16; rolloff: r, 0 < r < 1.
     CNyquistDesigner(int band, double rolloff) : band_(band), rolloff_(rolloff) {}
 
-    void SetParameters(int type, int length, int bandCount, int gridDensity) override;
-    void SetBand(int band, double lowerEdge, double upperEdge, double value,
-                 double weight) override;
     // The Nyquist rules (KindSpecificationError), then the least-squares
     // designer's.
     int Validate(int storeMessage) override;
@@ -27,6 +22,4 @@ public:
 private:
     int band_;
     double rolloff_;
-    RemezParameters parameters_;
-    std::array<BandSpec, 10> bands_{};
 };
