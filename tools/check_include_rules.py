@@ -12,7 +12,7 @@ import re
 import sys
 
 ENGINE = ["base", "files", "quantization", "report", "remez", "window", "long", "least_squares", "multirate", "spec",
-          "analysis", "plot", "length", "export", "pipeline"]
+          "analysis", "plot", "length", "export", "pipeline", "signal"]
 
 # What each folder's code may include, by the first component of the include path.
 # A folder may always include itself; bare names ("design_run.h", generated .moc
@@ -39,21 +39,24 @@ MAY_USE = {
     "engine/pipeline": ["base", "files", "quantization", "report", "remez", "window", "long",
                         "least_squares", "multirate", "spec",
                         "analysis", "plot", "length", "export"],
+    "engine/signal": ["base", "files"],
     "engine/test_support": ["base", "quantization", "report", "remez"],
     "desktop/settings": [],
     "desktop/session": ENGINE,
     "desktop/ui": ENGINE,
-    "desktop/display": ENGINE + ["session", "ui"],
-    "desktop/dialogs": ENGINE + ["session", "ui", "display"],
-    "desktop/app": ENGINE + ["settings", "session", "ui", "display", "dialogs"],
+    "desktop/display": ENGINE + ["audio", "session", "ui"],
+    "desktop/dialogs": ENGINE + ["audio", "session", "ui", "display"],
+    "desktop/app": ENGINE + ["audio", "settings", "session", "ui", "display", "dialogs"],
     "desktop/testing": ENGINE + ["ui"],
-    "cli": ENGINE,
+    "audio": ENGINE,
+    "cli": ENGINE + ["audio"],
+    "python": ENGINE + ["audio"],
     "fuzz": ENGINE,
 }
 # Tests may also use the test helpers of their wing.
 TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support"],
                 "cli": ["test_support"]}
-NO_QT = ("engine/", "cli/", "fuzz/")
+NO_QT = ("engine/", "audio/", "cli/", "fuzz/", "python/")
 # Eigen finds the zeros of a filter and the long designer's extrema and fits
 # the taps of its designs the precision limits, in these files; everywhere
 # else the engine keeps to the standard library.

@@ -8,8 +8,8 @@
 // How the caller of a design or a search steers it while it runs: a stop token
 // it may request a stop on from any thread, and a callback that hears how far
 // the work has come. A stop is looked at between steps (an exchange pass, a
-// candidate length or bit width), so a stopped routine returns within one step;
-// it then fails with kStoppedMessage and has written nothing of its report.
+// candidate length or bit width, a block of a signal), so a stopped routine returns within one
+// step; it then fails with kStoppedMessage and has written nothing of its report.
 
 // The message of a design or search that stopped on request.
 inline constexpr const char* kStoppedMessage = "stopped";
@@ -20,6 +20,7 @@ enum class DesignStage {
     kWindowDesign,    // the window designer's steps (window, response measurement)
     kLengthSearch,    // the designs of a search for the shortest length
     kBitWidthSearch,  // the bit widths a search for the fewest bits checks
+    kSignalFilter,    // the frames of a signal run through a filter
 };
 
 // How far a stage has come: `done` steps of at most `total` (a pass limit, the

@@ -30,6 +30,10 @@ struct RemezSpec {
     // single spaces, numbers as typed): "" for the general filter,
     // "halfband", "halfband highpass", "nyquist 4 0.2".
     std::string kind;
+    // The sampling rate in Hz the user works at (SampleRateOfText's range:
+    // finite, above 0); 0 when frequencies are normalised only. The bands stay
+    // normalised whatever the rate.
+    double sampleRate = 0.0;
 
 private:
     static constexpr std::array<BandSpec, kBandSlots> ProgramStartBands() {

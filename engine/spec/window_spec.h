@@ -26,4 +26,6 @@ struct WindowSpec {
     double chebyshevRipple = 30.0;    // Chebyshev window, dB (kept, not used by the design)
     double chebyshevTransition = 0.05;  // Chebyshev window, transition width
     WindowTargets targets;
+    // The sampling rate in Hz (see RemezSpec::sampleRate); 0 when normalised.
+    double sampleRate = 0.0;
 };

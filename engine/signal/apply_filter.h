@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/design_control.h"
+#include "base/result.h"
+#include "signal/signal_stream.h"
+
+// Runs a whole signal through a design's taps, from a source to a sink, block
+// by block, optionally measuring the spectra of input and output.
+
+struct ApplyFilterRequest {
+    std::vector<double> taps;  // the design's taps (integers at bitWidth > 0)
+    int bitWidth = 0;          // 0: floating-point taps; 1 to 32: integer taps
+    bool spectra = false;      // also measure WelchSpectrum of input and output
+    // Stop between blocks; progress as DesignStage::kSignalFilter over the
+    // source's frames (in thousands when it says how many, else no total).
+    DesignControl control;
+};
+
+struct SignalSpectra {
+    int segmentLength = 0;        // WelchSegmentLength(taps)
+    std::vector<double> inputDb;  // segmentLength / 2 + 1 values each
+    std::vector<double> outputDb;
+};
+
+struct ApplyFilterOutcome {
+    long long frames = 0;
+    int channels = 0;
+    long long saturated = 0;  // the sink's SaturatedSamples
+    std::optional<SignalSpectra> spectra;
+};
+
+// Filters every frame of `source` into `sink` and finishes the sink. Fails
+// with the source's or sink's message, or kStoppedMessage; the sink is then
+// not finished, so no output file is left.
+Result<ApplyFilterOutcome> ApplyFilter(SignalSource& source, SignalSink& sink,
+                                       const ApplyFilterRequest& request);

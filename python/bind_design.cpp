@@ -1,0 +1,3 @@
+#include "bindings.h"
+
+void BindDesign(pybind11::module_& /*module*/) {}

@@ -1,0 +1,3 @@
+#include "bindings.h"
+
+void BindDesigners(pybind11::module_& /*module*/) {}

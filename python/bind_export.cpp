@@ -1,0 +1,3 @@
+#include "bindings.h"
+
+void BindExport(pybind11::module_& /*module*/) {}

@@ -1,0 +1,3 @@
+#include "bindings.h"
+
+void BindSearches(pybind11::module_& /*module*/) {}

@@ -1,0 +1,3 @@
+#include "bindings.h"
+
+void BindSpecs(pybind11::module_& /*module*/) {}
