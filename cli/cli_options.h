@@ -29,15 +29,13 @@ struct CliOptions {
     // .fir only: the --shape texts of bands 1 to 10 (NormalisedShapeText; ""
     // flat), each in place of SPECFILE's shape of that band; none: the file's.
     std::array<std::optional<std::string>, 10> shapes{};
-    bool floatDesign = false;                 // the float twin beside integer taps (bitWidth > 0)
-    bool windowValues = false;                // .wfir only: return-window mode
-    std::optional<std::string> plotPath;      // the display's first picture as SVG
-    int plotWidth = 800;                      // picture size in pixels, 100 .. 10000
-    int plotHeight = 600;                     // 150 .. 10000
-    std::optional<std::string> responsePath;  // the displayed response bins as CSV
-    int responsePoints = 1024;                // its bins: a power of two, 1024 .. 4194304
-    // --sample-rate in Hz (finite, above 0), in place of SPECFILE's; none: the file's.
-    std::optional<double> sampleRate;
+    bool floatDesign = false;                  // the float twin beside integer taps (bitWidth > 0)
+    bool windowValues = false;                 // .wfir only: return-window mode
+    std::optional<std::string> plotPath;       // the display's first picture as SVG
+    int plotWidth = 800;                       // picture size in pixels, 100 .. 10000
+    int plotHeight = 600;                      // 150 .. 10000
+    std::optional<std::string> responsePath;   // the displayed response bins as CSV
+    int responsePoints = 1024;                 // its bins: a power of two, 1024 .. 4194304
     PlotView view = PlotView::kResponse;       // what --plot draws
     std::optional<std::string> referencePath;  // --plot: a .fir or .wfir drawn as the reference
     std::optional<std::string> exportPath;     // coefficients in the format of its extension
@@ -49,6 +47,8 @@ struct CliOptions {
     bool minimumBitWidth = false;  // search the fewest bits (not with --bitwidth)
     std::vector<std::string> targets;  // --target texts "BAND=VALUE" or "NAME=VALUE", as given
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
+    // --sample-rate in Hz (finite, above 0), in place of SPECFILE's; none: the file's.
+    std::optional<double> sampleRate;
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };
