@@ -86,6 +86,14 @@ EquirippleMethod EngineOfText(const std::string& engine, int length) {
                        "expected 'auto', 'classic', 'alternate' or 'long', got '" + engine + "'");
 }
 
+std::string PathArgument(const py::handle& path, const std::string& name) {
+    if (!py::isinstance<py::str>(path) && !py::hasattr(path, "__fspath__")) {
+        throw py::type_error(name + ": expected a path, got " +
+                             std::string(py::str(py::type::of(path).attr("__name__"))));
+    }
+    return py::module_::import("os").attr("fsdecode")(path).cast<std::string>();
+}
+
 py::array_t<double> NumpyArray(std::span<const double> values) {
     py::array_t<double> array(static_cast<py::ssize_t>(values.size()));
     std::copy(values.begin(), values.end(), array.mutable_data());

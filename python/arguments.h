@@ -33,5 +33,9 @@ double FiniteNumber(const pybind11::handle& value, const std::string& name);
 // AutomaticEquirippleMethod of `length`.
 EquirippleMethod EngineOfText(const std::string& engine, int length);
 
+// A str or os.PathLike as the UTF-8 path it names (os.fsdecode); TypeError
+// "NAME: ..." for anything else.
+std::string PathArgument(const pybind11::handle& path, const std::string& name);
+
 // `values` as a new one-dimensional numpy.float64 array.
 pybind11::array_t<double> NumpyArray(std::span<const double> values);

@@ -135,7 +135,7 @@ std::variant<RemezSpec, WindowSpec> SpecOfArgument(const py::handle& spec) {
         return spec.cast<WindowSpec>();
     }
     if (py::isinstance<py::str>(spec) || py::hasattr(spec, "__fspath__")) {
-        return LoadSpecFile(py::module_::import("os").attr("fsdecode")(spec).cast<std::string>());
+        return LoadSpecFile(PathArgument(spec, "spec"));
     }
     throw py::type_error("spec: expected a RemezSpec, a WindowSpec or a path, got " +
                          std::string(py::str(py::type::of(spec).attr("__name__"))));

@@ -26,7 +26,8 @@ bands : array_like
 desired : array_like
     Each band's desired amplitude (a differentiator: its slope).
 weight : array_like, optional
-    Each band's weight, above 0; all 1 when None.
+    Each band's weight, 0 or above (0: a band that does not count); all 1
+    when None.
 Hz : float, optional
     scipy's older name of `fs`.
 type : {'bandpass', 'differentiator', 'hilbert'}, optional
@@ -60,8 +61,8 @@ ValueError, TypeError
 
 Notes
 -----
-Where scipy and this module differ: one band, more than 10 bands, a weight
-of 0 and more than 512 taps without the long designer are refused; a design
+Where scipy and this module differ: one band, more than 10 bands and more
+than 512 taps without the long designer are refused; a design
 that ends at its pass limit raises DesignError (scipy returns its taps
 silently) unless ``allow_unconverged=True``.
 
@@ -91,7 +92,8 @@ bands : array_like
 desired : array_like
     The desired amplitude at each band edge: linear between a band's two.
 weight : array_like, optional
-    Each band's weight, above 0; all 1 when None.
+    Each band's weight, 0 or above (0: a band that does not count); all 1
+    when None.
 nyq : float, optional
     scipy's older half of `fs`.
 fs : float, optional

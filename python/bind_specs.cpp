@@ -144,11 +144,15 @@ void BindSpecs(py::module_& module) {
              py::arg("type") = "bandpass", py::arg("grid_density") = 16, py::arg("fs") = py::none(),
              py::kw_only(), py::arg("method") = "equiripple", py::arg("kind") = "",
              py::arg("shapes") = py::none(), py::arg("targets") = py::none())
-        .def_static("load", &LoadRemezSpec, py::arg("path"),
-                    "The .fir file at `path`, read as the program reads it.")
+        .def_static(
+            "load",
+            [](const py::handle& path) { return LoadRemezSpec(PathArgument(path, "path")); },
+            py::arg("path"), "The .fir file at `path`, read as the program reads it.")
         .def(
             "save",
-            [](const RemezSpec& spec, const std::string& path) { SaveSpecFile(path, spec); },
+            [](const RemezSpec& spec, const py::handle& path) {
+                SaveSpecFile(PathArgument(path, "path"), spec);
+            },
             py::arg("path"), "Writes the .fir file as the program saves it.")
         .def_readonly("numtaps", &RemezSpec::filterLength)
         .def_readonly("grid_density", &RemezSpec::gridDensity)
@@ -202,11 +206,15 @@ void BindSpecs(py::module_& module) {
             py::arg("alpha") = py::none(), py::arg("attenuation") = py::none(),
             py::arg("ripple") = py::none(), py::arg("transition") = py::none(),
             py::arg("targets") = py::none(), py::arg("fs") = py::none())
-        .def_static("load", &LoadWindowSpec, py::arg("path"),
-                    "The .wfir file at `path`, read as the program reads it.")
+        .def_static(
+            "load",
+            [](const py::handle& path) { return LoadWindowSpec(PathArgument(path, "path")); },
+            py::arg("path"), "The .wfir file at `path`, read as the program reads it.")
         .def(
             "save",
-            [](const WindowSpec& spec, const std::string& path) { SaveSpecFile(path, spec); },
+            [](const WindowSpec& spec, const py::handle& path) {
+                SaveSpecFile(PathArgument(path, "path"), spec);
+            },
             py::arg("path"), "Writes the .wfir file as the program saves it.")
         .def_readonly("numtaps", &WindowSpec::filterLength)
         .def_property_readonly(

@@ -113,8 +113,8 @@ void PutBands(RemezSpec& spec, const std::vector<double>& edges, const std::vect
                                          std::to_string(weights.size()));
     }
     for (const double w : weights) {
-        if (w <= 0.0) {
-            ThrowArgumentError("weight", "every weight must be above 0, got " + NumberText(w));
+        if (w < 0.0) {
+            ThrowArgumentError("weight", "no weight may be negative, got " + NumberText(w));
         }
     }
     spec.bandCount = static_cast<int>(count);
