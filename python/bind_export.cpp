@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "arguments.h"
 #include "bindings.h"
 #include "design_result.h"
 #include "export/coefficient_export.h"
@@ -14,10 +15,6 @@ namespace py = pybind11;
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& argument, const std::string& reason) {
-    throw py::value_error(argument + ": " + reason);
-}
-
 // A whole number from `low` to `high`, or `fallback` for None.
 int WholeNumberIn(const py::handle& value, const std::string& argument, int low, int high,
                   int fallback) {
@@ -26,9 +23,9 @@ int WholeNumberIn(const py::handle& value, const std::string& argument, int low,
     }
     if (!py::isinstance<py::int_>(value) || py::isinstance<py::bool_>(value) ||
         value.cast<long long>() < low || value.cast<long long>() > high) {
-        Refuse(argument, "a whole number from " + std::to_string(low) + " to " +
-                             std::to_string(high) + " is needed, not " +
-                             py::repr(value).cast<std::string>());
+        ThrowArgumentError(argument, "a whole number from " + std::to_string(low) + " to " +
+                                         std::to_string(high) + " is needed, not " +
+                                         py::repr(value).cast<std::string>());
     }
     return value.cast<int>();
 }
@@ -38,17 +35,18 @@ int WholeNumberIn(const py::handle& value, const std::string& argument, int low,
 ExportedDesign ExportedOf(const py::handle& design, const py::handle& bitwidth) {
     if (py::isinstance<DesignResult>(design)) {
         if (!bitwidth.is_none()) {
-            Refuse("bitwidth", "a Design exports at the bit width it was designed with");
+            ThrowArgumentError("bitwidth",
+                               "a Design exports at the bit width it was designed with");
         }
         const auto& result = design.cast<const DesignResult&>();
         if (!result.coefficients) {
-            Refuse("design", "its taps are no usable filter: nothing to export");
+            ThrowArgumentError("design", "its taps are no usable filter: nothing to export");
         }
         return *result.coefficients;
     }
     ExportedDesign plain;
     plain.bitWidth = WholeNumberIn(bitwidth, "bitwidth", 0, 32, 0);
-    plain.taps = QuantizedTaps(FiniteDoubles(design, "design"), plain.bitWidth);
+    plain.taps = QuantizedTaps(FiniteValues(design, "design"), plain.bitWidth);
     return plain;
 }
 
@@ -57,17 +55,19 @@ void Export(const py::handle& design, const std::string& path, int inputBits,
             const py::handle& bitwidth) {
     const std::optional<CoefficientFormat> format = CoefficientFormatOf(path);
     if (!format) {
-        Refuse("path", "the extension names no export format (.h, .csv, .coe, .json, .v, .vhd)");
+        ThrowArgumentError(
+            "path", "the extension names no export format (.h, .csv, .coe, .json, .v, .vhd)");
     }
     ExportedDesign exported = ExportedOf(design, bitwidth);
     if (!py::isinstance<DesignResult>(design) &&
         (*format == CoefficientFormat::kCHeader || *format == CoefficientFormat::kJson)) {
-        Refuse("design", "a .h or .json file holds the design's specification: pass a Design");
+        ThrowArgumentError("design",
+                           "a .h or .json file holds the design's specification: pass a Design");
     }
     exported.hdlInputBits = WholeNumberIn(py::int_(inputBits), "input_bits", 2, 32, 16);
     exported.phases = WholeNumberIn(phases, "phases", 1, kMaxPolyphasePhases, 1);
     if (!decimate.is_none() && !interpolate.is_none()) {
-        Refuse("decimate", "a filter is a decimator or an interpolator, not both");
+        ThrowArgumentError("decimate", "a filter is a decimator or an interpolator, not both");
     }
     if (!decimate.is_none()) {
         exported.hdlRate = WholeNumberIn(decimate, "decimate", 2, 64, 1);
@@ -78,7 +78,7 @@ void Export(const py::handle& design, const std::string& path, int inputBits,
     }
     if (const std::string refused = PolyphaseRefusal(exported.phases, exported.taps.size());
         !refused.empty()) {
-        Refuse("phases", refused);
+        ThrowArgumentError("phases", refused);
     }
     std::string error;
     {
@@ -92,7 +92,7 @@ void Export(const py::handle& design, const std::string& path, int inputBits,
     // finite), or the file cannot be written.
     if (const std::string refused = RenderCoefficients(*format, exported, "taps").error;
         !refused.empty()) {
-        Refuse("design", refused);
+        ThrowArgumentError("design", refused);
     }
     PyErr_SetString(PyExc_OSError, error.c_str());
     throw py::error_already_set();
@@ -146,8 +146,8 @@ Examples
 >>> tapforge.export([0.25, 0.5, 0.25], path)
 >>> print(open(path).read(), end="")
 index,tap
-0,0.25
-1,0.5
-2,0.25
+0,2.50000000000000E-01
+1,5.00000000000000E-01
+2,2.50000000000000E-01
 )doc");
 }

@@ -3,16 +3,12 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
-#include <vector>
 
 #include "spec/remez_spec.h"
 
 // What the searches, the check and the export take from Python arguments. Each
 // raises ValueError whose message starts with the argument's name and a colon
 // ("taps: ...") when the argument is no such value.
-
-// A one-dimensional array-like of finite numbers, `argument` naming it.
-std::vector<double> FiniteDoubles(const pybind11::handle& value, const std::string& argument);
 
 // The target text of a Python target: a str as it is ("0.1dB", "60dB"), a
 // number as Python writes it (0.001 -> "0.001"). `argument` names the entry.
@@ -22,6 +18,11 @@ std::string TargetText(const pybind11::handle& value, const std::string& argumen
 // spec.targets; a band out of 1..10 or an entry of another kind is refused as
 // "targets: ...". The texts are read when the targets are checked.
 void PutBandTargets(const pybind11::dict& targets, RemezSpec& spec);
+
+// Puts `shapes`, a dict from band number to a shape text ("cic 8 1 4"), into
+// spec.shapes; a band not in use is refused as "shapes: ...". Call after the
+// bands are set.
+void PutBandShapes(const pybind11::dict& shapes, RemezSpec& spec);
 
 // scipy.signal.remez's band arguments as a specification's bands: `bands` the
 // edges in the units of `fs` (rising, 0 to fs / 2, two per band), `desired` one

@@ -14,6 +14,6 @@ std::string Scientific(double value) {
 
 std::string TargetReportLine(const std::string& name, double deviation, double target,
                              const std::string& targetText) {
-    return name + ": deviation " + Scientific(deviation) + ", target " + Scientific(target) +
-           " (" + targetText + ")" + (deviation <= target ? ", met" : ", missed");
+    return name + ": deviation " + Scientific(deviation) + ", target " + Scientific(target) + " (" +
+           targetText + ")" + (deviation <= target ? ", met" : ", missed");
 }
