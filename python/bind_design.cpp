@@ -40,7 +40,7 @@ length, weights, achieved, margin_db
 Examples
 --------
 >>> import tapforge
->>> d = tapforge.design(tapforge.RemezSpec.lowpass(31, 0.1, 0.2))
+>>> d = tapforge.design(tapforge.RemezSpec(31, [0, 0.1, 0.2, 0.5], [1, 0]))
 >>> len(d.taps), d.converged
 (31, True)
 )doc";
@@ -61,7 +61,7 @@ numpy.ndarray of float64
 Examples
 --------
 >>> import tapforge
->>> d = tapforge.design(tapforge.RemezSpec.lowpass(31, 0.1, 0.2))
+>>> d = tapforge.design(tapforge.RemezSpec(31, [0, 0.1, 0.2, 0.5], [1, 0]))
 >>> h = d.response(256)
 >>> h.shape, bool(abs(h[0] - 1) < 0.05), bool(h[200] < 0.05)
 ((256,), True, True)
@@ -99,14 +99,14 @@ OSError
 Examples
 --------
 >>> import tapforge
->>> spec = tapforge.RemezSpec.lowpass(35, 0.1, 0.2)
+>>> spec = tapforge.RemezSpec(35, [0, 0.1, 0.2, 0.5], [1, 0])
 >>> d = tapforge.design(spec)
->>> d.log.startswith(b'REMEZ EXCHANGE FIR FILTER DESIGN PROGRAM')
+>>> d.log.startswith(b';DEVIATION =')
 True
->>> tapforge.design(tapforge.RemezSpec.lowpass(2, 0.1, 0.2))
+>>> tapforge.design(tapforge.RemezSpec(2, [0, 0.1, 0.2, 0.5], [1, 0]))
 Traceback (most recent call last):
     ...
-tapforge.DesignError: Length must be between 3...1024
+tapforge.DesignError: Filter-Length must be between 3...512
 )doc";
 
 py::array_t<double> Response(const DesignResult& design, const py::handle& count) {
