@@ -9,7 +9,6 @@
 #include "export/coefficient_export.h"
 #include "export/polyphase_bank.h"
 #include "length/minimum_bitwidth.h"
-#include "search_arguments.h"
 
 namespace py = pybind11;
 
@@ -45,6 +44,7 @@ ExportedDesign ExportedOf(const py::handle& design, const py::handle& bitwidth) 
         return *result.coefficients;
     }
     ExportedDesign plain;
+    plain.title = "Tapforge coefficients";  // no design names them
     plain.bitWidth = WholeNumberIn(bitwidth, "bitwidth", 0, 32, 0);
     plain.taps = QuantizedTaps(FiniteValues(design, "design"), plain.bitWidth);
     return plain;

@@ -18,11 +18,10 @@
 #include "length/requirement_check.h"
 #include "length/target_report.h"
 #include "run_design.h"
-#include "search_arguments.h"
 #include "search_results.h"
 #include "spec/remez_spec.h"
 #include "spec/remez_spec_to_designer.h"
-#include "spec/window_targets.h"
+#include "spec_arguments.h"
 
 namespace py = pybind11;
 
@@ -53,14 +52,15 @@ TargetCheck Check(const py::handle& taps, const py::handle& bands, const py::han
     const double rate = fs.is_none() ? 1.0 : FiniteNumber(fs, "fs");
     const std::vector<double> values = FiniteValues(taps, "taps");
     RemezSpec spec;
-    PutScipyBands(bands, desired, py::none(), type, rate, spec);
+    spec.filterType = FilterTypeOfText(type);
+    PutBands(spec, bands, desired, py::none(), rate, DesiredValues::kPerBand);
     spec.filterLength = static_cast<int>(values.size());
     if (values.size() < 3) {
         throw py::value_error("taps: at least 3 taps are checked, not " +
                               std::to_string(values.size()));
     }
-    PutBandShapes(shapes, spec);
-    PutBandTargets(targets, spec);
+    PutShapes(spec, shapes);
+    PutTargets(spec, targets);
     RequirementCheck check;
     {
         py::gil_scoped_release released;
@@ -105,7 +105,9 @@ DesignResult MinimumLength(const py::handle& bands, const py::handle& desired,
                            const py::handle& fs, const std::string& engine, const py::dict& shapes,
                            const std::string& method, bool allowUnconverged) {
     RemezSpec spec;
-    PutScipyBands(bands, desired, py::none(), type, fs.is_none() ? 1.0 : fs.cast<double>(), spec);
+    spec.filterType = FilterTypeOfText(type);
+    PutBands(spec, bands, desired, py::none(), fs.is_none() ? 1.0 : FiniteNumber(fs, "fs"),
+             DesiredValues::kPerBand);
     spec.gridDensity = gridDensity;
     if (method == "least-squares") {
         spec.method = DesignMethod::kLeastSquares;
@@ -113,8 +115,8 @@ DesignResult MinimumLength(const py::handle& bands, const py::handle& desired,
         ThrowArgumentError("method",
                            "'" + method + "' is neither 'equiripple' nor 'least-squares'");
     }
-    PutBandShapes(shapes, spec);
-    PutBandTargets(targets, spec);
+    PutShapes(spec, shapes);
+    PutTargets(spec, targets);
     if (std::ranges::all_of(spec.targets, &std::string::empty)) {
         ThrowArgumentError("targets", "no band has a target");
     }
@@ -152,31 +154,10 @@ DesignResult MinimumLength(const py::handle& bands, const py::handle& desired,
     return result;
 }
 
-// Puts `targets` into a window specification: keys "transition", "stop",
-// "pass", each replacing the target of that name.
-void PutWindowTargets(const py::dict& targets, WindowSpec& spec) {
-    for (const auto& [key, value] : targets) {
-        const std::string name = py::str(key).cast<std::string>();
-        std::string error;
-        if (!py::isinstance<py::str>(key) ||
-            !SetWindowTargetFromText(
-                spec.targets, name + "=" + TargetText(value, "targets[" + name + "]"), error)) {
-            ThrowArgumentError("targets", error.empty() ? "the keys of a window design's "
-                                                          "targets are 'transition', 'stop', "
-                                                          "'pass'"
-                                                        : error);
-        }
-    }
-}
-
 template <class Spec>
 DesignResult FewestBitsOf(Spec spec, DesignRequest request, bool allowUnconverged,
                           const py::dict& targets) {
-    if constexpr (std::is_same_v<Spec, RemezSpec>) {
-        PutBandTargets(targets, spec);
-    } else {
-        PutWindowTargets(targets, spec);
-    }
+    PutTargets(spec, targets);
     const RequirementCheck wanted = RequirementsOf(spec);
     if (!wanted.error.empty()) {
         ThrowArgumentError("targets", wanted.error);
