@@ -1,21 +1,15 @@
 #include "minimum_length_report.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "export_run.h"
 #include "files/replacing_file.h"
+#include "length/target_report.h"
 #include "spec/fir_file.h"
 #include "spec/wfir_file.h"
 #include "stream_notifier.h"
 
 namespace {
-
-std::string Scientific(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4E", value);
-    return text;
-}
 
 // Writes `spec` to `path` as a .fir or .wfir file, replacing the file once it
 // is complete; false with the reason on `err`.
@@ -40,8 +34,7 @@ bool SaveSpecFile(const std::string& path, const std::variant<RemezSpec, WindowS
 
 void ReportTarget(std::ostream& err, const std::string& name, double deviation, double target,
                   const std::string& targetText) {
-    err << name << ": deviation " << Scientific(deviation) << ", target " << Scientific(target)
-        << " (" << targetText << ")" << (deviation <= target ? ", met" : ", missed") << '\n';
+    err << TargetReportLine(name, deviation, target, targetText) << '\n';
 }
 
 void ReportDesigns(std::ostream& err, const LengthSearchOutcome& search) {
