@@ -47,6 +47,8 @@ struct CliOptions {
     bool minimumBitWidth = false;  // search the fewest bits (not with --bitwidth)
     std::vector<std::string> targets;  // --target texts "BAND=VALUE" or "NAME=VALUE", as given
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
+    // --sample-rate in Hz (finite, above 0), in place of SPECFILE's; none: the file's.
+    std::optional<double> sampleRate;
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };

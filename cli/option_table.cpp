@@ -7,6 +7,7 @@
 #include "export/polyphase_bank.h"
 #include "plot/plot_view.h"
 #include "remez/band_shape.h"
+#include "spec/sample_rate.h"
 
 namespace {
 
@@ -121,6 +122,16 @@ std::string TakeResponsePoints(OptionReading& reading, std::string_view value) {
         return Refusal("--response-points must be a power of two from 1024 to 4194304", value);
     }
     reading.options.responsePoints = *points;
+    return "";
+}
+
+// --sample-rate: a finite number of hertz above 0, as a "#SampleRate" line holds it.
+std::string TakeSampleRate(OptionReading& reading, std::string_view value) {
+    const std::optional<double> rate = SampleRateOfText(value);
+    if (!rate) {
+        return Refusal("--sample-rate must be a number of hertz above 0", value);
+    }
+    reading.options.sampleRate = rate;
     return "";
 }
 
@@ -242,6 +253,11 @@ constexpr CliOption kOptions[] = {
     {"--response-points", "N", kDesign, false, &TakeResponsePoints,
      "with --response: write N bins instead, at the frequencies bin / (2 N); N a power of two "
      "from 1024 (the default) to 4194304, the taps folded modulo 2 N"},
+    {"--sample-rate", "HZ", kDesign, false, &TakeSampleRate,
+     "the sampling rate in Hz (48000, 44100, 22050.5), in place of SPECFILE's \"#SampleRate\" "
+     "line: the verdict of the targets names frequencies in Hz, kHz or MHz (\"at f = 12.46 "
+     "kHz\"), --response appends the column frequency_hz, and --save-spec keeps the rate. The "
+     "frequencies of SPECFILE stay normalised"},
     {"--view", "VIEW", kDesign, false, &TakeView,
      "what --plot draws of the taps: response (the default, the picture above), impulse (the taps "
      "as stems over their index), step (their running sum as a staircase), zeros (the zeros in "

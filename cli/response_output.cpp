@@ -93,9 +93,11 @@ bool WritePlot(const CliOptions& options, const DesignPipelineOutcome& outcome, 
 // The CSV of the `bins` bins at k / (2 bins) of the taps (all of them, folded
 // onto the 2 bins-point transform), written row by row to `out`. Magnitude, its
 // decibels and the phase come from the display's own computation; the float
-// design's columns follow when `floatTwin` holds its taps.
+// design's columns follow when `floatTwin` holds its taps, and the bin's
+// frequency in Hz last when `sampleRate` (Hz) is above 0.
 void WriteResponseCsv(std::ostream& out, std::span<const double> taps,
-                      std::span<const double> floatTwin, int bitWidth, int bins) {
+                      std::span<const double> floatTwin, int bitWidth, int bins,
+                      double sampleRate) {
     const ComplexSeries series = TapSpectrum(taps, bins, 2 * bins);
     SilentNotifier silent;
     const std::vector<double> floatMagnitude =
@@ -119,20 +121,26 @@ void WriteResponseCsv(std::ostream& out, std::span<const double> taps,
                              .xMax = last});
     data.ComputeDisplay();
     const std::vector<double>& phase = data.Channel(1).buffer;
-    out << (withFloat ? "bin,frequency,real,imaginary,magnitude,magnitude_db,phase,"
-                        "float_magnitude,float_magnitude_db\n"
-                      : "bin,frequency,real,imaginary,magnitude,magnitude_db,phase\n");
+    const bool withHertz = sampleRate > 0.0;
+    out << "bin,frequency,real,imaginary,magnitude,magnitude_db,phase"
+        << (withFloat ? ",float_magnitude,float_magnitude_db" : "")
+        << (withHertz ? ",frequency_hz\n" : "\n");
     const double transformPoints = 2.0 * bins;
     for (int k = 0; k < bins; ++k) {
         const auto bin = static_cast<size_t>(k);
-        char row[320];
+        const double frequency = static_cast<double>(k) / transformPoints;
+        char row[360];
         int length = std::snprintf(row, sizeof row, "%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g", k,
-                                   static_cast<double>(k) / transformPoints, series.re[bin],
-                                   series.im[bin], magnitude[bin], decibels[bin], phase[bin]);
+                                   frequency, series.re[bin], series.im[bin], magnitude[bin],
+                                   decibels[bin], phase[bin]);
         if (withFloat) {
             const double value = floatMagnitude[static_cast<size_t>(k)];
             length += std::snprintf(row + length, sizeof row - static_cast<size_t>(length),
                                     ",%.17g,%.17g", value, DisplayDecibels(value));
+        }
+        if (withHertz) {
+            length += std::snprintf(row + length, sizeof row - static_cast<size_t>(length),
+                                    ",%.17g", frequency * sampleRate);
         }
         row[length++] = '\n';
         out.write(row, length);
@@ -150,7 +158,7 @@ ExitStatus WriteResponseFiles(const CliOptions& options, const DesignPipelineOut
     if (options.responsePath) {
         const auto table = [&](std::ostream& out) {
             WriteResponseCsv(out, outcome.values, outcome.floatTwin, options.bitWidth,
-                             options.responsePoints);
+                             options.responsePoints, outcome.sampleRate);
         };
         written = WriteFile(*options.responsePath, table, "response", io.err) && written;
     }

@@ -16,7 +16,9 @@
 // there is none the picture is not written). With --float the float twin's
 // magnitude (outcome.floatMagnitude, in the integer taps' units) is drawn
 // beside the magnitude, and the CSV appends it as
-// float_magnitude,float_magnitude_db. Each file replaces an existing one only
+// float_magnitude,float_magnitude_db. With the specification's sampling rate
+// (outcome.sampleRate above 0) the CSV ends each row with the bin's frequency
+// in Hz, column frequency_hz. Each file replaces an existing one only
 // once complete. kExitDesigned when every requested file was written,
 // otherwise kExitUsageOrFile with a message on io.err.
 ExitStatus WriteResponseFiles(const CliOptions& options, const DesignPipelineOutcome& outcome,

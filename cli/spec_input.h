@@ -36,12 +36,16 @@ std::optional<Spec> ReadSpecFile(const std::string& path, void (*read)(std::istr
 }
 
 // SPECFILE (options.specPath) as ReadSpecFile reads it with `read`, then with
-// the command line's method and shapes in place (PutCommandLineMethodAndShapes);
-// nothing, with the message on `err`, when either fails.
+// the command line's sampling rate, method and shapes in place
+// (PutCommandLineMethodAndShapes); nothing, with the message on `err`, when
+// either fails.
 template <class Spec>
 std::optional<Spec> ReadCommandLineSpec(const CliOptions& options,
                                         void (*read)(std::istream&, Spec&), std::ostream& err) {
     std::optional<Spec> spec = ReadSpecFile(options.specPath, read, err);
+    if (spec && options.sampleRate) {
+        spec->sampleRate = *options.sampleRate;
+    }
     if (spec && !PutCommandLineMethodAndShapes(options, *spec, err)) {
         return std::nullopt;
     }

@@ -84,6 +84,7 @@ struct TargetRow {
     std::string checkedSpec;           // the same specification with the targets that apply
     int status;
     std::string verdict;
+    std::vector<std::string> options{};  // more options before SPECFILE
 };
 
 void PrintTo(const TargetRow& row, std::ostream* out) {
@@ -104,6 +105,7 @@ TEST_P(TargetCheckTest, ReportsEachTargetAndTheVerdict) {
     for (const std::string& target : row.targets) {
         arguments.insert(arguments.end(), {"--target", target});
     }
+    arguments.insert(arguments.end(), row.options.begin(), row.options.end());
     arguments.push_back(spec.string());
     const CliRun run = Run(arguments);
     EXPECT_EQ(run.status, row.status) << run.err;
@@ -162,7 +164,33 @@ INSTANTIATE_TEST_SUITE_P(
                               {"stop=59dB"},
                               kKaiserWfir + "#Target transition 0.05\n#Target stop 59dB\n",
                               0,
-                              "Meets all targets; smallest margin 8.171e-05 (pass band)"}),
+                              "Meets all targets; smallest margin 8.171e-05 (pass band)"},
+                    // With a rate the design and its log are the same, the miss
+                    // is named in hertz.
+                    TargetRow{"missed_at_the_files_rate",
+                              kLowpass + "#Target 2 63.3dB\n#SampleRate 48000\n",
+                              ".fir",
+                              {},
+                              kLowpass + "#Target 2 63.3dB\n#SampleRate 48000\n",
+                              5,
+                              "Band 2 misses 63.3 dB by 0.0462 dB at f = 14.68 kHz"},
+                    TargetRow{"command_line_rate_in_place_of_the_files",
+                              kLowpass + "#SampleRate 8000\n",
+                              ".fir",
+                              {"2=63.3dB"},
+                              kLowpass + "#Target 2 63.3dB\n#SampleRate 44100\n",
+                              5,
+                              "Band 2 misses 63.3 dB by 0.0462 dB at f = 13.49 kHz",
+                              {"--sample-rate", "44100"}},
+                    TargetRow{"window_missed_at_a_command_line_rate",
+                              kKaiserWfir,
+                              ".wfir",
+                              {"transition=0.05", "stop=60dB"},
+                              kKaiserWfir +
+                                  "#Target transition 0.05\n#Target stop 60dB\n#SampleRate 48000\n",
+                              5,
+                              "Pass band misses 0.001 by 4.031e-05 at f = 10.79 kHz",
+                              {"--sample-rate", "48000"}}),
     [](const testing::TestParamInfo<TargetRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TapforgeCliTest, TargetsWithoutAFilterGiveStatus3) {

@@ -38,6 +38,7 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
     display.SetDisplay1(static_cast<int>(look.display1), static_cast<int>(look.y1Scale));
     display.SetDisplay2(static_cast<int>(look.display2), static_cast<int>(look.y2Scale));
     display.SetGlobalMode(static_cast<int>(look.globalMode));
+    display.SetSampleRate(result.sampleRate);
     if (result.coefficients != nullptr) {
         display.SetCoefficientExport(*result.coefficients, result.zeros);
     }

@@ -21,7 +21,9 @@ class CTemplateDlg;
 // magnitude panel (nullptr: the design has no targets), and the float design's
 // magnitude over the `count` points in the integer taps' units
 // (nullptr: the taps are no integers), and the taps' zeros when they were
-// computed with the design (nullptr: the plot computes them if it shows them).
+// computed with the design (nullptr: the plot computes them if it shows them),
+// and the specification's sampling rate in Hz for a response (0: normalised,
+// and always 0 for window values, which are no response).
 struct DesignResult {
     const double* re;
     const double* im;
@@ -31,6 +33,7 @@ struct DesignResult {
     const PlotMask* mask = nullptr;
     const std::vector<double>* floatMagnitude = nullptr;
     const std::vector<ZeroGroup>* zeros = nullptr;
+    double sampleRate = 0.0;
 };
 
 // What a design dialog needs from the program above it: the session of the run,

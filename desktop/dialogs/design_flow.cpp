@@ -72,10 +72,8 @@ DesignResult DesignResultOf(const DesignPipelineOutcome& computed) {
     const std::vector<ZeroGroup>* zeros = computed.zeros ? &*computed.zeros : nullptr;
     const ShownSeries& shown = computed.shown;
     if (shown.kind == SeriesKind::kResponse) {
-        return {shown.re.data(),  shown.im.data(),
-                shown.pointCount, kResponseLook,
-                exported,         mask,
-                floatMagnitude,   zeros};
+        return {shown.re.data(), shown.im.data(), shown.pointCount,   kResponseLook, exported, mask,
+                floatMagnitude,  zeros,           computed.sampleRate};
     }
     return {shown.re.data(),  shown.im.data(),
             shown.pointCount, kSequenceLook,

@@ -91,9 +91,11 @@ void CLiveDesign::Display(DesignPipelineOutcome computed, int request) {
     if (result.floatMagnitude != nullptr) {
         window.OfferFloatDesign(*result.floatMagnitude);
     }
+    window.SetSampleRate(result.sampleRate);
     window.SetData(result.re, result.im, result.count);
-    window.SetDisplaySettings(
-        WholeSeriesSettings(WithLook(session_.displaySettings, result.look), result.count));
+    window.SetDisplaySettings(WholeSeriesSettings(
+        WithSampleRate(WithLook(session_.displaySettings, result.look), result.sampleRate),
+        result.count));
     UpdateTitle();
     if (!window.isVisible()) {
         window.show();

@@ -108,6 +108,11 @@ public:
     // matches the specification being edited, "Lumen Data" again once it does.
     void SetStale(bool stale);
 
+    // The sampling rate in Hz of the design shown (0: normalised frequencies
+    // only), for what names frequencies in hertz; 0 until set.
+    void SetSampleRate(double rateHz) { sampleRate_ = rateHz; }
+    double SampleRate() const { return sampleRate_; }
+
     // The size the window opens at, unless its owner sets one: 800 x 600, as
     // the command line's pictures (the desktop keeps it within the screen).
     QSize sizeHint() const override;
@@ -123,6 +128,7 @@ private:
     std::optional<ExportedDesign> coefficients_;
     QAction* floatDesignAction_ = nullptr;
     std::vector<double> floatMagnitude_;
+    double sampleRate_ = 0.0;
 
     void ShowFloatDesign(bool shown);
 

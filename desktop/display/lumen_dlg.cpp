@@ -71,6 +71,12 @@ void CLumenDlg::SetGlobalMode(int mode) {
     LoadSettings();
 }
 
+void CLumenDlg::SetSampleRate(double rateHz) {
+    sampleRate_ = rateHz;
+    session_.displaySettings = WithSampleRate(session_.displaySettings, rateHz);
+    LoadSettings();
+}
+
 CLumenDataWindow* CLumenDlg::PlotWindow() const {
     return plotWindow_.data();
 }
@@ -121,6 +127,7 @@ bool CLumenDlg::OnInitDialog() {
         plotWindow_->OfferCoefficientExport(*coefficients_, zeros_);
     }
     plotWindow_->SetMask(mask_);
+    plotWindow_->SetSampleRate(sampleRate_);
     if (!floatMagnitude_.empty()) {
         plotWindow_->OfferFloatDesign(floatMagnitude_);
     }

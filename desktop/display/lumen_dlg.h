@@ -69,6 +69,10 @@ public:
     void SetDisplay1(int kind, int y1Log);
     void SetDisplay2(int kind, int y2Log);
     void SetGlobalMode(int mode);
+    // The design's sampling rate in Hz (0: normalised): with a rate the
+    // Samp.-Freq. becomes half of it (WithSampleRate), and the plot window
+    // holds the rate (CLumenDataWindow::SampleRate).
+    void SetSampleRate(double rateHz);
 
     // The plot window while the dialog runs, else nullptr.
     CLumenDataWindow* PlotWindow() const;
@@ -104,6 +108,7 @@ private:
     std::optional<std::vector<ZeroGroup>> zeros_;
     PlotMask mask_;
     std::vector<double> floatMagnitude_;
+    double sampleRate_ = 0.0;
     QPointer<CLumenDataWindow> plotWindow_;
     QPointer<CLogViewDlg> logViewer_;
 };

@@ -18,6 +18,7 @@
 #include "spec/equiripple_designer.h"
 #include "spec/filter_kind.h"
 #include "spec/remez_spec_to_designer.h"
+#include "spec/sample_rate.h"
 #include "spec/window_spec_to_designer.h"
 #include "spec/window_targets.h"
 
@@ -147,8 +148,9 @@ std::string RequirementCheck::Verdict() const {
     if (std::isnan(closest.achieved)) {
         return missed + ": the response is not finite";
     }
-    return missed + " by " + InUnit(-closest.Margin(), closest.target.unit) +
-           " at f = " + Figure(closest.worstFrequency);
+    return missed + " by " + InUnit(-closest.Margin(), closest.target.unit) + " at f = " +
+           (sampleRate > 0.0 ? HertzText(closest.worstFrequency * sampleRate)
+                             : Figure(closest.worstFrequency));
 }
 
 std::string RequirementCheck::VerdictBesideFloat(const RequirementCheck& floatDesign) const {
@@ -162,6 +164,7 @@ std::string RequirementCheck::VerdictBesideFloat(const RequirementCheck& floatDe
 
 RequirementCheck RequirementsOf(const RemezSpec& spec) {
     RequirementCheck check;
+    check.sampleRate = spec.sampleRate;
     const std::array<BandShape, RemezSpec::kBandSlots> shapes = BandShapesOf(spec);
     // A target stays on the band it is typed for, measured against that band's
     // value as designed (a half-band highpass's are its table's swapped).
@@ -194,6 +197,7 @@ RequirementCheck RequirementsOf(const RemezSpec& spec) {
 
 RequirementCheck RequirementsOf(const WindowSpec& spec) {
     RequirementCheck check;
+    check.sampleRate = spec.sampleRate;
     if (spec.targets.stop.empty() && spec.targets.pass.empty()) {
         return check;
     }

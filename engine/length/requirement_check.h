@@ -51,6 +51,9 @@ struct RequirementCheck {
     // The bit width of the taps measured (0: floating-point taps): the deviations
     // are those of the taps scaled back, the plot shows the integer taps' units.
     int bitWidth = 0;
+    // The specification's sampling rate in Hz (0: normalised): with a rate the
+    // verdict names the frequency of a miss in hertz (HertzText).
+    double sampleRate = 0.0;
 
     bool AllMet() const;
     // The result of the target named `key` ("2", "stop"), or nullptr.
@@ -60,8 +63,9 @@ struct RequirementCheck {
     //   closest to its limit (largest achieved / target deviation);
     //   "Band 2 misses 60 dB by 1.3 dB at f = 0.262" the one missed by the largest
     //   factor, its target as typed ("60dB" written "60 dB") and the frequency of
-    //   its worst error; a response that is not finite "Band 2 misses 60 dB: the
-    //   response is not finite". Window designs name "stop band" and "pass band".
+    //   its worst error ("at f = 12.58 kHz" with a sampleRate); a response that is not finite "Band
+    //   2 misses 60 dB: the response is not finite". Window designs name "stop band" and "pass
+    //   band".
     std::string Verdict() const;
     // Verdict() with the float design's figure beside it, for integer taps:
     // "...; float design: margin 0.41 dB", the margin (Margin(): < 0 missed)
@@ -72,7 +76,8 @@ struct RequirementCheck {
 };
 
 // The targets of `spec`, not yet measured (achieved 0), or the reason they
-// cannot be checked (`error`, no results). A .fir's targets are those of its
+// cannot be checked (`error`, no results), with the specification's sampleRate.
+// A .fir's targets are those of its
 // bands in use (spec.targets), each read and measured against its band's value
 // as its kind designs it (BandsAsDesigned): the reason is a malformed target or
 // one on a band not in use. A .wfir's are its stop and pass targets (none when neither is set:

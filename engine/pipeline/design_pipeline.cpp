@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <utility>
+#include <variant>
 
 #include "analysis/float_trace.h"
 #include "export/design_export.h"
@@ -57,6 +58,7 @@ Result<DesignPipelineOutcome> RunDesignPipeline(const DesignPipelineRequest& req
                               design.output == WindowOutput::kWindowValues;
 
     DesignPipelineOutcome outcome;
+    outcome.sampleRate = std::visit([](const auto& spec) { return spec.sampleRate; }, design.spec);
     outcome.values = std::move(designed->values);
     outcome.notices = std::move(designed->notices);
     outcome.nonConvergence = std::move(designed->nonConvergence);

@@ -70,6 +70,9 @@ struct DesignPipelineOutcome {
     // With zeros and coefficients: GroupedZeros of the coefficients' taps (empty
     // above kZerosMaxLength taps).
     std::optional<std::vector<ZeroGroup>> zeros;
+    // The specification's sampling rate in Hz (0: normalised), for what shows
+    // frequencies in hertz.
+    double sampleRate = 0.0;
 };
 
 // Designs request.design and computes the outcome. Fails with the designer's

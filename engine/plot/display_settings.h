@@ -91,6 +91,16 @@ constexpr DisplaySettings WithLook(DisplaySettings settings, const DisplayLook& 
     return settings;
 }
 
+// `settings` for a response at the sampling rate `rateHz`: with a rate (> 0)
+// the Samp.-Freq. that labels the end of the axis is half of it, the highest
+// frequency a response shows; without one (0) the settings as they are.
+constexpr DisplaySettings WithSampleRate(DisplaySettings settings, double rateHz) {
+    if (rateHz > 0.0) {
+        settings.samplingFrequency = rateHz / 2.0;
+    }
+    return settings;
+}
+
 // The display settings for a new series of `count` points (>= 1): `settings`
 // with the index range opened to the whole series, as every display starts; a
 // first index beyond its end goes back to 0.

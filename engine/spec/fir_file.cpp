@@ -153,6 +153,9 @@ constexpr FirCommentKey kFirCommentKeys[] = {
     {"Kind", [](RemezSpec& spec) { spec.kind.clear(); }, &WriteKind, &ReadKind},
     {"Shape", [](RemezSpec& spec) { spec.shapes = {}; }, &WriteShapes, &ReadShape},
     {kTargetKey, [](RemezSpec& spec) { spec.targets = {}; }, &WriteTargets, &ReadTarget},
+    {kSampleRateKey, [](RemezSpec& spec) { spec.sampleRate = 0.0; },
+     [](std::ostream& out, const RemezSpec& spec) { WriteSampleRateLine(out, spec.sampleRate); },
+     [](std::string_view text, RemezSpec& spec) { ReadSampleRate(text, spec.sampleRate); }},
 };
 
 }  // namespace

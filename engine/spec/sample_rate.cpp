@@ -7,6 +7,14 @@
 #include <cstdlib>
 #include <system_error>
 
+namespace {
+
+// More decimals than the smallest double needs (its digits end 1074 binary
+// places, about 330 decimal places, below the point) are never asked for.
+constexpr int kMostDecimals = 340;
+
+}  // namespace
+
 double UnitScale(FrequencyUnit unit) {
     switch (unit) {
         case FrequencyUnit::kKilohertz:
@@ -50,10 +58,12 @@ double FrequencyInUnit(double normalised, FrequencyUnit unit, double rateHz) {
     const double value = normalised * rateHz / UnitScale(unit);
     // A file keeps about 1e-6 of the rate: show the decimals of the unit that
     // resolve that, and no more, so that the digits lost to the file's six
-    // significant digits do not show.
+    // significant digits do not show. The decimals reach as far as the smallest
+    // rate asks (1e-300 Hz), and the text holds them beside the largest value.
     const double resolution = 1e-6 * rateHz / UnitScale(unit);
-    const int decimals = std::clamp(static_cast<int>(std::floor(-std::log10(resolution))), 0, 17);
-    char text[400];
+    const int decimals =
+        std::clamp(static_cast<int>(std::floor(-std::log10(resolution))), 0, kMostDecimals);
+    char text[2 * kMostDecimals];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return std::strtod(text, nullptr);
 }
@@ -90,8 +100,15 @@ std::optional<double> SampleRateOfText(std::string_view text) {
 }
 
 std::string HertzText(double hertz) {
-    const FrequencyUnit unit = UnitForRate(hertz);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4g %s", hertz / UnitScale(unit), UnitName(unit));
+    // Rounded to 4 significant digits before the unit is picked, so that
+    // 999.96 Hz reads "1 kHz", not "1000 Hz"; beyond 9999 MHz the digits are
+    // written out rather than as an exponent.
+    char text[2 * kMostDecimals];
+    std::snprintf(text, sizeof text, "%.3e", hertz);
+    const double rounded = std::strtod(text, nullptr);
+    const FrequencyUnit unit = UnitForRate(rounded);
+    const double value = rounded / UnitScale(unit);
+    const char* const format = std::fabs(value) < 1e4 ? "%.4g %s" : "%.0f %s";
+    std::snprintf(text, sizeof text, format, value, UnitName(unit));
     return text;
 }

@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "spec/sample_rate.h"
+
 namespace {
 
 // isspace of the "C" locale, which atol and atof skip before a number.
@@ -121,6 +123,18 @@ std::optional<TargetLine> SplitTargetLine(std::string_view line) {
 
 void WriteTargetLine(std::ostream& out, std::string_view name, std::string_view value) {
     WriteCommentSetting(out, kTargetKey, std::string(name) + ' ' + std::string(value));
+}
+
+void WriteSampleRateLine(std::ostream& out, double rateHz) {
+    if (rateHz > 0.0 && std::isfinite(rateHz)) {
+        WriteCommentSetting(out, kSampleRateKey, SampleRateText(rateHz));
+    }
+}
+
+void ReadSampleRate(std::string_view text, double& rateHz) {
+    if (const std::optional<double> rate = SampleRateOfText(text)) {
+        rateHz = *rate;
+    }
 }
 
 std::vector<CommentSetting> ReadSpecFileLines(

@@ -77,6 +77,19 @@ std::optional<TargetLine> SplitTargetLine(std::string_view line);
 // Writes "#Target NAME VALUE" and a line feed.
 void WriteTargetLine(std::ostream& out, std::string_view name, std::string_view value);
 
+// The sampling rate stored with a specification: the setting "#SampleRate HZ",
+// HZ as SampleRateText writes it (spec/sample_rate.h). The file's frequencies
+// stay normalised, so a reader that skips the line designs the same filter.
+inline constexpr std::string_view kSampleRateKey = "SampleRate";
+
+// Writes "#SampleRate HZ" and a line feed when `rateHz` is finite and above 0;
+// nothing otherwise (0: a specification in normalised frequencies only).
+void WriteSampleRateLine(std::ostream& out, double rateHz);
+
+// Sets `rateHz` to the rate of a setting's TEXT when SampleRateOfText accepts
+// it; leaves it as it was otherwise (the line is skipped like any comment).
+void ReadSampleRate(std::string_view text, double& rateHz);
+
 // The read loop of both files: reads `in` line by line (ReadSpecFileLine) and
 // hands each keyed line (SplitKeyedLine) to `handler`, in file order, skipping
 // the others; once the handler returns false it is called no more. A setting

@@ -44,6 +44,7 @@ void WriteWfirFile(std::ostream& out, const WindowSpec& spec) {
             WriteTargetLine(out, target.name, value);
         }
     }
+    WriteSampleRateLine(out, spec.sampleRate);
 }
 
 void ReadWfirFile(std::istream& in, WindowSpec& spec) {
@@ -60,7 +61,11 @@ void ReadWfirFile(std::istream& in, WindowSpec& spec) {
             return true;
         });
     spec.targets = {};
+    spec.sampleRate = 0.0;
     for (const CommentSetting& setting : settings) {
+        if (setting.key == kSampleRateKey) {
+            ReadSampleRate(setting.text, spec.sampleRate);
+        }
         // A line that is no target is skipped like any comment.
         if (const std::optional<TargetLine> target =
                 setting.key == kTargetKey ? TargetOfText(setting.text) : std::nullopt) {

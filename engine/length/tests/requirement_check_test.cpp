@@ -78,6 +78,13 @@ WindowSpec KaiserLowpass(int length, const std::string& passTarget) {
     return spec;
 }
 
+// `spec` at the sampling rate `rateHz`: the same design, its frequencies in hertz.
+template <class Spec>
+Spec AtRate(Spec spec, double rateHz) {
+    spec.sampleRate = rateHz;
+    return spec;
+}
+
 // The amplitude response by the direct sum in long double, taps scaled back.
 class DirectResponse {
 public:
@@ -308,7 +315,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0.275, 0.5, 0.0}}, {{0.0, 0.225, 1.0}}},
                  {false, true},
                  "Stop band misses 60 dB by 0.3432 dB at f = 0.2753",
-                 true}),
+                 true},
+        // With a rate the design is the same and the miss is named in hertz.
+        CheckRow{"missed_at_48_kHz",
+                 AtRate(Lowpass35("0.1dB", "63.3dB"), 48000.0),
+                 0,
+                 {{{0.0, 0.2, 1.0}}, {{0.3, 0.5, 0.0}}},
+                 {true, false},
+                 "Band 2 misses 63.3 dB by 0.0462 dB at f = 14.68 kHz",
+                 true},
+        CheckRow{"window_missed_at_44100_hz",
+                 AtRate(KaiserLowpass(83, "0.02dB"), 44100.0),
+                 0,
+                 {{{0.275, 0.5, 0.0}}, {{0.0, 0.225, 1.0}}},
+                 {false, true},
+                 "Stop band misses 60 dB by 0.3432 dB at f = 12.14 kHz",
+                 true},
+        CheckRow{"met_at_a_rate_as_without",
+                 AtRate(Lowpass35("0.1dB", "40dB"), 48000.0),
+                 0,
+                 {{{0.0, 0.2, 1.0}}, {{0.3, 0.5, 0.0}}},
+                 {true, true},
+                 "Meets all targets; smallest margin 0.08823 dB (band 1)",
+                 false}),
     [](const testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 // What makes targets uncheckable, before anything is designed.
