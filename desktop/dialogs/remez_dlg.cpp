@@ -32,11 +32,11 @@ constexpr LabelledSlider kSliders[] = {
 };
 
 // The band edges of every row: the "From" and "To" columns.
-constexpr std::array<int, 2 * RemezSpec::kBandSlots> kEdgeFieldIds = [] {
-    std::array<int, 2 * RemezSpec::kBandSlots> ids{};
-    for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
-        ids[2 * slot] = RemezBandFieldId(slot, 0);
-        ids[2 * slot + 1] = RemezBandFieldId(slot, 1);
+constexpr std::size_t kEdgeFieldCount = 2 * static_cast<std::size_t>(RemezSpec::kBandSlots);
+constexpr std::array<int, kEdgeFieldCount> kEdgeFieldIds = [] {
+    std::array<int, kEdgeFieldCount> ids{};
+    for (std::size_t field = 0; field < kEdgeFieldCount; ++field) {
+        ids[field] = RemezBandFieldId(static_cast<int>(field / 2), static_cast<int>(field % 2));
     }
     return ids;
 }();
