@@ -34,11 +34,11 @@ const std::string kUsageLine =
     "                    [--engine classic|alternate|long] [--alternate]\n"
     "                    [--method equiripple|least-squares] [--shape BAND=TEXT ...]\n"
     "                    [--window-values] [--plot FILE.svg] [--plot-size WxH]\n"
-    "                    [--response FILE.csv] [--response-points N] [--view VIEW]\n"
-    "                    [--reference FILE] [--float] [--export FILE]\n"
-    "                    [--hdl-input-bits N] [--phases M] [--decimate M]\n"
-    "                    [--interpolate L] [--target BAND=VALUE|NAME=VALUE ...]\n"
-    "                    SPECFILE\n";
+    "                    [--response FILE.csv] [--response-points N]\n"
+    "                    [--sample-rate HZ] [--view VIEW] [--reference FILE]\n"
+    "                    [--float] [--export FILE] [--hdl-input-bits N] [--phases M]\n"
+    "                    [--decimate M] [--interpolate L]\n"
+    "                    [--target BAND=VALUE|NAME=VALUE ...] SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {
