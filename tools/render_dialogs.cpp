@@ -497,6 +497,11 @@ int main(int argc, char* argv[]) {
         ReadFirFile(file, session.RememberedSpec<RemezSpec>());
         CRemezDlg fourBands(host);
         ok &= Render(fourBands, folder, QStringLiteral("remez-four-bands"));
+        // The same bands at a sampling rate of 48 kHz: the edges in kHz.
+        session.RememberedSpec<RemezSpec>().sampleRate = 48000.0;
+        CRemezDlg fourBandsInKilohertz(host);
+        ok &= Render(fourBandsInKilohertz, folder, QStringLiteral("remez-four-bands-khz"));
+        session.RememberedSpec<RemezSpec>().sampleRate = 0.0;
         // 4096 typed into the length's box: Long checked, the slider at its end.
         CRemezDlg typedLong(host);
         typedLong.ShowModeless();
@@ -530,6 +535,11 @@ int main(int argc, char* argv[]) {
         ReadWfirFile(file, session.RememberedSpec<WindowSpec>());
         CWindowDlg kaiser(host);
         ok &= Render(kaiser, folder, QStringLiteral("window-kaiser-bandpass"));
+        // The same band at a sampling rate of 48 kHz: frequencies and captions in kHz.
+        session.RememberedSpec<WindowSpec>().sampleRate = 48000.0;
+        CWindowDlg kaiserInKilohertz(host);
+        ok &= Render(kaiserInKilohertz, folder, QStringLiteral("window-kaiser-bandpass-khz"));
+        session.RememberedSpec<WindowSpec>().sampleRate = 0.0;
     }
     {
         // The response of the four-band design, as the display shows it.

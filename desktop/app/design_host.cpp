@@ -1,5 +1,6 @@
 #include "app/design_host.h"
 
+#include "dialogs/frequency_fields.h"
 #include "display/lumen_dlg.h"
 
 QString CAppDesignHost::LoadDefaultFileName() const {
@@ -17,6 +18,18 @@ bool CAppDesignHost::LiveChosen() const {
 
 void CAppDesignHost::StoreLiveChosen(bool live) {
     WriteSetting(kLiveDesignSetting, live ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+SettingLocation CAppDesignHost::UnitSetting() const {
+    return {filterFile_.subKey, "FrequencyUnit", ""};
+}
+
+std::optional<FrequencyUnit> CAppDesignHost::RememberedUnit() const {
+    return UnitOfName(ReadSetting(UnitSetting()));
+}
+
+void CAppDesignHost::StoreUnit(FrequencyUnit unit) {
+    WriteSetting(UnitSetting(), QLatin1String(UnitName(unit)));
 }
 
 void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& result) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "analysis/zero_groups.h"
@@ -9,6 +10,7 @@
 #include "plot/display_settings.h"
 #include "plot/plot_mask.h"
 #include "session/design_session.h"
+#include "spec/sample_rate.h"
 
 class CTemplateDlg;
 
@@ -61,6 +63,13 @@ public:
     // Remembers the choice for the next dialog; a choice that cannot be stored
     // still holds for the open dialog, and is not reported.
     virtual void StoreLiveChosen(bool live) = 0;
+
+    // The frequency unit the user last chose in this dialog; nothing until a
+    // choice was stored (the default keeps none).
+    virtual std::optional<FrequencyUnit> RememberedUnit() const { return std::nullopt; }
+    // Remembers the unit for the next dialog; as with the Live choice, a unit
+    // that cannot be stored is not reported.
+    virtual void StoreUnit(FrequencyUnit) {}
 
     // Shows `result` in the display dialog, modally, with `caller` off the
     // screen meanwhile, and returns once the display dialog has closed. The

@@ -17,6 +17,8 @@
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
 #include "dialogs/design_worker.h"
+#include "dialogs/frequency_fields.h"
+#include "dialogs/half_rate_edge.h"
 #include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
@@ -37,6 +39,7 @@ struct DesignDialogParts {
     std::span<const LabelledSlider> sliders;
     int helpButtonId, loadButtonId, saveButtonId;
     int liveCheckId;  // the "Live" box
+    FrequencyFieldIds frequencyFields;
     SpecFileKind fileKind;
     // The file format: Load reads on top of the remembered specification, Save
     // writes the remembered specification.
@@ -73,9 +76,15 @@ protected:
     CDesignDlg(const DesignDialogParts<Spec>& parts, DesignDialogHost& host, QWidget* parent)
         : CTemplateDlg(*parts.dialogTemplate, parent),
           spec_(host.Session().template RememberedSpec<Spec>()),
+          frequencies_(*this, parts.frequencyFields, host.RememberedUnit()),
           parts_(parts),
           host_(host) {
         SetHelpContext(parts.helpContext);
+        // The frequencies follow a rate once it is typed in full.
+        connect(Edit(parts.frequencyFields.rateFieldId), &QLineEdit::editingFinished, this, [this] {
+            frequencies_.RateEdited();
+            DesignLive();
+        });
         // Read-only cells are written by the dialog (Achieved), not edited.
         connect(this, &CTemplateDlg::textChanged, this, [this](int id) {
             if (!Edit(id)->isReadOnly()) {
@@ -125,6 +134,15 @@ protected:
 
     void OnSliderMoved(int id) override { UpdateSliderLabel(*this, parts_.sliders, id); }
 
+    // The unit list: the frequencies converted into the unit chosen, which is
+    // remembered.
+    void OnSelectionChanged(int id) override {
+        if (id == parts_.frequencyFields.unitListId) {
+            frequencies_.UnitChosen();
+            host_.StoreUnit(frequencies_.Unit());
+        }
+    }
+
     void OnClicked(int id) override {
         if (id == parts_.helpButtonId) {
             OnHelp();
@@ -173,7 +191,7 @@ protected:
         const std::optional<DesignJob> job = DesignJobFor(
             requestOf(spec_), std::make_shared<DialogNotifier>(*this, stop.get_token()), error);
         if (!job) {
-            ShowMessage(QString::fromStdString(error), this);
+            ShowMessage(QString::fromStdString(WithHalfRateNote(error)), this);
             return;
         }
         CLiveDesign* live = plot == PlotChoice::kLiveWhenChecked ? live_.get() : nullptr;
@@ -313,8 +331,26 @@ protected:
     }
 
     Spec spec_;
+    // The rate field, the unit list and the frequencies shown in the unit.
+    FrequencyFields frequencies_;
 
 private:
+    // A designer's `message` about a frequency above half the rate, with that
+    // frequency in the unit when spec_ has a rate: "... (30 kHz at 48 kHz)".
+    std::string WithHalfRateNote(std::string message) const {
+        const std::optional<double> outside = FrequencyOutsideHalfRate(spec_);
+        if (!outside || !IsHalfRateMessage(message)) {
+            return message;
+        }
+        const std::string note = frequencies_.InUnitNote(*outside, spec_.sampleRate);
+        if (!note.empty()) {
+            while (message.ends_with(' ')) {
+                message.pop_back();
+            }
+        }
+        return message + note;
+    }
+
     static constexpr const char* kNoFewestBitsMessage =
         "No bit width up to 32 meets the targets: the integer taps miss them at every bit "
         "width from 1 to 32.";

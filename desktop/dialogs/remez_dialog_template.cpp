@@ -36,6 +36,10 @@ constexpr int kButtonX = kSearchButtonX - 62;
 // The value boxes beside the sliders, wide enough for a five-digit length.
 constexpr int kValueBoxX = 211;
 constexpr int kValueBoxW = 32;
+// The sampling rate's box and unit list, right of the value boxes.
+constexpr int kRateX = kValueBoxX + kValueBoxW + 7;
+constexpr int kRateW = 38;
+constexpr int kUnitW = 30;
 struct ColumnHeading {
     int x, w;
 };
@@ -128,6 +132,12 @@ std::vector<ControlTemplate> RemezControls() {
         controls.push_back({labelIds[label], ControlKind::kTextCentre, "", kValueBoxX,
                             labelY[label], kValueBoxW, 12, kSunkenEdge});
     }
+    // In the free space between the sliders' value boxes and the buttons.
+    controls.push_back({kNoControlId, ControlKind::kTextLeft, "Sampling Rate", kRateX, 33,
+                        kRateW + kUnitW + 2, 8});
+    controls.push_back({kRemezSampleRateBoxId, ControlKind::kEdit, "", kRateX, 45, kRateW, 14});
+    controls.push_back({kRemezUnitListId, ControlKind::kDropDownList, "Hz\nkHz\nMHz",
+                        kRateX + kRateW + 2, 45, kUnitW, 44});
     controls.push_back(
         {kRemezAlternateCheckId, ControlKind::kCheckBox, "Alternate", 212, 9, 44, 10});
     controls.push_back({kRemezLongCheckId, ControlKind::kCheckBox, "Long", 260, 9, 30, 10});

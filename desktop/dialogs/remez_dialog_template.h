@@ -59,4 +59,10 @@ constexpr int RemezShapeFieldId(int slot) {
     return 1100 + slot;
 }
 
+// The sampling rate in Hz, kHz or MHz as "Unit" says (empty: every frequency
+// normalised), and the unit list ("Hz", "kHz", "MHz" in the order of
+// FrequencyUnit): with a rate the band edges are in the unit.
+inline constexpr int kRemezSampleRateBoxId = 1110;
+inline constexpr int kRemezUnitListId = 1111;
+
 extern const DialogTemplate kRemezDialogTemplate;

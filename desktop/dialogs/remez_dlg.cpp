@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,21 @@ constexpr LabelledSlider kSliders[] = {
     {kRemezBandCountSliderId, kRemezBandCountLabelId, 1, 10, false},
 };
 
+// The band edges of every row: the "From" and "To" columns.
+constexpr std::size_t kEdgeFieldCount = 2 * static_cast<std::size_t>(RemezSpec::kBandSlots);
+constexpr std::array<int, kEdgeFieldCount> kEdgeFieldIds = [] {
+    std::array<int, kEdgeFieldCount> ids{};
+    for (std::size_t field = 0; field < kEdgeFieldCount; ++field) {
+        ids[field] = RemezBandFieldId(static_cast<int>(field / 2), static_cast<int>(field % 2));
+    }
+    return ids;
+}();
+
+// The band table's columns that hold frequencies: "From" and "To".
+bool IsEdgeColumn(int column) {
+    return column <= 1;
+}
+
 constexpr DesignDialogParts<RemezSpec> kParts{
     &kRemezDialogTemplate,
     kRemezHelpContext,
@@ -38,6 +54,7 @@ constexpr DesignDialogParts<RemezSpec> kParts{
     kRemezLoadButtonId,
     kRemezSaveButtonId,
     kRemezLiveCheckId,
+    {kRemezSampleRateBoxId, kRemezUnitListId, kEdgeFieldIds, {}},
     {"Remez Filter (.fir)|*.fir|", ".fir"},
     ReadFirFile,
     WriteFirFile,
@@ -90,8 +107,13 @@ void CRemezDlg::ExchangeValues(DataExchange& exchange) {
     exchange.SliderPosition(kRemezBitWidthSliderId, spec_.bitWidth);
     exchange.SliderPosition(kRemezBandCountSliderId, spec_.bandCount);
     exchange.ListIndex(kRemezMethodListId, spec_.method);
-    ForEachNumberField(spec_, [&exchange](RemezBandField field, double& value) {
-        exchange.Number(RemezBandFieldId(field), value);
+    frequencies_.ExchangeRate(exchange, spec_.sampleRate);
+    ForEachNumberField(spec_, [this, &exchange](RemezBandField field, double& value) {
+        if (IsEdgeColumn(field.column)) {
+            frequencies_.Exchange(exchange, RemezBandFieldId(field), value);
+        } else {
+            exchange.Number(RemezBandFieldId(field), value);
+        }
     });
     for (int slot = 0; slot < RemezSpec::kBandSlots; ++slot) {
         ExchangeBandShape(exchange, RemezShapeFieldId(slot), spec_.shapes[slot], slot + 1);
@@ -187,8 +209,7 @@ void CRemezDlg::OnKindChosen() {
 }
 
 void CRemezDlg::FillKindTable(const FilterKind& kind) {
-    double passEdge = 0.0;
-    ParseFieldNumber(ControlText(kPassEdgeId).toStdString(), passEdge);
+    const double passEdge = frequencies_.TypedFrequency(kPassEdgeId).value_or(0.0);
     const std::optional<LowpassEdges> edges = KindLowpassEdges(kind, passEdge);
     if (!edges) {
         return;
@@ -196,7 +217,9 @@ void CRemezDlg::FillKindTable(const FilterKind& kind) {
     SetSliderPositionQuietly(kRemezBandCountSliderId, 2);
     const auto write = [this](int slot, int column, double value) {
         SetControlTextQuietly(RemezBandFieldId(slot, column),
-                              QString::fromStdString(FormatFieldNumber(value)));
+                              IsEdgeColumn(column)
+                                  ? frequencies_.ShownText(value)
+                                  : QString::fromStdString(FormatFieldNumber(value)));
     };
     write(0, 0, 0.0);
     write(0, 1, edges->pass);
@@ -214,22 +237,20 @@ void CRemezDlg::FollowKindEdges(int id) {
     if (kind->type == FilterKindType::kNyquist) {
         if (id == kRemezNyquistBandBoxId || id == kRemezRolloffBoxId) {
             const std::optional<LowpassEdges> edges = KindLowpassEdges(*kind, 0.0);
-            SetControlTextQuietly(kPassEdgeId,
-                                  QString::fromStdString(FormatFieldNumber(edges->pass)));
-            SetControlTextQuietly(kStopEdgeId,
-                                  QString::fromStdString(FormatFieldNumber(edges->stop)));
+            SetControlTextQuietly(kPassEdgeId, frequencies_.ShownText(edges->pass));
+            SetControlTextQuietly(kStopEdgeId, frequencies_.ShownText(edges->stop));
         }
         return;
     }
     if (id != kPassEdgeId && id != kStopEdgeId) {
         return;
     }
-    double edge = 0.0;
-    if (!ParseFieldNumber(ControlText(id).toStdString(), edge) || !(edge > 0.0 && edge < 0.5)) {
+    const std::optional<double> edge = frequencies_.TypedFrequency(id);
+    if (!edge || !(*edge > 0.0 && *edge < 0.5)) {
         return;
     }
     SetControlTextQuietly(id == kPassEdgeId ? kStopEdgeId : kPassEdgeId,
-                          QString::fromStdString(FormatFieldNumber(0.5 - edge)));
+                          frequencies_.ShownText(0.5 - *edge));
 }
 
 void CRemezDlg::EnableKindPart() {

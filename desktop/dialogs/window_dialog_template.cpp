@@ -26,8 +26,19 @@ constexpr std::array<NumberFieldPlace, 7> kNumberFieldPlaces{{
 // A right-aligned caption of the template at x, y, w, widened to the left up to
 // `left`: the substitute for the template's font is wider, and a caption that
 // does not fit would wrap at its hyphen or blank and lose its second line.
-ControlTemplate Caption(const char* text, int x, int y, int w, int left) {
-    return {kNoControlId, ControlKind::kTextRight, text, left, y, x + w - left, 8};
+ControlTemplate Caption(const char* text, int x, int y, int w, int left, int id = kNoControlId) {
+    return {id, ControlKind::kTextRight, text, left, y, x + w - left, 8};
+}
+
+// The id of number field `field`'s caption: those in Hz have one, the others none.
+int NumberCaptionId(std::size_t field) {
+    constexpr std::array<std::size_t, 4> kHertzFields{0, 1, 2, 6};
+    for (std::size_t i = 0; i < kHertzFields.size(); ++i) {
+        if (kHertzFields[i] == field) {
+            return kWindowHertzCaptionIds[i];
+        }
+    }
+    return kNoControlId;
 }
 
 // Left end of every widened caption.
@@ -59,10 +70,15 @@ std::vector<ControlTemplate> WindowControls() {
     for (std::size_t i = 0; i < kWindowNumberFields.size(); ++i) {
         const NumberFieldPlace& place = kNumberFieldPlaces[i];
         controls.push_back(Caption(kWindowNumberFields[i].caption, place.captionX, place.captionY,
-                                   place.captionW, kCaptionLeft));
+                                   place.captionW, kCaptionLeft, NumberCaptionId(i)));
         controls.push_back(
             {kWindowNumberFieldIds[i], ControlKind::kEdit, "", 179, place.editY, 48, 14});
     }
+    // In the column of buttons, in the gap under Shortest.
+    controls.push_back({kNoControlId, ControlKind::kTextLeft, "Sampling Rate", 256, 184, 50, 8});
+    controls.push_back({kWindowSampleRateBoxId, ControlKind::kEdit, "", 256, 193, 50, 14});
+    controls.push_back(
+        {kWindowUnitListId, ControlKind::kDropDownList, "Hz\nkHz\nMHz", 256, 209, 50, 44});
     controls.push_back({kNoControlId, ControlKind::kTextLeft, "Target", 190, 226, 36, 8});
     controls.push_back({kNoControlId, ControlKind::kTextLeft, "Achieved", 239, 226, 40, 8});
     constexpr std::array<const char*, 3> kTargetCaptions{"Transition Width", "Stop Band",

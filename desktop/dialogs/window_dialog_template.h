@@ -30,4 +30,13 @@ inline constexpr std::array<int, 3> kWindowTargetFieldIds{1020, 1021, 1022};
 inline constexpr int kWindowStopAchievedId = 1024;
 inline constexpr int kWindowPassAchievedId = 1025;
 
+// The sampling rate in Hz, kHz or MHz as the unit list says (empty: every
+// frequency normalised), and the unit list ("Hz", "kHz", "MHz" in the order of
+// FrequencyUnit): with a rate the frequencies and the transition width are in
+// the unit, and the captions that say "(Hz)" name it.
+inline constexpr int kWindowSampleRateBoxId = 1027;
+inline constexpr int kWindowUnitListId = 1028;
+// The captions of the cut-off, low, high and Chebyshev transition fields.
+inline constexpr std::array<int, 4> kWindowHertzCaptionIds{1029, 1030, 1031, 1032};
+
 extern const DialogTemplate kWindowDialogTemplate;

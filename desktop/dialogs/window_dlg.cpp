@@ -1,5 +1,8 @@
 #include "dialogs/window_dlg.h"
 
+#include <array>
+#include <string>
+
 #include "dialogs/target_field.h"
 #include "dialogs/window_dialog_template.h"
 #include "length/window_minimum_length.h"
@@ -34,6 +37,16 @@ constexpr bool kWindowTypeFields[7][4] = {
 };
 constexpr int kFirstWindowParameterField = 3;
 
+// The number fields (kWindowNumberFields order) that hold frequencies: the
+// cut-off, low and high frequencies and the Chebyshev transition width.
+constexpr bool kFrequencyFields[7] = {true, true, true, false, false, false, true};
+
+// Every field that holds a frequency: those number fields and the transition
+// width's target.
+constexpr std::array<int, 5> kFrequencyFieldIds{kWindowNumberFieldIds[0], kWindowNumberFieldIds[1],
+                                                kWindowNumberFieldIds[2], kWindowNumberFieldIds[6],
+                                                kWindowTargetFieldIds[0]};
+
 constexpr DesignDialogParts<WindowSpec> kParts{
     &kWindowDialogTemplate,
     kWindowHelpContext,
@@ -42,6 +55,7 @@ constexpr DesignDialogParts<WindowSpec> kParts{
     kWindowLoadButtonId,
     kWindowSaveButtonId,
     kWindowLiveCheckId,
+    {kWindowSampleRateBoxId, kWindowUnitListId, kFrequencyFieldIds, kWindowHertzCaptionIds},
     {"Window FIR Filter (.wfir)|*.wfir|", ".wfir"},
     ReadWfirFile,
     WriteWfirFile,
@@ -62,20 +76,35 @@ void CWindowDlg::ExchangeValues(DataExchange& exchange) {
     exchange.ListIndex(kWindowWindowTypeListId, spec_.windowType);
     exchange.SliderPosition(kWindowFilterLengthSliderId, spec_.filterLength);
     exchange.SliderPosition(kWindowBitWidthSliderId, spec_.bitWidth);
-    ForEachNumberField(spec_, [&exchange](int field, double& value) {
-        exchange.Number(kWindowNumberFieldIds[static_cast<size_t>(field)], value);
+    frequencies_.ExchangeRate(exchange, spec_.sampleRate);
+    ForEachNumberField(spec_, [this, &exchange](int field, double& value) {
+        const int id = kWindowNumberFieldIds[static_cast<size_t>(field)];
+        if (kFrequencyFields[field]) {
+            frequencies_.Exchange(exchange, id, value);
+        } else {
+            exchange.Number(id, value);
+        }
     });
     for (std::size_t i = 0; i < std::size(kWindowTargetNames); ++i) {
         const WindowTargetName& target = kWindowTargetNames[i];
+        // The transition width is a frequency: typed in the unit, kept normalised.
+        const bool frequency = target.member == &WindowTargets::transition;
+        std::string& kept = spec_.targets.*target.member;
+        std::string shown = frequency ? frequencies_.ShownTextOf(kept) : kept;
         ExchangeTarget(
-            exchange, kWindowTargetFieldIds[i], spec_.targets.*target.member,
-            [&target](std::string_view text) {
+            exchange, kWindowTargetFieldIds[i], shown,
+            [this, &target, frequency](std::string_view text) {
                 WindowTargets checked;
                 std::string error;
-                return SetWindowTarget(checked, target.name, text, error);
+                const std::string typed(text);
+                return SetWindowTarget(checked, target.name,
+                                       frequency ? frequencies_.NormalisedText(typed) : typed,
+                                       error);
             },
-            target.member == &WindowTargets::transition ? kTransitionTargetMessage
-                                                        : kTargetMessage);
+            frequency ? kTransitionTargetMessage : kTargetMessage);
+        if (exchange.FromControls() && !exchange.Failed()) {
+            kept = frequency ? frequencies_.NormalisedText(shown) : shown;
+        }
     }
 }
 
@@ -102,7 +131,8 @@ void CWindowDlg::EnableParameterFields() {
     }
 }
 
-void CWindowDlg::OnSelectionChanged(int) {
+void CWindowDlg::OnSelectionChanged(int id) {
+    CDesignDlg::OnSelectionChanged(id);
     EnableParameterFields();
 }
 

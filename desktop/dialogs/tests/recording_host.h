@@ -28,8 +28,9 @@ public:
 
     DesignSession session;
     QString defaultFileName;
-    bool keyCreatable = true;  // false: storing the default file name fails
-    bool live = false;         // the remembered "Live" choice
+    bool keyCreatable = true;           // false: storing the default file name fails
+    bool live = false;                  // the remembered "Live" choice
+    std::optional<FrequencyUnit> unit;  // the remembered frequency unit
     std::vector<Shown> shown;
 
     DesignSession& Session() override { return session; }
@@ -43,6 +44,8 @@ public:
     }
     bool LiveChosen() const override { return live; }
     void StoreLiveChosen(bool chosen) override { live = chosen; }
+    std::optional<FrequencyUnit> RememberedUnit() const override { return unit; }
+    void StoreUnit(FrequencyUnit chosen) override { unit = chosen; }
     void ShowResult(CTemplateDlg&, const DesignResult& result) override {
         shown.push_back({std::vector<double>(result.re, result.re + result.count),
                          std::vector<double>(result.im, result.im + result.count), result,
