@@ -34,6 +34,7 @@ void CAppDesignHost::PrepareDisplay(CLumenDlg& display, const DesignResult& resu
     if (result.floatMagnitude != nullptr) {
         display.SetFloatDesign(*result.floatMagnitude);
     }
+    display.SetSampleRate(result.sampleRate);
 }
 
 void CAppDesignHost::ShowResult(CTemplateDlg& caller, const DesignResult& result) {

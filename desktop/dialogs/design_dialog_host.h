@@ -18,8 +18,9 @@ class CTemplateDlg;
 // (nullptr: nothing to export), the targets' mask with its verdict for the
 // magnitude panel (nullptr: the design has no targets), and the float design's
 // magnitude over the `count` points in the integer taps' units
-// (nullptr: the taps are no integers), and the taps' zeros when they were
-// computed with the design (nullptr: the plot computes them if it shows them).
+// (nullptr: the taps are no integers), the taps' zeros when they were
+// computed with the design (nullptr: the plot computes them if it shows them),
+// and the specification's sampling rate for the read-out.
 struct DesignResult {
     const double* re;
     const double* im;
@@ -29,6 +30,7 @@ struct DesignResult {
     const PlotMask* mask = nullptr;
     const std::vector<double>* floatMagnitude = nullptr;
     const std::vector<ZeroGroup>* zeros = nullptr;
+    double sampleRate = 0.0;  // the design's sampling rate in Hz, 0 when normalised
 };
 
 // What a design dialog needs from the program above it: the session of the run,

@@ -182,7 +182,9 @@ protected:
                 if (live != nullptr) {
                     live->Show(std::move(computed));
                 } else {
-                    host_.ShowResult(*this, DesignResultOf(computed));
+                    DesignResult result = DesignResultOf(computed);
+                    result.sampleRate = spec_.sampleRate;
+                    host_.ShowResult(*this, result);
                 }
             });
         if (outcome.check) {

@@ -124,6 +124,8 @@ bool CLumenDlg::OnInitDialog() {
     if (!floatMagnitude_.empty()) {
         plotWindow_->OfferFloatDesign(floatMagnitude_);
     }
+    plotWindow_->SetSampleRate(sampleRate_);
+    connect(plotWindow_.data(), &CLumenDataWindow::DisplayZoomed, this, &CLumenDlg::TakeZoom);
     plotWindow_->show();
     ApplyToPlot();
     return true;
@@ -221,6 +223,12 @@ void CLumenDlg::OnOK() {
 void CLumenDlg::OnCancel() {
     DestroyPlotWindow();
     Finish(kIdCancel);
+}
+
+void CLumenDlg::TakeZoom(const DisplaySettings& settings) {
+    settings_ = settings;
+    StoreSettings();
+    WriteControls();
 }
 
 void CLumenDlg::DestroyPlotWindow() {

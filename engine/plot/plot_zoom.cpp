@@ -121,3 +121,18 @@ DisplaySettings ZoomedOut(const DisplaySettings& settings, int count) {
     zoomed.y1Min = zoomed.y1Max = zoomed.y2Min = zoomed.y2Max = 0.0;
     return zoomed;
 }
+
+DisplaySettings ZoomedToPoints(const DisplaySettings& settings, int count, int a, int b) {
+    const int last = std::max(count - 1, 1);
+    DisplaySettings zoomed = settings;
+    zoomed.xMin = std::clamp(std::min(a, b), 0, last - 1);
+    zoomed.xMax = std::clamp(std::max(a, b), zoomed.xMin + 1, last);
+    return zoomed;
+}
+
+int LinearIndexAt(const PlotGeometry& geometry, int xMax, int count, int x) {
+    const PlotLayout layout = LayOutPlot(geometry);
+    const double scale = xMax > 1 ? static_cast<double>(layout.plotWidth) / xMax : layout.plotWidth;
+    const double index = std::round((x - layout.left) / scale);
+    return static_cast<int>(std::clamp(index, 0.0, std::max(count - 1, 0) * 1.0));
+}

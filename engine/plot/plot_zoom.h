@@ -47,3 +47,12 @@ DisplaySettings ZoomedAbout(const DisplaySettings& settings, int count, double c
 // The settings of the full range: X Min 0, X Max count - 1 and every Y limit 0
 // (automatic).
 DisplaySettings ZoomedOut(const DisplaySettings& settings, int count);
+
+// The settings with the index range from point a to point b (either first), at
+// least one index wide, within 0 .. count - 1 (count >= 2); the y limits as
+// they were: the key-driven rectangle, which spans the panels' height.
+DisplaySettings ZoomedToPoints(const DisplaySettings& settings, int count, int a, int b);
+
+// The index nearest to column x on a linear axis from index 0 to `xMax` over
+// the plot's width (the impulse, step and delay views), within 0 .. count - 1.
+int LinearIndexAt(const PlotGeometry& geometry, int xMax, int count, int x);

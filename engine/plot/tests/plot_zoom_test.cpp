@@ -91,6 +91,18 @@ TEST(PointAtTest, NearestPointWithinTheRangeShown) {
     EXPECT_EQ(PointAt(painted.data, painted.geometry, 730), 1023);
     EXPECT_EQ(PointAt(painted.data, painted.geometry, 799), 1023);  // the right margin
     EXPECT_EQ(PointAt(painted.data, painted.geometry, 0), 0);
+    // 35 taps over 0 .. 35: 660 / 35 = 18.86 pixels each, so x = 333 is tap 13.9.
+    EXPECT_EQ(LinearIndexAt(painted.geometry, 35, 35, 333), 14);
+    EXPECT_EQ(LinearIndexAt(painted.geometry, 35, 35, 760), 34);
+}
+
+TEST(ZoomedToPointsTest, OrderedAndAtLeastOneApart) {
+    const DisplaySettings settings{.y1Min = -80.0};
+    EXPECT_EQ(ZoomedToPoints(settings, 1024, 600, 200).xMin, 200);
+    EXPECT_EQ(ZoomedToPoints(settings, 1024, 600, 200).xMax, 600);
+    EXPECT_EQ(ZoomedToPoints(settings, 1024, 1023, 1023).xMin, 1022);
+    EXPECT_EQ(ZoomedToPoints(settings, 1024, 5, 5).xMax, 6);
+    EXPECT_EQ(ZoomedToPoints(settings, 1024, 5, 5).y1Min, -80.0);
 }
 
 struct WheelCase {
