@@ -181,8 +181,8 @@ private:
     QAction* zoomOutAction_ = nullptr;
     std::optional<QPoint> dragFrom_;
     std::optional<QPoint> dragTo_;
-    std::optional<int> readoutPoint_;   // the point (or zero) read out
-    std::optional<int> markedFrom_;     // the key-driven range's other end
+    std::optional<int> readoutPoint_;  // the point (or zero) read out
+    std::optional<int> markedFrom_;    // the key-driven range's other end
     QString readout_;
 
     void AddMenuAction(QAction* action);

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr double kWheelNotch = 120.0;    // angle delta of one wheel step
-constexpr double kWheelZoomIn = 0.8;  // the range's factor per step away from the user
-constexpr double kKeyZoomIn = 0.5;       // + halves the range, - doubles it
+constexpr double kWheelNotch = 120.0;  // angle delta of one wheel step
+constexpr double kWheelZoomIn = 0.8;   // the range's factor per step away from the user
+constexpr double kKeyZoomIn = 0.5;     // + halves the range, - doubles it
 
 }  // namespace
 
@@ -87,10 +87,9 @@ void CLumenDataWindow::ReadAt(QPoint position) {
         }
     } else {
         const PlotLayout layout = LayOutPlot(geometry);
-        const bool overPlot = position.x() >= layout.left &&
-                              position.x() <= layout.width - layout.left &&
-                              position.y() >= layout.inset &&
-                              position.y() <= layout.plotHeight - layout.inset;
+        const bool overPlot =
+            position.x() >= layout.left && position.x() <= layout.width - layout.left &&
+            position.y() >= layout.inset && position.y() <= layout.plotHeight - layout.inset;
         if (overPlot) {
             const int count = ReadoutCount();
             int xMax = kViewBins - 1;
@@ -229,16 +228,16 @@ void CLumenDataWindow::wheelEvent(QWheelEvent* event) {
     }
     // Toward the screen (a positive delta) zooms in.
     const double centre = PointAt(display_, Geometry(), position.x());
-    ApplyZoom(ZoomedAbout(settings_, display_.PointCount(), centre,
-                          std::pow(kWheelZoomIn, notches)));
+    ApplyZoom(
+        ZoomedAbout(settings_, display_.PointCount(), centre, std::pow(kWheelZoomIn, notches)));
     event->accept();
 }
 
 void CLumenDataWindow::keyPressEvent(QKeyEvent* event) {
     const int count = ReadoutCount();
     const bool response = view_ == PlotView::kResponse && display_.PointCount() >= 2;
-    const int middle = view_ == PlotView::kResponse ? (display_.XMin() + display_.XMax()) / 2
-                                                    : count / 2;
+    const int middle =
+        view_ == PlotView::kResponse ? (display_.XMin() + display_.XMax()) / 2 : count / 2;
     const int point = readoutPoint_.value_or(middle);
     switch (event->key()) {
         case Qt::Key_Left:
@@ -259,8 +258,8 @@ void CLumenDataWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (response && markedFrom_ && readoutPoint_) {
-                ApplyZoom(ZoomedToPoints(settings_, display_.PointCount(), *markedFrom_,
-                                         *readoutPoint_));
+                ApplyZoom(
+                    ZoomedToPoints(settings_, display_.PointCount(), *markedFrom_, *readoutPoint_));
                 return;
             }
             break;

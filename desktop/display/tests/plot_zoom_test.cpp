@@ -74,18 +74,16 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QStringList>("fields");  // X Min, X Max, Y1 Min, Y1 Max, Y2 Min, Y2 Max
-        QTest::newRow("magnitude rectangle")
-            << QPoint(235, 68) << QPoint(400, 164)
-            << QStringList{"255", "512", "-60", "-20", "-4", "4"};
+        QTest::newRow("magnitude rectangle") << QPoint(235, 68) << QPoint(400, 164)
+                                             << QStringList{"255", "512", "-60", "-20", "-4", "4"};
         QTest::newRow("phase rectangle dragged up and left")
             << QPoint(400, 480) << QPoint(235, 360)
             << QStringList{"255", "512", "-100", "0", "-2", "2"};
         QTest::newRow("flat drag zooms only x")
             << QPoint(600, 100) << QPoint(790, 101)
             << QStringList{"821", "1023", "-100", "0", "-4", "4"};
-        QTest::newRow("a click is no zoom")
-            << QPoint(235, 68) << QPoint(236, 90)
-            << QStringList{"0", "1023", "-100", "0", "-4", "4"};
+        QTest::newRow("a click is no zoom") << QPoint(235, 68) << QPoint(236, 90)
+                                            << QStringList{"0", "1023", "-100", "0", "-4", "4"};
     }
     void dragZoomsAsTyped() {
         QFETCH(QPoint, from);
