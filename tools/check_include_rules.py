@@ -30,7 +30,7 @@ MAY_USE = {
     "engine/spec": ["base", "quantization", "report", "remez", "window", "long", "least_squares",
                     "multirate"],
     "engine/analysis": ["base", "quantization", "report"],
-    "engine/plot": ["base", "quantization", "report", "analysis"],
+    "engine/plot": ["base", "quantization", "report", "spec", "analysis"],
     "engine/length": ["base", "quantization", "report", "remez", "window", "long", "least_squares", "multirate", "spec",
                       "analysis", "plot"],
     "engine/export": ["base", "files", "quantization", "report", "remez", "window", "long",

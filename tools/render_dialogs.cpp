@@ -24,6 +24,7 @@
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -119,6 +121,32 @@ private:
     bool linear_ = false;
 };
 
+// A mouse event of `type` at `at` on `plot`, with the left button when `button`.
+void SendMouse(CLumenDataWindow& plot, QEvent::Type type, QPoint at, bool button) {
+    const Qt::MouseButton which = button ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), plot.mapToGlobal(QPointF(at)), which,
+                      type == QEvent::MouseButtonPress ? which : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&plot, &event);
+}
+
+// The plot of a design at 48 kHz (Samp.-Freq. half of it) zoomed with the
+// mouse onto the transition band, with the read-out of the point under the
+// mouse, and the display dialog showing the zoom's values.
+bool RenderZoomedPlot(const QDir& folder, CLumenDlg& display, CLumenDataWindow& plot) {
+    plot.SetSampleRate(48000.0);
+    display.Edit(kLumenSamplingFrequencyId)->setText(QStringLiteral("24000"));
+    SendMouse(plot, QEvent::MouseButtonPress, {150, 25}, true);
+    SendMouse(plot, QEvent::MouseMove, {330, 220}, false);
+    SendMouse(plot, QEvent::MouseButtonRelease, {330, 220}, true);
+    SendMouse(plot, QEvent::MouseMove, {420, 120}, false);
+    bool ok = Save(plot, folder.filePath(QStringLiteral("plot-zoomed-readout.png")));
+    ok &= Save(display, folder.filePath(QStringLiteral("131-display-after-zoom.png")));
+    plot.actions().last()->trigger();  // "Zoom Out"
+    display.Edit(kLumenSamplingFrequencyId)->setText(QStringLiteral("0.5"));
+    plot.SetSampleRate(0.0);
+    return ok;
+}
+
 // The display dialog after a design of a lowpass, its plot window (at the
 // size of the command line's pictures) and the log viewer on that design's log.
 bool RenderDisplay(const QDir& folder, DesignSession& session) {
@@ -136,6 +164,7 @@ bool RenderDisplay(const QDir& folder, DesignSession& session) {
     CLumenDataWindow* plot = display.PlotWindow();
     plot->resize(800, 600);
     ok &= Save(*plot, folder.filePath(QStringLiteral("plot-lowpass.png")));
+    ok &= RenderZoomedPlot(folder, display, *plot);
     display.Button(kLumenMoreId)->click();
     if (CLogViewDlg* viewer = display.LatestLogViewer()) {
         ok &= Save(*viewer, PathOf(*viewer, folder, QStringLiteral("log-viewer")));

@@ -118,6 +118,9 @@ CLumenDataWindow& CLiveDesign::WindowFor(const DesignPipelineOutcome& computed) 
         window_ = new CLumenDataWindow(session_.plotChoices, &dialog_);
         // The user goes on typing in the dialog.
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
+        // A zoom is remembered as the display settings dialog would have it.
+        connect(window_.data(), &CLumenDataWindow::DisplayZoomed, this,
+                [this](const DisplaySettings& settings) { session_.displaySettings = settings; });
         window_->setGeometry(place.value_or(PlaceBeside(
             dialog_.frameGeometry(), window_->sizeHint(), dialog_.screen()->availableGeometry())));
     }

@@ -39,6 +39,18 @@ CLumenDataWindow::CLumenDataWindow(PlotChoices& choices, QWidget* owner)
     savePictureAction_->setShortcutContext(Qt::WindowShortcut);
     connect(savePictureAction_, &QAction::triggered, this, &CLumenDataWindow::SavePictureAs);
     addAction(savePictureAction_);
+    // Last in the menu: the items offered later go before it.
+    zoomOutAction_ = new QAction(QStringLiteral("Zoom Out"), this);
+    zoomOutAction_->setShortcut(Qt::Key_Home);
+    zoomOutAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(zoomOutAction_, &QAction::triggered, this, &CLumenDataWindow::ZoomOut);
+    addAction(zoomOutAction_);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CLumenDataWindow::AddMenuAction(QAction* action) {
+    insertAction(zoomOutAction_, action);
 }
 
 void CLumenDataWindow::SetData(const double* re, const double* im, int n) {
@@ -53,6 +65,7 @@ void CLumenDataWindow::SetDisplaySettings(int mode, double fs, int kind1, int ki
 }
 
 void CLumenDataWindow::SetDisplaySettings(const DisplaySettings& settings) {
+    settings_ = settings;
     display_.SetDisplaySettings(settings);
 }
 
@@ -85,8 +98,11 @@ void CLumenDataWindow::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    PainterCanvas canvas(painter);
-    PaintView(display_, canvas, Geometry());
+    {
+        PainterCanvas canvas(painter);
+        PaintView(display_, canvas, Geometry());
+    }
+    PaintOverlay(painter);
 }
 
 void CLumenDataWindow::PaintView(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry) {
@@ -134,7 +150,7 @@ void CLumenDataWindow::OfferFloatDesign(std::vector<double> magnitude) {
             choices_.floatDesignShown = checked;
             ShowFloatDesign(checked);
         });
-        addAction(floatDesignAction_);
+        AddMenuAction(floatDesignAction_);
     }
     floatDesignAction_->setChecked(choices_.floatDesignShown);
     ShowFloatDesign(choices_.floatDesignShown);
@@ -153,7 +169,7 @@ void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design,
         exportCoefficientsAction_ = new QAction(QStringLiteral("Export Coefficients As..."), this);
         connect(exportCoefficientsAction_, &QAction::triggered, this,
                 &CLumenDataWindow::ExportCoefficientsAs);
-        addAction(exportCoefficientsAction_);
+        AddMenuAction(exportCoefficientsAction_);
         AddViewEntries();
     }
     UseHeldReference();
@@ -173,15 +189,18 @@ void CLumenDataWindow::AddViewEntries() {
             ShowView(view);
         });
     }
-    addAction(viewMenu->menuAction());
+    AddMenuAction(viewMenu->menuAction());
     holdAction_ = new QAction(this);
     connect(holdAction_, &QAction::triggered, this, &CLumenDataWindow::ToggleHold);
-    addAction(holdAction_);
+    AddMenuAction(holdAction_);
     ShowView(choices_.chosenView);
 }
 
 void CLumenDataWindow::ShowView(PlotView view) {
     view_ = view;
+    readoutPoint_.reset();
+    markedFrom_.reset();
+    readout_.clear();
     for (QAction* choice : viewChoices_->actions()) {
         choice->setChecked(choice->data().toInt() == static_cast<int>(view));
     }

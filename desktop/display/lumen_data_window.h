@@ -14,6 +14,10 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class QWheelEvent;
 
 // The plot window "Lumen Data": shows a complex series of N points as one or
 // two graphs (plot/plot_painter.h paints them on a QPainter). It has no
@@ -108,17 +112,42 @@ public:
     // matches the specification being edited, "Lumen Data" again once it does.
     void SetStale(bool stale);
 
-    // The sampling rate in Hz of the design shown (0: normalised frequencies
-    // only), for what names frequencies in hertz; 0 until set.
-    void SetSampleRate(double rateHz) { sampleRate_ = rateHz; }
-    double SampleRate() const { return sampleRate_; }
-
     // The size the window opens at, unless its owner sets one: 800 x 600, as
     // the command line's pictures (the desktop keeps it within the screen).
     QSize sizeHint() const override;
 
+    // The shown design's sampling rate in Hz (0: none, as at first), which the
+    // read-out adds to its frequencies in UnitForRate's unit.
+    void SetSampleRate(double rateHz);
+
+    // Zoom (Response view only), with the mouse or the keys: a rectangle
+    // dragged on a panel sets X Min, X Max and that panel's Y limits
+    // (ZoomedToRectangle); the wheel scales the index range about the cursor;
+    // a double-click, Home or "Zoom Out" (the menu's last item) gives the
+    // full range with automatic limits. Keys: Left and Right move the read-out
+    // a point (a zero in the Zeros view); Shift with them marks a range from
+    // where the read-out was, which Return zooms to and Escape drops; + and -
+    // halve and double the range about the read-out; Escape without a marked
+    // range zooms out. Each zoom applies the settings to the plot and emits
+    // DisplayZoomed with them, for the display settings to take as if typed.
+    //
+    // While the mouse is over a panel (or after Left or Right) a read-out line
+    // under the panels names the point and its values (plot/plot_readout.h).
+    // Neither it nor the dragged rectangle is part of Save Picture As's picture.
+    QString ReadoutText() const { return readout_; }
+
+signals:
+    void DisplayZoomed(const DisplaySettings& settings);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     PlotChoices& choices_;
@@ -128,7 +157,6 @@ private:
     std::optional<ExportedDesign> coefficients_;
     QAction* floatDesignAction_ = nullptr;
     std::vector<double> floatMagnitude_;
-    double sampleRate_ = 0.0;
 
     void ShowFloatDesign(bool shown);
 
@@ -146,4 +174,23 @@ private:
     // response's data too, and names the hold item after it.
     void UseHeldReference();
     void PaintView(PlotData& data, PlotCanvas& canvas, const PlotGeometry& geometry);
+
+    // Zoom and read-out (lumen_data_window_zoom.cpp).
+    DisplaySettings settings_;
+    double sampleRate_ = 0.0;
+    QAction* zoomOutAction_ = nullptr;
+    std::optional<QPoint> dragFrom_;
+    std::optional<QPoint> dragTo_;
+    std::optional<int> readoutPoint_;  // the point (or zero) read out
+    std::optional<int> markedFrom_;    // the key-driven range's other end
+    QString readout_;
+
+    void AddMenuAction(QAction* action);
+    void ApplyZoom(const DisplaySettings& settings);
+    void ZoomOut();
+    // The number of points (or zeros) the read-out steps through in the view.
+    int ReadoutCount();
+    void ReadAt(QPoint position);
+    void ReadPoint(int point);
+    void PaintOverlay(QPainter& painter);
 };

@@ -131,6 +131,7 @@ bool CLumenDlg::OnInitDialog() {
     if (!floatMagnitude_.empty()) {
         plotWindow_->OfferFloatDesign(floatMagnitude_);
     }
+    connect(plotWindow_.data(), &CLumenDataWindow::DisplayZoomed, this, &CLumenDlg::TakeZoom);
     plotWindow_->show();
     ApplyToPlot();
     return true;
@@ -228,6 +229,12 @@ void CLumenDlg::OnOK() {
 void CLumenDlg::OnCancel() {
     DestroyPlotWindow();
     Finish(kIdCancel);
+}
+
+void CLumenDlg::TakeZoom(const DisplaySettings& settings) {
+    settings_ = settings;
+    StoreSettings();
+    WriteControls();
 }
 
 void CLumenDlg::DestroyPlotWindow() {

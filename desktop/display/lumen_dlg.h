@@ -60,6 +60,8 @@ public:
     // integer taps' units), which the plot window then offers to draw beside
     // them ("Float design"). Without it the plot window has no such entry.
     void SetFloatDesign(std::vector<double> magnitude);
+    // The design's sampling rate in Hz (0, as at first: normalised), which the
+    // plot window's read-out shows its frequencies in.
 
     // Change the session's display settings, then reload them into this dialog:
     // DisplayKind `kind` (0 "Absolute", 1 "Real", 2 "Imaginary", 3 "Phase",
@@ -98,6 +100,8 @@ private:
     // Invalidates the whole plot window and repaints it at once.
     void RepaintPlot();
     void DestroyPlotWindow();
+    // A zoom made in the plot window, taken as if typed into the fields.
+    void TakeZoom(const DisplaySettings& settings);
 
     DesignSession& session_;
     DisplaySettings settings_;

@@ -11,6 +11,7 @@
 #include "plot/column_trace.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_mask.h"
+#include "plot/plot_panels.h"
 #include "plot/plot_value_text.h"
 
 namespace {
@@ -39,20 +40,7 @@ private:
 
 using Point = std::pair<int, int>;  // x, y
 
-// One panel of the picture: where it lies and how its values map to pixels.
-struct Panel {
-    int channel = 0;  // 1 or 2
-    int top = 0;
-    int bottom = 0;
-    int height = 0;      // hc
-    double scale = 0.0;  // sc, pixels per unit
-    int zero = 0;        // zc, the zero line
-    double yMin = 0.0;
-    double yMax = 0.0;
-
-    // The amount the range is shifted by so that values count from the zero line.
-    double Shift() const { return (yMin >= 0.0 ? yMin : 0.0) + (yMax <= 0.0 ? yMax : 0.0); }
-};
+using Panel = PlotPanel;
 
 class PlotPainter {
 public:
@@ -183,42 +171,9 @@ void PlotPainter::ApplyAutomaticRange(int channel) {
 }
 
 void PlotPainter::LayOut() {
-    const int plotHeight = layout_.plotHeight;  // Hp
-    const int inset = layout_.inset;            // T
-    panelCount_ = 0;
-    for (int channel = 1; channel <= 2; ++channel) {
-        const DisplayChannel& c = data_.Channel(channel);
-        if (!c.Shown()) {
-            continue;
-        }
-        Panel& panel = panels_[panelCount_++];
-        panel.channel = channel;
-        panel.yMin = c.yMin;
-        panel.yMax = c.yMax;
-    }
-    if (panelCount_ == 2) {
-        const int half = plotHeight / 2;
-        panels_[0].top = inset;
-        panels_[0].bottom = half - inset;
-        panels_[1].top = half + inset;
-        panels_[1].bottom = half + (half - inset);
-    } else {
-        panels_[0].top = inset;
-        panels_[0].bottom = plotHeight - inset;
-    }
-    for (int p = 0; p < panelCount_; ++p) {
-        Panel& panel = panels_[p];
-        panel.height = panel.bottom - panel.top;
-        panel.scale = panel.height / (panel.yMax - panel.yMin);
-        if (panel.yMax > 0.0 && panel.yMin < 0.0) {
-            const double fraction = panel.yMax / (panel.yMax - panel.yMin);
-            panel.zero = panel.top + pixels_.TruncOr(fraction * panel.height, 0);
-        } else if (panel.yMax >= 0.0 && panel.yMin >= 0.0) {
-            panel.zero = panel.bottom;
-        } else {
-            panel.zero = panel.top;
-        }
-    }
+    const std::vector<PlotPanel> panels = LayOutPanels(data_, layout_);
+    panelCount_ = static_cast<int>(panels.size());
+    std::copy(panels.begin(), panels.end(), panels_);
 }
 
 // The vertical axis and the zero line of each panel; false (and the painting
@@ -236,12 +191,7 @@ bool PlotPainter::DrawAxes() {
 }
 
 void PlotPainter::ComputeHorizontalScale() {
-    const double span = static_cast<double>(data_.XMax()) - static_cast<double>(data_.XMin());
-    if (data_.XLog() == 0) {
-        xScale_ = span > 1.0 ? layout_.plotWidth / span : layout_.plotWidth;
-    } else {
-        xScale_ = (layout_.plotWidth - 1) / std::log10(span);
-    }
+    xScale_ = IndexScale(data_, layout_);
 }
 
 // The x of a point index, whole (a trace point) or not (a band edge).
@@ -633,10 +583,7 @@ void PlotPainter::DrawBreachColumns(const Panel& panel) {
 }
 
 double PlotPainter::IndexValueAt(int x) const {
-    if (data_.XLog() == 0) {
-        return (x - layout_.left) / xScale_ + data_.XMin();
-    }
-    return std::pow(10.0, (x - layout_.left - 1) / xScale_) + data_.XMin() + 1e-12;
+    return IndexAtX(data_, layout_, xScale_, x);
 }
 
 double PlotPainter::LabelValue(double indexValue) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "plot/plot_layout.h"
@@ -27,18 +28,42 @@ double LargestFiniteMagnitude(std::span<const ZeroGroup> groups) {
     return largest;
 }
 
+// R: the first of kExtents that holds every zero with a margin.
+double ZPlaneExtent(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> referenceZeros) {
+    const double largest =
+        std::max(LargestFiniteMagnitude(zeros), LargestFiniteMagnitude(referenceZeros));
+    for (const double candidate : kExtents) {
+        if (largest * 1.05 <= candidate) {
+            return candidate;
+        }
+    }
+    return kExtents[std::size(kExtents) - 1];
+}
+
+// Where the z-plane lies in the plot's frame: a square centred in it.
+struct ZPlaneFrame {
+    ZPlaneFrame(const PlotLayout& layout, double extent) {
+        const int available = layout.plotHeight - 2 * layout.inset;
+        side = std::min(layout.plotWidth, available);
+        centreX = layout.left + layout.plotWidth / 2;
+        centreY = layout.inset + available / 2;
+        scale = side / (2.0 * extent);
+    }
+    int X(double re) const { return centreX + static_cast<int>(std::lround(re * scale)); }
+    int Y(double im) const { return centreY - static_cast<int>(std::lround(im * scale)); }
+
+    int side = 0;
+    int centreX = 0;
+    int centreY = 0;
+    double scale = 0.0;  // pixels per unit
+};
+
 class ZPlanePainter {
 public:
     ZPlanePainter(PlotCanvas& canvas, const PlotLayout& layout, double extent)
-        : canvas_(canvas), layout_(layout), extent_(extent) {
-        const int available = layout.plotHeight - 2 * layout.inset;
-        side_ = std::min(layout.plotWidth, available);
-        centreX_ = layout.left + layout.plotWidth / 2;
-        centreY_ = layout.inset + available / 2;
-        scale_ = side_ / (2.0 * extent);
-    }
+        : canvas_(canvas), layout_(layout), extent_(extent), frame_(layout, extent) {}
 
-    int Top() const { return centreY_ - side_ / 2; }
+    int Top() const { return frame_.centreY - frame_.side / 2; }
 
     void DrawGrid() {
         const double step = extent_ <= 2.0 ? 0.5 : 1.0;
@@ -63,7 +88,7 @@ public:
         }
         canvas_.Line(left, Y(0.0), right, Y(0.0));
         canvas_.Line(X(0.0), top, X(0.0), bottom);
-        Circle(X(0.0), Y(0.0), scale_, kCircleSegments);
+        Circle(X(0.0), Y(0.0), frame_.scale, kCircleSegments);
     }
 
     // The groups within the extent, labelled with their multiplicity when
@@ -93,8 +118,8 @@ public:
     }
 
 private:
-    int X(double re) const { return centreX_ + static_cast<int>(std::lround(re * scale_)); }
-    int Y(double im) const { return centreY_ - static_cast<int>(std::lround(im * scale_)); }
+    int X(double re) const { return frame_.X(re); }
+    int Y(double im) const { return frame_.Y(im); }
 
     // A circle of `radius` pixels around the pixel (x, y) as a polygon.
     void Circle(double x, double y, double radius, int segments) {
@@ -113,10 +138,7 @@ private:
     PlotCanvas& canvas_;
     const PlotLayout& layout_;
     double extent_;
-    int side_ = 0;
-    int centreX_ = 0;
-    int centreY_ = 0;
-    double scale_ = 0.0;
+    ZPlaneFrame frame_;
 };
 
 }  // namespace
@@ -128,15 +150,7 @@ void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> ref
         return;
     }
     const PlotLayout layout = LayOutPlot(geometry);
-    const double largest =
-        std::max(LargestFiniteMagnitude(zeros), LargestFiniteMagnitude(referenceZeros));
-    double extent = kExtents[std::size(kExtents) - 1];
-    for (const double candidate : kExtents) {
-        if (largest * 1.05 <= candidate) {
-            extent = candidate;
-            break;
-        }
-    }
+    const double extent = ZPlaneExtent(zeros, referenceZeros);
     const PlotFont previousFont = canvas.Font();
     canvas.SetFont(layout.LabelFont());
     ZPlanePainter painter(canvas, layout, extent);
@@ -154,4 +168,29 @@ void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> ref
     }
     DrawTitleAndLegend(canvas, layout, painter.Top(), title, legend);
     canvas.SetFont(previousFont);
+}
+
+std::optional<ZeroGroup> ZeroNear(std::span<const ZeroGroup> zeros,
+                                  std::span<const ZeroGroup> referenceZeros,
+                                  const PlotGeometry& geometry, int x, int y) {
+    if (PlotTooSmall(geometry)) {
+        return std::nullopt;
+    }
+    const double extent = ZPlaneExtent(zeros, referenceZeros);
+    const ZPlaneFrame frame(LayOutPlot(geometry), extent);
+    std::optional<ZeroGroup> nearest;
+    double nearestDistance = kZeroNearPixels;
+    for (const ZeroGroup& group : zeros) {
+        if (!(std::fabs(group.position.real()) <= extent &&
+              std::fabs(group.position.imag()) <= extent)) {
+            continue;  // not drawn
+        }
+        const double distance =
+            std::hypot(frame.X(group.position.real()) - x, frame.Y(group.position.imag()) - y);
+        if (distance <= nearestDistance) {
+            nearest = group;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }

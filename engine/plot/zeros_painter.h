@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -26,3 +27,11 @@ void PaintZeros(std::span<const ZeroGroup> zeros, std::span<const ZeroGroup> ref
 // What the z-plane says in place of the zeros of a design longer than
 // kZerosMaxLength taps, whose zeros are not computed.
 inline constexpr const char* kNoZerosCaption = "No zeros shown above 1,024 taps";
+
+// The zero of `zeros` drawn nearest to the pixel (x, y) of the picture PaintZeros
+// draws of `zeros` and `referenceZeros` at `geometry`, when its marker's centre
+// lies within kZeroNearPixels of it; nothing otherwise.
+inline constexpr double kZeroNearPixels = 8.0;
+std::optional<ZeroGroup> ZeroNear(std::span<const ZeroGroup> zeros,
+                                  std::span<const ZeroGroup> referenceZeros,
+                                  const PlotGeometry& geometry, int x, int y);
