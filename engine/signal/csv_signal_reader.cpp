@@ -65,9 +65,21 @@ Result<double> NumberOf(std::string_view field) {
     return value;
 }
 
+// Whether `field` starts as a number does (a digit, or a sign or point and
+// then a digit or point), so that a row of names is told from a row of
+// samples with a fault in it.
+bool StartsAsNumber(std::string_view field) {
+    const auto digit = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+        field.remove_prefix(1);
+    }
+    return !field.empty() && digit(field.front());
+}
+
 // Reads rows from `in` one at a time; the first row, and the first row of
 // samples after a row of names, are read on construction so that the channel
-// count and a file without samples are known before the first Read.
+// count and a file without samples are known (a first row where no field
+// starts as a number is a row of names) before the first Read.
 class CsvSignalSource final : public SignalSource {
 public:
     CsvSignalSource(std::unique_ptr<std::istream> in, std::string name)
@@ -86,7 +98,7 @@ public:
         format_.channels = static_cast<int>(fields.size());
         bool names = true;
         for (std::string_view field : fields) {
-            names = names && !NumberOf(field);
+            names = names && !StartsAsNumber(field);
         }
         if (!names) {
             buffered_ = std::move(row);

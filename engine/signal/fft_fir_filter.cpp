@@ -101,7 +101,7 @@ private:
 }  // namespace
 
 int FftFilterLength(int taps) {
-    int smallest = 1;
+    int smallest = 2;  // Eigen's KissFFT needs two points at least
     while (smallest < taps) {
         smallest *= 2;
     }

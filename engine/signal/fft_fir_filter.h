@@ -12,5 +12,5 @@ std::unique_ptr<FirStreamFilter> MakeFftFirFilter(const std::vector<double>& tap
 
 // The transform length the filter uses for `taps` taps: the power of two that
 // costs the fewest operations per output sample, N log2 N / (N - taps + 1),
-// from the taps' own power of two to four times it.
+// from the taps' own power of two (2 at least) to four times it.
 int FftFilterLength(int taps);
