@@ -3,9 +3,11 @@
 // to a sink that keeps nothing (so only the filter, its blocks and the
 // spectra-free run are timed); counters: times faster than real time and the
 // process's peak resident memory. S2 the direct sum against the FFT
-// convolution by filter length, for the crossover in fir_stream_filter.cpp.
+// convolution and the exact integer sum by filter length, for the crossover
+// in fir_stream_filter.cpp.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <string>
@@ -103,20 +105,27 @@ BENCHMARK(BM_ApplyFilter)
     ->UseRealTime();
 
 // 65,536 frames of stereo in one block, as ApplyFilter hands them; range(0): taps;
-// range(1): 0 the direct sum, 1 the FFT convolution.
+// range(1): 0 the direct sum, 1 the FFT convolution, 2 the exact integer sum
+// (16-bit taps and samples).
 void BM_Crossover(benchmark::State& state) {
     const std::vector<double> taps = LowpassLikeTaps(static_cast<int>(state.range(0)));
+    std::vector<double> integerTaps(taps.size());
+    for (std::size_t j = 0; j < taps.size(); ++j) {
+        integerTaps[j] = std::round(taps[j] * 32768.0 * 1000.0);
+    }
     std::vector<double> in(2 * 65536, 0.25);
     std::vector<double> out(in.size());
     for (auto _ : state) {
         const std::unique_ptr<FirStreamFilter> filter =
-            state.range(1) == 0 ? MakeDirectFirFilter(taps, 2) : MakeFftFirFilter(taps, 2);
+            state.range(1) == 0   ? MakeDirectFirFilter(taps, 2)
+            : state.range(1) == 1 ? MakeFftFirFilter(taps, 2)
+                                  : MakeIntegerFirFilter(integerTaps, 2, 16, 16);
         filter->Process(in, out);
         benchmark::DoNotOptimize(out.data());
     }
 }
 BENCHMARK(BM_Crossover)
-    ->ArgsProduct({{8, 16, 32, 48, 64, 96, 128, 256}, {0, 1}})
+    ->ArgsProduct({{8, 16, 32, 48, 64, 96, 128, 256}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
