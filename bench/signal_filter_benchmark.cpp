@@ -113,7 +113,7 @@ void BM_Crossover(benchmark::State& state) {
     for (std::size_t j = 0; j < taps.size(); ++j) {
         integerTaps[j] = std::round(taps[j] * 32768.0 * 1000.0);
     }
-    std::vector<double> in(2 * 65536, 0.25);
+    std::vector<double> in(std::size_t{2} * 65536, 0.25);
     std::vector<double> out(in.size());
     for (auto _ : state) {
         const std::unique_ptr<FirStreamFilter> filter =

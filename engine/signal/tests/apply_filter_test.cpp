@@ -64,7 +64,7 @@ public:
 // for the FFT convolution: the blocks must join as one run of the filter.
 TEST(ApplyFilter, FiltersAcrossBlocksAndReportsProgressToTheEnd) {
     const int channels = 2;
-    const std::vector<double> samples = RandomValues(2 * 150'001, 21);
+    const std::vector<double> samples = RandomValues(std::size_t{2} * 150'001, 21);
     const std::vector<double> taps = RandomValues(301, 22);
     MemorySource source(samples, channels);
     MemorySink sink;

@@ -36,8 +36,8 @@ inline std::vector<double> SignalReference(const std::string& mode, const std::s
         }
     }
     const std::string script = TAPFORGE_SOURCE_DIR "/engine/signal/tests/signal_reference.py";
-    const std::vector<double> reference = Numbers(RunCommand(
-        "/usr/bin/python3 " + script + " " + mode + " " + arguments + " " + file.string()));
+    std::vector<double> reference = Numbers(RunCommand("/usr/bin/python3 " + script + " " + mode +
+                                                       " " + arguments + " " + file.string()));
     std::filesystem::remove(file);
     return reference;
 }

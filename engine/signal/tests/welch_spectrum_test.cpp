@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 // silence reads the floor.
 TEST(WelchSpectrum, FullScaleSineAtABinCentreReadsZeroDecibels) {
     const int length = 512;
-    std::vector<double> stereo(2 * 4 * length);
+    std::vector<double> stereo(std::size_t{8} * length);
     for (std::size_t n = 0; n < stereo.size() / 2; ++n) {
         stereo[2 * n] = std::sin(2.0 * std::numbers::pi * 37.0 * static_cast<double>(n) / length);
     }
@@ -64,7 +64,7 @@ TEST(WelchSpectrum, FullScaleSineAtABinCentreReadsZeroDecibels) {
     EXPECT_NEAR(decibels[37], 10.0 * std::log10(0.5), 1e-9);
 
     WelchSpectrum silence(1, length);
-    silence.Add(std::vector<double>(3 * length, 0.0));
+    silence.Add(std::vector<double>(std::size_t{3} * length, 0.0));
     EXPECT_EQ(silence.Decibels()[10], -300.0);
 }
 
