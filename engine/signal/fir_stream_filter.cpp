@@ -1,0 +1,24 @@
+#include "signal/fir_stream_filter.h"
+
+#include "signal/direct_fir_filter.h"
+#include "signal/fft_fir_filter.h"
+
+namespace {
+
+// Below this many taps the direct sum is faster than the FFT convolution on
+// long signals (measured by bench/signal_filter_benchmark.cpp: the two are
+// even at 40 taps in blocks of 65,536 stereo frames).
+constexpr std::size_t kFftFromTaps = 40;
+
+}  // namespace
+
+std::unique_ptr<FirStreamFilter> MakeFirStreamFilter(const std::vector<double>& taps, int channels,
+                                                     int bitWidth, int pcmBits) {
+    if (bitWidth > 0 && pcmBits > 0) {
+        return MakeIntegerFirFilter(taps, channels, bitWidth, pcmBits);
+    }
+    if (taps.size() < kFftFromTaps) {
+        return MakeDirectFirFilter(taps, channels);
+    }
+    return MakeFftFirFilter(taps, channels);
+}
