@@ -1,9 +1,13 @@
 // Reading WAV files through libsndfile (OpenWavSignal of wav_signal.h).
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "files/utf8_path.h"
 #include "sndfile_support.h"
 #include "wav_signal.h"
 
@@ -32,6 +36,28 @@ int PcmBitsOf(int subtype) {
         default:
             return -1;
     }
+}
+
+// libsndfile reads a WAV file whose data chunk claims more bytes than the file
+// holds as far as the file goes, and says so in its log alone ("data : 4000
+// (should be 6)"): the fault of a file cut short, as "" when there is none. A
+// claim of 0 or 0xFFFFFFFF is a recorder's that could not go back to write it.
+std::string TruncationOf(SNDFILE* file) {
+    std::string log(16384, '\0');
+    sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()));
+    const std::size_t line = log.find("\ndata : ");
+    const std::size_t should = log.find("(should be ", line);
+    if (line == std::string::npos || should == std::string::npos ||
+        log.find('\n', line + 1) < should) {
+        return "";
+    }
+    const unsigned long long claimed = std::strtoull(log.c_str() + line + 8, nullptr, 0);
+    const unsigned long long held = std::strtoull(log.c_str() + should + 11, nullptr, 0);
+    if (claimed <= held || claimed == 0 || claimed == 0xFFFFFFFFULL) {
+        return "";
+    }
+    return "the file is cut short: its data chunk claims " + std::to_string(claimed) +
+           " bytes, the file holds " + std::to_string(held);
 }
 
 class WavSource final : public SignalSource {
@@ -65,11 +91,6 @@ public:
             }
         }
         framesRead_ += got;
-        if (got == 0 && framesRead_ < frames_) {
-            return ReadFailure(path_, "the file ends after " + std::to_string(framesRead_) +
-                                          " of the " + std::to_string(frames_) +
-                                          " frames its header gives");
-        }
         return static_cast<std::size_t>(got);
     }
 
@@ -100,7 +121,9 @@ Result<std::unique_ptr<SignalSource>> OpenWavSignal(const std::string& path) {
     SF_INFO info{};
     SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) {
-        return ReadFailure(path, SndfileMessage(nullptr));
+        std::error_code error;
+        const bool empty = std::filesystem::file_size(PathFromUtf8(path), error) == 0 && !error;
+        return ReadFailure(path, empty ? "the file is empty" : SndfileMessage(nullptr));
     }
     const int major = info.format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) {
@@ -114,6 +137,9 @@ Result<std::unique_ptr<SignalSource>> OpenWavSignal(const std::string& path) {
     }
     if (info.channels > kMostChannels) {
         return ReadFailure(path, std::to_string(info.channels) + " channels (at most 8 are read)");
+    }
+    if (const std::string truncation = TruncationOf(file.get()); !truncation.empty()) {
+        return ReadFailure(path, truncation);
     }
     SignalFormat format;
     format.channels = info.channels;
