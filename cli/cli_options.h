@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/signal_files.h"
 #include "plot/plot_view.h"
 #include "spec/equiripple_designer.h"
 
@@ -49,6 +50,11 @@ struct CliOptions {
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
     // --sample-rate in Hz (finite, above 0), in place of SPECFILE's; none: the file's.
     std::optional<double> sampleRate;
+    // --apply INPUT OUTPUT: the signal file filtered with the design, and where
+    // the filtered signal goes (both or neither).
+    std::optional<std::string> applyInput;
+    std::optional<std::string> applyOutput;
+    SignalOutputFormat outputFormat = SignalOutputFormat::kDefault;  // --output-format
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };

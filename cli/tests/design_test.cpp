@@ -38,7 +38,8 @@ const std::string kUsageLine =
     "                    [--sample-rate HZ] [--view VIEW] [--reference FILE]\n"
     "                    [--float] [--export FILE] [--hdl-input-bits N] [--phases M]\n"
     "                    [--decimate M] [--interpolate L]\n"
-    "                    [--target BAND=VALUE|NAME=VALUE ...] SPECFILE\n";
+    "                    [--target BAND=VALUE|NAME=VALUE ...] [--apply INPUT OUTPUT]\n"
+    "                    [--output-format pcm16|pcm24|float] SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
 struct EngineWindowDesign {
