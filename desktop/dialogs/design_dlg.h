@@ -16,7 +16,7 @@
 
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
-#include "dialogs/design_worker.h"
+#include "ui/design_worker.h"
 #include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
