@@ -57,13 +57,16 @@ MAY_USE = {
 TEST_HELPERS = {"engine": ["test_support"], "desktop": ["testing", "test_support"],
                 "cli": ["test_support"]}
 NO_QT = ("engine/", "audio/", "cli/", "fuzz/", "python/")
-# Eigen finds the zeros of a filter and the long designer's extrema and fits
-# the taps of its designs the precision limits, in these files; everywhere
+# Eigen finds the zeros of a filter and the long designer's extrema, fits
+# the taps of its designs the precision limits and transforms a signal's
+# blocks and spectra, in these files; everywhere
 # else the engine keeps to the standard library.
 EIGEN_USERS = (
     "engine/analysis/polynomial_roots.cpp",
     "engine/long/chebyshev_extrema.cpp",
     "engine/long/least_squares_coefficients.cpp",
+    "engine/signal/fft_fir_filter.cpp",
+    "engine/signal/welch_spectrum.cpp",
 )
 EIGEN = re.compile(r"(unsupported/)?Eigen/")
 

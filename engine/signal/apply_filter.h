@@ -14,8 +14,9 @@ struct ApplyFilterRequest {
     std::vector<double> taps;  // the design's taps (integers at bitWidth > 0)
     int bitWidth = 0;          // 0: floating-point taps; 1 to 32: integer taps
     bool spectra = false;      // also measure WelchSpectrum of input and output
-    // Stop between blocks; progress as DesignStage::kSignalFilter over the
-    // source's frames (in thousands when it says how many, else no total).
+    // Stop between blocks; progress as DesignStage::kSignalFilter after every
+    // block: done and total in thousands of frames (total at least 1) when
+    // the source says how many, else done alone with total 0.
     DesignControl control;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -10,12 +11,19 @@ class WelchSpectrum {
 public:
     // segmentLength: a power of two >= 2.
     WelchSpectrum(int channels, int segmentLength);
+    ~WelchSpectrum();
+    WelchSpectrum(WelchSpectrum&&) noexcept;
+    WelchSpectrum& operator=(WelchSpectrum&&) noexcept;
     // Interleaved whole frames.
     void Add(std::span<const double> interleaved);
     // segmentLength / 2 + 1 values, bin k at the normalised frequency
     // k / segmentLength, no lower than -300 dB (a silent bin). A signal
     // shorter than one segment is zero-padded to one.
     std::vector<double> Decibels() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // 4,096, or the filter's length rounded up to a power of two when that is larger.
