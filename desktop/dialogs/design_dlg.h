@@ -16,7 +16,6 @@
 
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
-#include "ui/design_worker.h"
 #include "dialogs/live_design.h"
 #include "dialogs/slider_labels.h"
 #include "dialogs/spec_file_commands.h"
@@ -24,6 +23,7 @@
 #include "display/lumen_data_window.h"
 #include "length/minimum_bitwidth.h"
 #include "spec/design_values.h"
+#include "ui/design_worker.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"
 
