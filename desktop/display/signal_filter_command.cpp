@@ -47,7 +47,7 @@ QString Native(const std::string& text) {
 // Reads `input`, filters it and writes `output` (paths in the file system's
 // encoding); runs on the worker.
 Result<ApplyFilterOutcome> RunSignal(const std::string& input, const std::string& output,
-                                     SignalOutputFormat format, ApplyFilterRequest request) {
+                                     SignalOutputFormat format, const ApplyFilterRequest& request) {
     Result<std::unique_ptr<SignalSource>> source = OpenSignalFile(input);
     if (!source) {
         return Failure{source.Message()};
