@@ -8,10 +8,15 @@
 
 namespace {
 
-// Frames per block: large enough that the FFT filter moves on whole blocks
-// and the per-block costs vanish, small enough that eight channels of input
-// and output stay a few megabytes.
+// About this many frames per block: enough that the per-block costs vanish,
+// few enough that eight channels of input and output stay a few megabytes.
 constexpr std::size_t kBlockFrames = 1 << 16;
+
+// A whole number of the filter's own blocks, so that none is transformed twice.
+std::size_t BlockFramesFor(const FirStreamFilter& filter) {
+    const std::size_t own = filter.BlockFrames();
+    return std::max<std::size_t>(1, kBlockFrames / own) * own;
+}
 
 // Progress counts thousands of frames, so that an int holds any file's length.
 int Thousands(long long frames) {
@@ -38,8 +43,9 @@ Result<ApplyFilterOutcome> ApplyFilter(SignalSource& source, SignalSink& sink,
     }
 
     const std::optional<long long> total = source.FrameCount();
-    std::vector<double> in(kBlockFrames * channels);
-    std::vector<double> out(kBlockFrames * channels);
+    const std::size_t blockFrames = BlockFramesFor(*filter);
+    std::vector<double> in(blockFrames * channels);
+    std::vector<double> out(blockFrames * channels);
     ApplyFilterOutcome outcome;
     outcome.channels = format.channels;
     for (;;) {

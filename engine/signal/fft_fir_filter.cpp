@@ -25,7 +25,8 @@ constexpr int kLargestBlock = 4;
 // block is transformed, multiplied by the taps' spectrum and transformed back,
 // and the outputs at the new positions are exact because the filter is causal.
 // A block is moved on once it is full, so calls of at least `step` frames cost
-// one pair of transforms per `step` frames.
+// one pair of transforms per `step` frames, and calls of a multiple of
+// `step` frames no more than that.
 class FftFirFilter final : public FirStreamFilter {
 public:
     FftFirFilter(const std::vector<double>& taps, int channels)
@@ -59,6 +60,8 @@ public:
             }
         }
     }
+
+    std::size_t BlockFrames() const override { return step_; }
 
 private:
     // Adds `frames` frames of pair `p` to its block and writes their outputs.

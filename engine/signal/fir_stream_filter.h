@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -12,6 +13,9 @@ public:
     virtual ~FirStreamFilter() = default;
     // `in` and `out` hold the same whole number of frames (and may not overlap).
     virtual void Process(std::span<const double> in, std::span<double> out) = 0;
+    // The frames per call at which Process does no work twice: calls of a
+    // multiple of it (1 for a filter that has no blocks of its own).
+    virtual std::size_t BlockFrames() const { return 1; }
 };
 
 // The filter for `taps` over `channels` interleaved channels.
