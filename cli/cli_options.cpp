@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "export/coefficient_export.h"
+#include "files/file_extension.h"
 #include "option_table.h"
 
 namespace {
@@ -138,6 +139,26 @@ void CheckMinimumLengthOptions(const OptionReading& reading, const Fail& fail) {
     }
 }
 
+// --apply filters with the taps of a plain design; --output-format sets the
+// samples of its WAV OUTPUT.
+template <class Fail>
+void CheckApplyOptions(const OptionReading& reading, const Fail& fail) {
+    const CliOptions& options = reading.options;
+    if (!options.applyInput) {
+        if (reading.outputFormatGiven) {
+            fail("--output-format sets the samples of --apply's OUTPUT: it needs --apply");
+        }
+        return;
+    }
+    if (options.windowValues || options.minimumLength || options.minimumBitWidth) {
+        fail(
+            "--apply filters with the taps of a plain design: not with --window-values, "
+            "--minimum-length or --minimum-bitwidth");
+    } else if (reading.outputFormatGiven && LowerCaseExtension(*options.applyOutput) == ".csv") {
+        fail("--output-format sets the samples of a .wav OUTPUT: a .csv OUTPUT holds them as text");
+    }
+}
+
 }  // namespace
 
 std::string EngineWithLeastSquaresRefusal(const CliOptions& options, std::string_view source) {
@@ -167,10 +188,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
             fail("unknown option " + std::string(argument));
         } else if (!option->valueName.empty() && i + 1 == argc) {
             fail(std::string(argument) + " needs a value");
+        } else if (option->takeSecond != nullptr && i + 2 >= argc) {
+            fail(std::string(argument) + " needs two values: " + std::string(option->valueName));
         } else {
             const std::string_view value = option->valueName.empty() ? "" : argv[++i];
             if (std::string refused = option->take(reading, value); !refused.empty()) {
                 fail(std::move(refused));
+            }
+            if (option->takeSecond != nullptr) {
+                if (std::string refused = option->takeSecond(reading, argv[++i]);
+                    !refused.empty()) {
+                    fail(std::move(refused));
+                }
             }
         }
     }
@@ -216,5 +245,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
         fail("--phases splits the taps of an --export to .h, .csv, .json or .coe");
     }
     CheckRateOptions(options, fail);
+    CheckApplyOptions(reading, fail);
     return {std::move(options), std::move(error)};
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/signal_files.h"
 #include "plot/plot_view.h"
 #include "spec/equiripple_designer.h"
 
@@ -47,6 +48,11 @@ struct CliOptions {
     bool minimumBitWidth = false;  // search the fewest bits (not with --bitwidth)
     std::vector<std::string> targets;  // --target texts "BAND=VALUE" or "NAME=VALUE", as given
     std::optional<std::string> saveSpecPath;  // --minimum-length: the resulting .fir or .wfir
+    // --apply INPUT OUTPUT: the signal file filtered with the design, and where
+    // the filtered signal goes (both or neither).
+    std::optional<std::string> applyInput;
+    std::optional<std::string> applyOutput;
+    SignalOutputFormat outputFormat = SignalOutputFormat::kDefault;  // --output-format
     std::string specPath;
     SpecKind specKind = SpecKind::kRemez;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "apply_run.h"
 #include "export_run.h"
 #include "report/number_format.h"
 #include "response_output.h"
@@ -92,6 +93,13 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
             ExportDesign(*options.exportPath, *outcome.coefficients, options, io.err);
         if (exported != kExitDesigned) {
             return exported;
+        }
+    }
+    if (options.applyInput) {
+        const double rate = std::visit([](const auto& design) { return design.sampleRate; }, *spec);
+        const ExitStatus applied = ApplyDesign(*outcome.coefficients, rate, options, io.err);
+        if (applied != kExitDesigned) {
+            return applied;
         }
     }
     return converged != kExitDesigned ? converged : targets;

@@ -190,6 +190,20 @@ std::string TakeShape(OptionReading& reading, std::string_view value) {
     return "";
 }
 
+std::string TakeOutputFormat(OptionReading& reading, std::string_view value) {
+    reading.outputFormatGiven = true;
+    if (value == "pcm16") {
+        reading.options.outputFormat = SignalOutputFormat::kPcm16;
+    } else if (value == "pcm24") {
+        reading.options.outputFormat = SignalOutputFormat::kPcm24;
+    } else if (value == "float") {
+        reading.options.outputFormat = SignalOutputFormat::kFloat;
+    } else {
+        return Refusal("--output-format must be pcm16, pcm24 or float", value);
+    }
+    return "";
+}
+
 std::string TakeTarget(OptionReading& reading, std::string_view value) {
     reading.options.targets.emplace_back(value);
     return "";
@@ -302,6 +316,25 @@ constexpr CliOption kOptions[] = {
      "(band 3)\" or \"Band 2 misses 60 dB by 1.3 dB at f = 0.262\"), measured on 32 points per "
      "tap and at the band edges; --plot draws each target's limits (blue), the response where it "
      "breaks them (red) and the verdict. Not with --window-values"},
+    {"--apply", "INPUT OUTPUT", kDesign, false, &Named<&CliOptions::applyInput>,
+     "after the design, filter the signal file INPUT with its taps into OUTPUT, each in the format "
+     "of its extension (in any case): .wav (PCM of 8 to 32 bits or 32- or 64-bit float, 1 to 8 "
+     "channels; written as 32-bit float unless --output-format says otherwise) or .csv (one "
+     "comma-separated column per channel, one row per frame, an optional first row of names; "
+     "written under the header ch1,ch2,... with the shortest text that reads back to each "
+     "sample). Samples are at full scale +-1 (a 16-bit sample s is s / 32768); every channel is "
+     "filtered causally, as many frames out as in: y[n] = sum h[j] x[n-j], x[n] = 0 before the "
+     "first frame. Integer taps (--bitwidth) with PCM input give the exact integer sum the HDL "
+     "export computes, scaled by 2^-N and rounded once. A CSV INPUT to a .wav OUTPUT takes "
+     "SPECFILE's sampling rate. \"N samples saturated\" on standard error when samples were "
+     "clipped at full scale. An INPUT that cannot be read, or an OUTPUT that cannot be written: "
+     "its message, exit status 2, no OUTPUT. Not with --window-values, --minimum-length or "
+     "--minimum-bitwidth",
+     &Named<&CliOptions::applyOutput>},
+    {"--output-format", "pcm16|pcm24|float", kDesign, false, &TakeOutputFormat,
+     "the samples of a .wav OUTPUT of --apply: 16- or 24-bit PCM (rounded to nearest, ties to "
+     "even, clipped at full scale) or 32-bit float (the default). A usage error with a .csv "
+     "OUTPUT or without --apply"},
     {"--minimum-length", "", kShortestFilter, false, &Set<&CliOptions::minimumLength>,
      "design the shortest filter (3 to 65536 taps) whose response, checked on 32 points per tap "
      "and at the band edges, keeps each targeted band within its target. A .fir: bands without a "

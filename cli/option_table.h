@@ -24,6 +24,7 @@ struct OptionReading {
     bool shapeGiven = false;           // --shape appeared
     // The --engine value as given ("long"), when it appeared.
     std::optional<std::string> engineName;
+    bool outputFormatGiven = false;  // --output-format appeared
 };
 
 // Where --help lists an option. The usage line is that of a design: kDesign.
@@ -45,6 +46,9 @@ struct CliOption {
     // returns "" or why the value is refused (one line, no line feed).
     std::string (*take)(OptionReading& reading, std::string_view value);
     std::string_view help;  // --help's description: sentences, wrapped when printed
+    // An option of two values (`valueName` of two words, "INPUT OUTPUT") takes
+    // its second one with this; nullptr for an option of one value or none.
+    std::string (*takeSecond)(OptionReading& reading, std::string_view value) = nullptr;
 };
 
 // Every option, in the order the usage line and --help list them.

@@ -38,6 +38,7 @@ const std::string kUsageLine =
     "                    [--reference FILE] [--float] [--export FILE]\n"
     "                    [--hdl-input-bits N] [--phases M] [--decimate M]\n"
     "                    [--interpolate L] [--target BAND=VALUE|NAME=VALUE ...]\n"
+    "                    [--apply INPUT OUTPUT] [--output-format pcm16|pcm24|float]\n"
     "                    SPECFILE\n";
 
 // The log and the first `valueCount` returned values of a .wfir file, designed directly.
