@@ -228,7 +228,8 @@ void CLumenDataWindow::FilterSignal() {
     if (!coefficients_) {
         return;
     }
-    const std::optional<SignalSpectra> spectra = FilterSignalThrough(*coefficients_, *this);
+    const std::optional<SignalSpectra> spectra =
+        FilterSignalThrough(*coefficients_, /*sampleRate=*/0.0, *this);
     if (!spectra) {
         return;
     }

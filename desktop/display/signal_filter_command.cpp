@@ -45,15 +45,20 @@ QString Native(const std::string& text) {
 }
 
 // Reads `input`, filters it and writes `output` (paths in the file system's
-// encoding); runs on the worker.
+// encoding), at `sampleRate` (Hz, 0: none) when the input names no rate; runs
+// on the worker.
 Result<ApplyFilterOutcome> RunSignal(const std::string& input, const std::string& output,
-                                     SignalOutputFormat format, const ApplyFilterRequest& request) {
+                                     SignalOutputFormat format, double sampleRate,
+                                     const ApplyFilterRequest& request) {
     Result<std::unique_ptr<SignalSource>> source = OpenSignalFile(input);
     if (!source) {
         return Failure{source.Message()};
     }
-    Result<std::unique_ptr<SignalSink>> sink =
-        CreateSignalFile(output, (*source)->Format(), format);
+    SignalFormat written = (*source)->Format();
+    if (written.sampleRate == 0.0) {
+        written.sampleRate = sampleRate;
+    }
+    Result<std::unique_ptr<SignalSink>> sink = CreateSignalFile(output, written, format);
     if (!sink) {
         return Failure{sink.Message()};
     }
@@ -62,7 +67,8 @@ Result<ApplyFilterOutcome> RunSignal(const std::string& input, const std::string
 
 }  // namespace
 
-std::optional<SignalSpectra> FilterSignalThrough(const ExportedDesign& design, QWidget& window) {
+std::optional<SignalSpectra> FilterSignalThrough(const ExportedDesign& design, double sampleRate,
+                                                 QWidget& window) {
     const std::optional<QString> input = ChooseFile(
         {FileDialogRequest::Mode::kOpen,
          QStringLiteral("Signal (.wav, .csv)|*.wav;*.csv|WAV (.wav)|*.wav|CSV (.csv)|*.csv|"),
@@ -104,8 +110,10 @@ std::optional<SignalSpectra> FilterSignalThrough(const ExportedDesign& design, Q
         stop,
         [in = QFile::encodeName(*input).toStdString(),
          out = QFile::encodeName(output->path).toStdString(),
-         format = FormatOfEntry(output->filterIndex, output->path), request = std::move(request)](
-            std::stop_token) { return RunSignal(in, out, format, request); },
+         format = FormatOfEntry(output->filterIndex, output->path), sampleRate,
+         request = std::move(request)](std::stop_token) {
+            return RunSignal(in, out, format, sampleRate, request);
+        },
         [&outcome, &loop](WorkOutcome<Result<ApplyFilterOutcome>> done) {
             outcome = std::move(done);
             loop.quit();
