@@ -27,7 +27,6 @@
 #include "app/design_host.h"
 #include "app/designer_app.h"
 #include "benchmark_specs.h"
-#include "dialogs/design_worker.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
 #include "display/lumen_data_window.h"
@@ -35,6 +34,7 @@
 #include "length/equiripple_minimum_length.h"
 #include "spec/design_values.h"
 #include "spec/fir_file.h"
+#include "ui/design_worker.h"
 #include "ui/font_aliases.h"
 #include "worker_timing.h"
 

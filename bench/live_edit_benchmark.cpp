@@ -39,7 +39,6 @@
 #include "benchmark_specs.h"
 #include "dialogs/design_dialog_host.h"
 #include "dialogs/design_flow.h"
-#include "dialogs/design_worker.h"
 #include "dialogs/live_design.h"
 #include "dialogs/remez_dialog_template.h"
 #include "dialogs/remez_dlg.h"
@@ -48,6 +47,7 @@
 #include "report/discarding_log.h"
 #include "spec/design_values.h"
 #include "spec/fir_file.h"
+#include "ui/design_worker.h"
 #include "ui/font_aliases.h"
 #include "worker_timing.h"
 

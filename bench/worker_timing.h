@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/design_worker.h"
+#include "ui/design_worker.h"
 
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

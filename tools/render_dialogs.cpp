@@ -17,9 +17,11 @@
 #include "display/lumen_data_window.h"
 #include "display/lumen_dialog_template.h"
 #include "display/lumen_dlg.h"
+#include "display/signal_progress_dlg.h"
 #include "lowpass_response.h"
 #include "spec/fir_file.h"
 #include "spec/wfir_file.h"
+#include "ui/file_dialog.h"
 #include "ui/font_aliases.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
@@ -39,8 +41,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -270,6 +274,57 @@ bool RenderPlotViews(const QDir& folder, CDesignerApp& designerApp) {
     });
     session.plotChoices = PlotChoices{};
     session.RememberedSpec<RemezSpec>() = remembered;
+    return ok;
+}
+
+// A signal through a 51-tap lowpass with floating-point taps: two tones, one in
+// the pass band and one in the stop band, over a little noise; the plot with
+// the spectra before and after the filter.
+bool RenderFilteredSignal(const QDir& folder, CDesignerApp& designerApp) {
+    DesignSession& session = designerApp.Session();
+    const RemezSpec remembered = session.RememberedSpec<RemezSpec>();
+    const QTemporaryDir work;
+    designerApp.SetLogFilePath(work.filePath(QStringLiteral("FIRDesignLog.txt")));
+    const QString input = work.filePath(QStringLiteral("tones.csv"));
+    {
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        unsigned noise = 1;
+        for (int n = 0; n < 48000; ++n) {
+            noise = noise * 1103515245u + 12345u;
+            const double x = 0.5 * std::sin(2.0 * std::numbers::pi * 0.05 * n) +
+                             0.3 * std::sin(2.0 * std::numbers::pi * 0.4 * n) +
+                             1e-3 * (static_cast<int>((noise >> 16) & 0x7fff) / 16384.0 - 1.0);
+            file.write(QByteArray::number(x, 'g', 17) + '\n');
+        }
+    }
+    std::istringstream spec(
+        "T#1\nL#51\nG#16\nB#2\nBand  1#  0  0.2  1  1\nBand  2#  0.3  0.5  0  1\n");
+    session.RememberedSpec<RemezSpec>() = RemezSpec{};
+    ReadFirFile(spec, session.RememberedSpec<RemezSpec>());
+    bool ok = true;
+    PlotLookingHost host(session, [&](CLumenDataWindow& plot) {
+        FileDialogScript files;
+        files.Choose(input);
+        files.Choose(work.filePath(QStringLiteral("tones-filtered.csv")), 3);
+        plot.FilterSignal();
+        ok &= Save(plot, folder.filePath(QStringLiteral("131-plot-signal-spectra.png")));
+    });
+    CRemezDlg remez(host);
+    remez.ShowModeless();
+    remez.Button(kIdOk)->click();
+    remez.Finish(kIdCancel);
+    session.RememberedSpec<RemezSpec>() = remembered;
+    {
+        // The run's window, halfway through.
+        std::stop_source cancel;
+        CSignalProgressDlg progress(cancel, nullptr);
+        progress.ShowModeless();
+        progress.ShowProgress(48, 96);
+        ok &= Render(progress, folder, QStringLiteral("filtering-signal"));
+    }
     return ok;
 }
 
@@ -584,6 +639,7 @@ int main(int argc, char* argv[]) {
     ok &= RenderFloatDesign(folder, designerApp);
     ok &= RenderShapedBands(folder, designerApp);
     ok &= RenderPlotViews(folder, designerApp);
+    ok &= RenderFilteredSignal(folder, designerApp);
     ok &= RenderDisplay(folder, session);
     ok &= RenderLive(folder, session);
     return ok ? 0 : 1;

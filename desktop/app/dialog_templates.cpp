@@ -9,6 +9,7 @@
 #include "display/export_options_dialog_template.h"
 #include "display/log_view_dialog_template.h"
 #include "display/lumen_dialog_template.h"
+#include "display/signal_progress_dialog_template.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const DialogTemplate* const kTemplates[] = {
     &kCalcProgressDialogTemplate,        // 137
     &kSearchProgressDialogTemplate,      // 138
     &kLongDesignProgressDialogTemplate,  // 139
+    &kSignalProgressDialogTemplate,      // 140
     &kLogViewDialogTemplate,             // 145
     &kSettingsDialogTemplate,            // 146
     &kExportOptionsDialogTemplate,       // 147

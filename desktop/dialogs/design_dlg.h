@@ -16,7 +16,6 @@
 
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_flow.h"
-#include "dialogs/design_worker.h"
 #include "dialogs/frequency_fields.h"
 #include "dialogs/half_rate_edge.h"
 #include "dialogs/live_design.h"
@@ -26,6 +25,7 @@
 #include "display/lumen_data_window.h"
 #include "length/minimum_bitwidth.h"
 #include "spec/design_values.h"
+#include "ui/design_worker.h"
 #include "ui/message_box.h"
 #include "ui/template_dlg.h"
 

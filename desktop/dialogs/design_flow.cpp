@@ -12,8 +12,8 @@
 
 #include "dialogs/calc_progress_dlg.h"
 #include "dialogs/design_dialog_host.h"
-#include "dialogs/design_worker.h"
 #include "files/replacing_file.h"
+#include "ui/design_worker.h"
 #include "ui/message_box.h"
 
 namespace {

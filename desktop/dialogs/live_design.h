@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "dialogs/design_flow.h"
-#include "dialogs/design_worker.h"
+#include "ui/design_worker.h"
 
 class CLumenDataWindow;
 class DesignNotifier;

@@ -12,6 +12,8 @@
 #include "display/export_options_dlg.h"
 #include "display/painter_canvas.h"
 #include "display/plot_picture_file.h"
+#include "display/signal_filter_command.h"
+#include "plot/signal_spectrum_bins.h"
 #include "plot/view_painter.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -171,7 +173,12 @@ void CLumenDataWindow::OfferCoefficientExport(const ExportedDesign& design,
                 &CLumenDataWindow::ExportCoefficientsAs);
         AddMenuAction(exportCoefficientsAction_);
         AddViewEntries();
+        auto* filterSignal = new QAction(QStringLiteral("Filter a Signal..."), this);
+        connect(filterSignal, &QAction::triggered, this, &CLumenDataWindow::FilterSignal);
+        AddMenuAction(filterSignal);
     }
+    // A signal's spectra belong to the design it went through.
+    display_.SetSignalSpectra({});
     UseHeldReference();
 }
 
@@ -234,6 +241,22 @@ void CLumenDataWindow::UseHeldReference() {
                                         .arg(QString::fromStdString(held->Design().summary))
                                   : QStringLiteral("Hold as Reference"));
     }
+}
+
+void CLumenDataWindow::FilterSignal() {
+    if (!coefficients_) {
+        return;
+    }
+    const std::optional<SignalSpectra> spectra =
+        FilterSignalThrough(*coefficients_, sampleRate_, *this);
+    if (!spectra) {
+        return;
+    }
+    const int bins = display_.PointCount();
+    const int bitWidth = coefficients_->bitWidth;
+    display_.SetSignalSpectra({SignalSpectrumOnBins(spectra->inputDb, bins, bitWidth),
+                               SignalSpectrumOnBins(spectra->outputDb, bins, bitWidth)});
+    update();
 }
 
 void CLumenDataWindow::ExportCoefficientsAs() {

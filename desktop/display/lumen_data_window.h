@@ -26,8 +26,8 @@ class QWheelEvent;
 // they were added (addAction); each action's shortcut works while the window
 // is active. The first is "Save Picture As..." (Ctrl+S); "Export Coefficients
 // As..." follows once a design's coefficients are offered, with the "View"
-// submenu and "Hold as Reference" (see below), and the checkable "Float design"
-// once a design with integer taps offers its float design.
+// submenu, "Hold as Reference" (see below) and "Filter a Signal...", and the checkable "Float
+// design" once a design with integer taps offers its float design.
 class CLumenDataWindow : public CFrameWindow {
     Q_OBJECT
 
@@ -107,6 +107,12 @@ public:
     // is written when either dialog is cancelled; tells the user why when
     // nothing was written otherwise.
     void ExportCoefficientsAs();
+
+    // "Filter a Signal..." (in the menu once a design is offered): runs a
+    // file of the user's through the offered design (FilterSignalThrough) and
+    // draws its input and output spectra over the magnitude, in the Response
+    // view and its saved pictures, until the next design is offered.
+    void FilterSignal();
 
     // Titles the window "Lumen Data (stale)" while what it shows no longer
     // matches the specification being edited, "Lumen Data" again once it does.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 
@@ -101,6 +102,8 @@ QWidget* MakeControl(const ControlTemplate& row, const QRect& place, QWidget* pa
         }
         case ControlKind::kAnimation:
             return new CClipPlayer(parent);
+        case ControlKind::kProgressBar:
+            return new QProgressBar(parent);
     }
     return nullptr;
 }

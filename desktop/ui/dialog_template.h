@@ -28,8 +28,9 @@ enum class ControlKind {
     kDropDownList,  // pick-only list; h is the height of the opened list
     kSlider,        // horizontal; its range is set by the dialog's code
     kCheckBox,
-    kIcon,       // the application icon at its natural size (32 x 32 pixels)
-    kAnimation,  // a clip player (CClipPlayer) sized to its clip
+    kIcon,         // the application icon at its natural size (32 x 32 pixels)
+    kAnimation,    // a clip player (CClipPlayer) sized to its clip
+    kProgressBar,  // a horizontal bar; its range and value are set by the dialog's code
 };
 
 // Style flags of a control, or-ed together.

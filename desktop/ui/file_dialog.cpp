@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "ui/application_owned.h"
 
@@ -216,6 +217,14 @@ Choice RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
 }  // namespace
 
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent) {
+    std::optional<ChosenFile> chosen = ChooseFileAndFilter(request, parent);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return std::move(chosen->path);
+}
+
+std::optional<ChosenFile> ChooseFileAndFilter(const FileDialogRequest& request, QWidget* parent) {
     QString typed;
     int filterIndex = 0;
     if (auto* script = NewestApplicationChild<FileDialogScript>()) {
@@ -232,7 +241,9 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* par
     const QString extension = request.defaultExtension.isEmpty() || chosenExtension.isEmpty()
                                   ? request.defaultExtension
                                   : chosenExtension;
-    return QDir::cleanPath(QFileInfo(WithDefaultExtension(typed, extension)).absoluteFilePath());
+    return ChosenFile{
+        QDir::cleanPath(QFileInfo(WithDefaultExtension(typed, extension)).absoluteFilePath()),
+        filterIndex};
 }
 
 FileDialogScript::FileDialogScript() : QObject(QCoreApplication::instance()) {}

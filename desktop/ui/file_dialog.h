@@ -33,6 +33,17 @@ struct FileDialogRequest {
 // window appears.
 std::optional<QString> ChooseFile(const FileDialogRequest& request, QWidget* parent = nullptr);
 
+// A chosen file and the filter entry (0-based) the user chose it under.
+struct ChosenFile {
+    QString path;
+    int filterIndex = 0;
+};
+
+// ChooseFile, also saying which filter entry was chosen, for a save whose
+// entries stand for formats of one extension.
+std::optional<ChosenFile> ChooseFileAndFilter(const FileDialogRequest& request,
+                                              QWidget* parent = nullptr);
+
 // "Remez Filter (.fir)|*.fir|" -> "Remez Filter (.fir) (*.fir)"; several entries
 // are joined with ";;", several patterns of one entry with blanks.
 QString QtFileFilter(const QString& barSeparatedFilter);

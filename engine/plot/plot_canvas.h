@@ -26,11 +26,13 @@ struct PlotTextSize {
 // it: each has a colour of its own.
 enum class PlotInk {
     kBlack,
-    kLimit,      // a targeted band's limits
-    kBreach,     // the response where it breaks a limit
-    kFloat,      // the floating-point design's magnitude beside the integer taps'
-    kReference,  // a design held for comparison, under the current one
-    kGrid,       // a grid that traces are drawn over
+    kLimit,         // a targeted band's limits
+    kBreach,        // the response where it breaks a limit
+    kFloat,         // the floating-point design's magnitude beside the integer taps'
+    kReference,     // a design held for comparison, under the current one
+    kGrid,          // a grid that traces are drawn over
+    kSignalInput,   // the spectrum of a signal before the filter
+    kSignalOutput,  // and after it
 };
 
 // The colour of `ink` as 0xRRGGBB, the same on every canvas.
@@ -46,6 +48,10 @@ constexpr std::uint32_t PlotInkRgb(PlotInk ink) {
             return 0xE69F00;  // an orange, apart from the three above in every colour blindness
         case PlotInk::kGrid:
             return 0xB4B4B4;  // a light grey: a trace on a grid line stays in sight
+        case PlotInk::kSignalInput:
+            return 0x56B4E9;  // a sky blue and a reddish purple, apart from the
+        case PlotInk::kSignalOutput:
+            return 0xCC79A7;  // inks above and from each other in colour blindness
         case PlotInk::kBlack:
         default:
             return 0x000000;

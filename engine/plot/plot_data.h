@@ -42,6 +42,17 @@ struct PlotReference {
     bool Empty() const { return re.empty(); }
 };
 
+// The spectra of a signal before and after the filter, as the plot shows them
+// over the magnitude: one linear value per point of the plot's series (bin i at
+// the normalised frequency i / (2 N)), in the units of the design's taps (see
+// SignalSpectrumOnBins). Both empty: none.
+struct PlotSignalSpectra {
+    std::vector<double> input;
+    std::vector<double> output;
+
+    bool Empty() const { return input.empty() && output.empty(); }
+};
+
 // The computation behind the "Lumen Data" plot window, without any window: a
 // complex series of N points (two caller-owned arrays, not copied), the display
 // settings, and the two display buffers derived from them. The window holds
@@ -95,6 +106,12 @@ public:
     void SetReference(PlotReference reference) { reference_ = std::move(reference); }
     const PlotReference& Reference() const { return reference_; }
 
+    // A signal's spectra drawn under everything else of each panel showing the
+    // magnitude, with their legend (see PaintPlot); empty (as at first): none.
+    // Kept until the next SetSignalSpectra.
+    void SetSignalSpectra(PlotSignalSpectra spectra) { signalSpectra_ = std::move(spectra); }
+    const PlotSignalSpectra& SignalSpectra() const { return signalSpectra_; }
+
     // How the traces join their points; kLine at first.
     void SetTraceStyle(TraceStyle style) { traceStyle_ = style; }
     TraceStyle Style() const { return traceStyle_; }
@@ -132,6 +149,7 @@ private:
     PlotMask mask_;
     std::vector<double> floatMagnitude_;
     PlotReference reference_;
+    PlotSignalSpectra signalSpectra_;
     TraceStyle traceStyle_ = TraceStyle::kLine;
     bool tracesOverGrid_ = false;
     std::string title_;

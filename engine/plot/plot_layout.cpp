@@ -19,17 +19,27 @@ bool PlotTooSmall(const PlotGeometry& geometry) {
 
 void DrawTitleAndLegend(PlotCanvas& canvas, const PlotLayout& layout, int top,
                         const std::string& title, const std::string& legend) {
+    std::vector<LegendEntry> entries;
+    if (!legend.empty()) {
+        entries.push_back({PlotInk::kReference, legend});
+    }
+    DrawTitleAndLegend(canvas, layout, top, title, entries);
+}
+
+void DrawTitleAndLegend(PlotCanvas& canvas, const PlotLayout& layout, int top,
+                        const std::string& title, const std::vector<LegendEntry>& legend) {
     const int row = std::max(top - layout.fontHeight - 2, 0);
     if (!title.empty()) {
         canvas.Text(layout.left, row, title);
     }
-    if (legend.empty()) {
-        return;
-    }
-    const int x = layout.width - layout.left - canvas.TextExtent(legend).width;
     const int lineY = row + layout.fontHeight / 2;
-    canvas.SetInk(PlotInk::kReference);
-    canvas.Line(x - 4 * layout.fontHeight, lineY, x - layout.fontHeight, lineY);
-    canvas.SetInk(PlotInk::kBlack);
-    canvas.Text(x, row, legend);
+    int right = layout.width - layout.left;  // where the next entry to the left ends
+    for (auto entry = legend.rbegin(); entry != legend.rend(); ++entry) {
+        const int x = right - canvas.TextExtent(entry->text).width;
+        canvas.SetInk(entry->ink);
+        canvas.Line(x - 4 * layout.fontHeight, lineY, x - layout.fontHeight, lineY);
+        canvas.SetInk(PlotInk::kBlack);
+        canvas.Text(x, row, entry->text);
+        right = x - 5 * layout.fontHeight;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plot/plot_canvas.h"
 #include "plot/plot_painter.h"
@@ -31,3 +32,15 @@ bool PlotTooSmall(const PlotGeometry& geometry);
 // canvas's current font; leaves the ink black.
 void DrawTitleAndLegend(PlotCanvas& canvas, const PlotLayout& layout, int top,
                         const std::string& title, const std::string& legend);
+
+// One trace's entry in a legend: a piece of line in its ink, then its name.
+struct LegendEntry {
+    PlotInk ink;
+    std::string text;
+};
+
+// As above with any number of entries, laid out from the right edge leftwards,
+// the last entry rightmost; one kReference entry draws what the reference's
+// legend alone does.
+void DrawTitleAndLegend(PlotCanvas& canvas, const PlotLayout& layout, int top,
+                        const std::string& title, const std::vector<LegendEntry>& legend);

@@ -61,6 +61,9 @@ private:
     void ComputeHorizontalScale();
     void DrawTraces();
     void DrawReferenceTrace(const Panel& panel);
+    bool ShowsSignalSpectra(const Panel& panel) const;
+    void DrawSignalTraces(const Panel& panel);
+    std::vector<LegendEntry> Legend() const;
     void DrawFloatTrace(const Panel& panel);
     void DrawTrace(const Panel& panel, const std::vector<double>& values);
     void DrawLineTrace(const Panel& panel, const std::vector<double>& values);
@@ -123,8 +126,7 @@ void PlotPainter::Paint() {
         canvas_.SetInk(PlotInk::kBlack);
     }
     DrawVerdict();
-    DrawTitleAndLegend(canvas_, layout_, panels_[0].top, data_.Title(),
-                       data_.Reference().Empty() ? std::string() : data_.Reference().legend);
+    DrawTitleAndLegend(canvas_, layout_, panels_[0].top, data_.Title(), Legend());
     canvas_.SetFont(previousFont);
     if (data_.TracesOverGrid()) {
         DrawTraces();
@@ -137,12 +139,14 @@ void PlotPainter::Paint() {
     DrawAxes();
 }
 
-// Each panel's traces: the reference's, the float design's, then its own.
+// Each panel's traces: a signal's spectra, the reference's, the float
+// design's, then its own.
 void PlotPainter::DrawTraces() {
     if (data_.XMin() > data_.XMax()) {
         return;
     }
     for (int p = 0; p < panelCount_; ++p) {
+        DrawSignalTraces(panels_[p]);
         DrawReferenceTrace(panels_[p]);
         DrawFloatTrace(panels_[p]);
         DrawTrace(panels_[p], data_.Channel(panels_[p].channel).buffer);
@@ -249,6 +253,47 @@ void PlotPainter::DrawFloatTrace(const Panel& panel) {
     canvas_.SetInk(PlotInk::kFloat);
     DrawTrace(panel, values);
     canvas_.SetInk(PlotInk::kBlack);
+}
+
+// A signal's spectra lie over a response's magnitude, on its frequency axis.
+bool PlotPainter::ShowsSignalSpectra(const Panel& panel) const {
+    return !data_.SignalSpectra().Empty() &&
+           data_.Mode() == static_cast<int>(GlobalMode::kFrequencyDomain) &&
+           data_.Channel(panel.channel).kind == static_cast<int>(DisplayKind::kAbsolute);
+}
+
+// The input's spectrum, then the output's, in the panel's scale and limits,
+// under the designs' traces so that those stay whole where they meet.
+void PlotPainter::DrawSignalTraces(const Panel& panel) {
+    if (!ShowsSignalSpectra(panel)) {
+        return;
+    }
+    const bool decibels = data_.Channel(panel.channel).log != 0;
+    const PlotSignalSpectra& spectra = data_.SignalSpectra();
+    for (const auto& [ink, magnitude] : {std::pair{PlotInk::kSignalInput, &spectra.input},
+                                         std::pair{PlotInk::kSignalOutput, &spectra.output}}) {
+        std::vector<double> values = *magnitude;
+        if (decibels) {
+            std::transform(values.begin(), values.end(), values.begin(), DisplayDecibels);
+        }
+        canvas_.SetInk(ink);
+        DrawTrace(panel, values);
+    }
+    canvas_.SetInk(PlotInk::kBlack);
+}
+
+// The legend of the spectra when a panel draws them, then the reference's.
+std::vector<LegendEntry> PlotPainter::Legend() const {
+    std::vector<LegendEntry> legend;
+    if (std::any_of(panels_, panels_ + panelCount_,
+                    [this](const Panel& panel) { return ShowsSignalSpectra(panel); })) {
+        legend.push_back({PlotInk::kSignalInput, "Input"});
+        legend.push_back({PlotInk::kSignalOutput, "Output"});
+    }
+    if (!data_.Reference().Empty()) {
+        legend.push_back({PlotInk::kReference, data_.Reference().legend});
+    }
+    return legend;
 }
 
 // The held design under everything else of the panel, so that the current

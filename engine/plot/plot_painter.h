@@ -16,7 +16,12 @@ struct PlotGeometry {
     int clientHeight = 0;
 };
 
-// Paints the plot of `data` on `canvas`: one or two panels with axes, zero
+// Paints the plot of `data` on `canvas` (a signal's spectra, data.SignalSpectra(),
+// are drawn in Frequency-Domain mode on each panel of kind Absolute, under every
+// other trace, in the panel's scale and limits: the input's in
+// PlotInk::kSignalInput, then the output's in PlotInk::kSignalOutput, with the
+// legend "Input" and "Output" left of the reference's; without them no ink is
+// set for them): one or two panels with axes, zero
 // lines, traces, value and index grids and their labels. A mask (data.Mask())
 // adds, in Frequency-Domain mode on each panel showing the magnitude (kind
 // Absolute, linear or in decibels), every segment's two limits over its range

@@ -57,6 +57,10 @@ const char* InkClass(PlotInk ink) {
             return "reference";
         case PlotInk::kGrid:
             return "grid";
+        case PlotInk::kSignalInput:
+            return "input";
+        case PlotInk::kSignalOutput:
+            return "output";
         case PlotInk::kBlack:
         default:
             return nullptr;
@@ -118,8 +122,9 @@ std::string SvgCanvas::Document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
     std::string inkRules;
-    for (const PlotInk ink : {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat,
-                              PlotInk::kReference, PlotInk::kGrid}) {
+    for (const PlotInk ink :
+         {PlotInk::kLimit, PlotInk::kBreach, PlotInk::kFloat, PlotInk::kReference, PlotInk::kGrid,
+          PlotInk::kSignalInput, PlotInk::kSignalOutput}) {
         if (inksUsed_.contains(ink)) {
             inkRules += std::string("line.") + InkClass(ink) + "{stroke:" + Colour(ink) + "}";
         }

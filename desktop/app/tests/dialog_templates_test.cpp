@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -102,6 +103,8 @@ bool BuiltAsItsKind(const ControlTemplate& row, const QWidget* control) {
         }
         case ControlKind::kGroupBox:
             return qobject_cast<const QGroupBox*>(control) != nullptr;
+        case ControlKind::kProgressBar:
+            return qobject_cast<const QProgressBar*>(control) != nullptr;
         case ControlKind::kDropDownList: {
             const auto* list = qobject_cast<const QComboBox*>(control);
             if (list == nullptr || list->isEditable() || list->currentIndex() != -1) {

@@ -1,4 +1,4 @@
-#include "dialogs/design_worker.h"
+#include "ui/design_worker.h"
 
 #include "dialogs/calc_progress_dialog_template.h"
 #include "dialogs/calc_progress_dlg.h"

@@ -1,4 +1,4 @@
-#include "dialogs/design_worker.h"
+#include "ui/design_worker.h"
 
 #include "ui/message_box.h"
 
