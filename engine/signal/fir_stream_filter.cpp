@@ -1,5 +1,7 @@
 #include "signal/fir_stream_filter.h"
 
+#include <cmath>
+
 #include "signal/direct_fir_filter.h"
 #include "signal/fft_fir_filter.h"
 
@@ -17,8 +19,14 @@ std::unique_ptr<FirStreamFilter> MakeFirStreamFilter(const std::vector<double>& 
     if (bitWidth > 0 && pcmBits > 0) {
         return MakeIntegerFirFilter(taps, channels, bitWidth, pcmBits);
     }
-    if (taps.size() < kFftFromTaps) {
-        return MakeDirectFirFilter(taps, channels);
+    // Integer taps stand for tap x 2^-bitWidth (their HDL's binary point);
+    // a floating-point input takes them at that value, exactly.
+    std::vector<double> values = taps;
+    for (double& value : values) {
+        value = std::ldexp(value, -bitWidth);
     }
-    return MakeFftFirFilter(taps, channels);
+    if (values.size() < kFftFromTaps) {
+        return MakeDirectFirFilter(values, channels);
+    }
+    return MakeFftFirFilter(values, channels);
 }

@@ -120,4 +120,32 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"b32_pcm32_sums_above_64_bits", 32, 32, 2, {333}}),
     [](const testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
 
+// Integer taps over floating-point samples (a CSV or float WAV input) are
+// the taps at their binary point, 2^-bitWidth, as over PCM samples: the
+// output level does not depend on the input's encoding.
+TEST(IntegerTapsOverFloatSamples, AreTakenAtTheirBinaryPoint) {
+    const int bitWidth = 12;
+    std::vector<double> taps = RandomValues(61, 3);
+    std::vector<double> scaled = taps;
+    for (std::size_t j = 0; j < taps.size(); ++j) {
+        taps[j] = std::round(std::ldexp(taps[j], bitWidth - 1));
+        scaled[j] = std::ldexp(taps[j], -bitWidth);
+    }
+    // 16-bit samples, so that the exact integer path applies to the same values.
+    std::vector<double> samples = RandomValues(2 * 500, 5);
+    for (double& sample : samples) {
+        sample = std::ldexp(std::floor(std::ldexp(sample, 15)), -15);
+    }
+    const std::vector<double> overPcm =
+        Filtered(*MakeFirStreamFilter(taps, 2, bitWidth, 16), samples, 2, {500});
+    const std::vector<double> overFloat =
+        Filtered(*MakeFirStreamFilter(taps, 2, bitWidth, 0), samples, 2, {500});
+    const std::vector<double> floatTaps =
+        Filtered(*MakeFirStreamFilter(scaled, 2, 0, 0), samples, 2, {500});
+    EXPECT_EQ(overFloat, floatTaps);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        ASSERT_NEAR(overFloat[i], overPcm[i], 1e-12) << "sample " << i;
+    }
+}
+
 }  // namespace
