@@ -21,9 +21,10 @@ public:
 // The filter for `taps` over `channels` interleaved channels.
 // Floating-point taps (bitWidth 0), or a floating-point input (pcmBits 0): in
 // double precision, directly for short filters and by FFT convolution for long
-// ones; integer taps are then taken at their value tap x 2^-bitWidth. Integer taps (bitWidth 1 to
-// 32, the taps then integers) with PCM input (pcmBits 8 to 32): the exact integer sum the exported
-// HDL computes of the integer samples, scaled by 2^-bitWidth and the input's full scale into the
+// ones; integer taps are then taken at their value, tap x 2^-bitWidth.
+// Integer taps (bitWidth 1 to 32, the taps then integers) with PCM input
+// (pcmBits 8 to 32): the exact integer sum the exported HDL computes of the
+// integer samples, scaled by 2^-bitWidth and the input's full scale into the
 // output and rounded once.
 std::unique_ptr<FirStreamFilter> MakeFirStreamFilter(const std::vector<double>& taps, int channels,
                                                      int bitWidth, int pcmBits);
