@@ -24,7 +24,8 @@ enum class DesignStage {
 };
 
 // How far a stage has come: `done` steps of at most `total` (a pass limit, the
-// lengths or bit widths of a range), 0 <= done <= total, total >= 1. The long
+// lengths or bit widths of a range), 0 <= done <= total, total >= 1; a signal
+// whose length is not known has total 0 (done then only grows). The long
 // designer's exchange also says the relative spread of its extremal errors,
 // (max - min) / max, after pass `done`; NaN for every other stage and designer.
 struct DesignProgress {
