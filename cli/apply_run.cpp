@@ -5,9 +5,10 @@
 
 #include "audio/signal_files.h"
 #include "signal/apply_filter.h"
+#include "terminal_progress.h"
 
 ExitStatus ApplyDesign(const ExportedDesign& design, double specSampleRate,
-                       const CliOptions& options, std::ostream& err) {
+                       const CliOptions& options, std::ostream& err, bool errIsTerminal) {
     Result<std::unique_ptr<SignalSource>> source = OpenSignalFile(*options.applyInput);
     if (!source) {
         err << source.Message() << '\n';
@@ -26,7 +27,10 @@ ExitStatus ApplyDesign(const ExportedDesign& design, double specSampleRate,
     ApplyFilterRequest request;
     request.taps = design.taps;
     request.bitWidth = design.bitWidth;
+    TerminalProgress progress(err, errIsTerminal);
+    request.control = DesignControl(std::stop_token(), progress.Callback());
     const Result<ApplyFilterOutcome> applied = ApplyFilter(**source, **sink, request);
+    progress.Finish();
     if (!applied) {
         err << applied.Message() << '\n';
         return kExitUsageOrFile;

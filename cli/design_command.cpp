@@ -97,7 +97,8 @@ ExitStatus RunDesignCommand(const CliOptions& options, CliStreams io) {
     }
     if (options.applyInput) {
         const double rate = std::visit([](const auto& design) { return design.sampleRate; }, *spec);
-        const ExitStatus applied = ApplyDesign(*outcome.coefficients, rate, options, io.err);
+        const ExitStatus applied =
+            ApplyDesign(*outcome.coefficients, rate, options, io.err, io.errIsTerminal);
         if (applied != kExitDesigned) {
             return applied;
         }

@@ -9,11 +9,19 @@ ProgressCallback TerminalProgress::Callback() {
 }
 
 void TerminalProgress::Show(const DesignProgress& progress) {
-    if (!terminal_ || progress.stage != DesignStage::kExchange) {
+    if (!terminal_ || (progress.stage != DesignStage::kExchange &&
+                       progress.stage != DesignStage::kSignalFilter)) {
         return;
     }
     char text[64];
-    if (std::isnan(progress.spread)) {
+    if (progress.stage == DesignStage::kSignalFilter) {
+        if (progress.total > 0) {
+            std::snprintf(text, sizeof text, "Filtering: %d %%",
+                          100 * progress.done / progress.total);
+        } else {
+            std::snprintf(text, sizeof text, "Filtering: %d thousand frames", progress.done);
+        }
+    } else if (std::isnan(progress.spread)) {
         std::snprintf(text, sizeof text, "Long design: pass %d", progress.done);
     } else {
         std::snprintf(text, sizeof text, "Long design: pass %d, q %.4E", progress.done,

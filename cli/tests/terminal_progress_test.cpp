@@ -1,5 +1,5 @@
-// The long designer's progress line: what a terminal shows, and that nothing
-// reaches a standard error that is no terminal.
+// The progress line of a long design or of a signal's filtering: what a
+// terminal shows, and that nothing reaches a standard error that is no terminal.
 
 #include "terminal_progress.h"
 
@@ -41,6 +41,23 @@ TEST(TerminalProgress, OverwritesOneLineAndEndsIt) {
 
 TEST(TerminalProgress, WritesNothingWhereNoTerminalShowsIt) {
     EXPECT_EQ(Shown(false), "");
+}
+
+// Thousands of frames of a signal: a share of its length when the file says
+// it, else the frames so far.
+TEST(TerminalProgress, ShowsHowMuchOfASignalIsFiltered) {
+    std::ostringstream err;
+    TerminalProgress progress(err, true);
+    const ProgressCallback report = progress.Callback();
+    report({DesignStage::kSignalFilter, 1, 3, kNoSpread});
+    report({DesignStage::kSignalFilter, 3, 3, kNoSpread});
+    report({DesignStage::kSignalFilter, 1200, 0, kNoSpread});
+    progress.Finish();
+    EXPECT_EQ(err.str(),
+              "\rFiltering: 33 %"
+              "\rFiltering: 100 %"
+              "\rFiltering: 1200 thousand frames"
+              "\n");
 }
 
 TEST(TerminalProgress, EndsNoLineItDidNotStart) {
