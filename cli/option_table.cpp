@@ -270,7 +270,8 @@ constexpr CliOption kOptions[] = {
     {"--sample-rate", "HZ", kDesign, false, &TakeSampleRate,
      "the sampling rate in Hz (48000, 44100, 22050.5), in place of SPECFILE's \"#SampleRate\" "
      "line: the verdict of the targets names frequencies in Hz, kHz or MHz (\"at f = 12.46 "
-     "kHz\"), --response appends the column frequency_hz, and --save-spec keeps the rate. The "
+     "kHz\"), the axis of --plot ends at half the rate, --response appends the column "
+     "frequency_hz, and --save-spec keeps the rate. The "
      "frequencies of SPECFILE stay normalised"},
     {"--view", "VIEW", kDesign, false, &TakeView,
      "what --plot draws of the taps: response (the default, the picture above), impulse (the taps "

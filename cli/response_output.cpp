@@ -21,15 +21,17 @@
 
 namespace {
 
-// The display with its settings as the display dialog first opens it.
-void OpenDisplay(PlotData& data, const ShownSeries& series, bool windowValues) {
+// The display with its settings as the display dialog first opens it: for a
+// response at a sampling rate (Hz, 0 for none) the axis ends at half the rate.
+void OpenDisplay(PlotData& data, const ShownSeries& series, bool windowValues, double sampleRate) {
     data.SetData(series.re.data(), series.im.data(), series.pointCount);
-    data.SetDisplaySettings(
+    data.SetDisplaySettings(WithSampleRate(
         {.globalMode = windowValues ? GlobalMode::kUndefined : GlobalMode::kFrequencyDomain,
          .display1 = DisplayKind::kAbsolute,
          .display2 = windowValues ? DisplayKind::kNone : DisplayKind::kPhase,
          .y1Scale = windowValues ? AxisScale::kLinear : AxisScale::kLogarithmic,
-         .xMax = series.pointCount - 1});
+         .xMax = series.pointCount - 1},
+        windowValues ? 0.0 : sampleRate));
     data.ComputeDisplay();
 }
 
@@ -49,10 +51,10 @@ bool WriteFile(const std::string& path, const Writer& write, const char* what, s
 
 // The picture of options.view; `current` holds the taps (none with --window-values).
 std::string PlotSvg(const ShownSeries& series, const CliOptions& options, const PlotMask& mask,
-                    const std::vector<double>& floatMagnitude, ViewedDesign* current,
-                    ViewedDesign* reference) {
+                    const std::vector<double>& floatMagnitude, double sampleRate,
+                    ViewedDesign* current, ViewedDesign* reference) {
     PlotData data;
-    OpenDisplay(data, series, options.windowValues);
+    OpenDisplay(data, series, options.windowValues, sampleRate);
     data.SetMask(mask);
     data.SetFloatMagnitude(floatMagnitude);
     if (reference != nullptr) {
@@ -79,9 +81,9 @@ bool WritePlot(const CliOptions& options, const DesignPipelineOutcome& outcome, 
     if (!options.windowValues) {
         current.emplace(PlottedDesign{outcome.values, options.bitWidth, ""}, outcome.zeros);
     }
-    const std::string picture =
-        PlotSvg(outcome.shown, options, outcome.mask.value_or(PlotMask{}), outcome.floatMagnitude,
-                current ? &*current : nullptr, reference ? &*reference : nullptr);
+    const std::string picture = PlotSvg(
+        outcome.shown, options, outcome.mask.value_or(PlotMask{}), outcome.floatMagnitude,
+        outcome.sampleRate, current ? &*current : nullptr, reference ? &*reference : nullptr);
     return WriteFile(
         *options.plotPath,
         [&picture](std::ostream& out) {

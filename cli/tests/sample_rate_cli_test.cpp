@@ -61,6 +61,36 @@ TEST_F(TapforgeCliTest, ResponseAtARateEndsEachRowWithTheFrequencyInHertz) {
     }
 }
 
+// The picture at a rate is the normalised one with the frequency axis labelled
+// up to half the rate (the display's sampling frequency): only labels and
+// their boxes change.
+TEST_F(TapforgeCliTest, PlotAtARateLabelsTheAxisUpToHalfTheRate) {
+    ASSERT_EQ(Run({"--log", Path("plain.log").string(), "--plot", Path("plain.svg").string(),
+                   kLowpassFir.string()})
+                  .status,
+              0);
+    ASSERT_EQ(Run({"--log", Path("hertz.log").string(), "--sample-rate", "48000", "--plot",
+                   Path("hertz.svg").string(), kLowpassFir.string()})
+                  .status,
+              0);
+    const std::vector<std::string> normalised = Lines(ReadFileBytes(Path("plain.svg")));
+    const std::vector<std::string> inHertz = Lines(ReadFileBytes(Path("hertz.svg")));
+    ASSERT_EQ(inHertz.size(), normalised.size());
+    std::vector<std::string> changedLabels;
+    for (size_t i = 0; i < inHertz.size(); ++i) {
+        if (inHertz[i] != normalised[i]) {
+            if (inHertz[i].rfind("<rect class=\"box\"", 0) == 0) {
+                continue;
+            }
+            ASSERT_EQ(inHertz[i].rfind("<text", 0), 0u) << inHertz[i];
+            changedLabels.push_back(
+                inHertz[i].substr(inHertz[i].rfind('>', inHertz[i].size() - 8)));
+        }
+    }
+    ASSERT_FALSE(changedLabels.empty());
+    EXPECT_EQ(changedLabels.back(), "> 2.4e+04</text>");
+}
+
 TEST_F(TapforgeCliTest, SaveSpecKeepsTheCommandLineRate) {
     const fs::path saved = Path("shortest.fir");
     const CliRun run =
