@@ -2,7 +2,8 @@
 # rate 48 typed, and the lowpass 0-9.6 kHz / 14.4-24 kHz typed in kHz. Its log
 # equals that of the same lowpass typed normalised (0-0.2 / 0.3-0.5) once the
 # rate is cleared: 9.6 kHz at 48 kHz is exactly 0.2. Save keeps the rate (in
-# Hz) and the normalised edges; Load brings the rate and the kHz back.
+# Hz) and the normalised edges; Load brings the rate and the kHz back. The
+# plot of a design at the rate labels its frequency axis up to 24000 Hz.
 source "$(dirname "$0")/../../../testing/xvfb_driver.sh"
 source "$(dirname "$0")/../../../testing/program_steps.sh"
 xvfb_begin "$@"
@@ -20,9 +21,17 @@ clear_remez_rate() {
     xdotool key --delay 30 ctrl+a BackSpace
 }
 
+# design_and_close [PICTURE.svg]: designs, saves the plot's picture when asked,
+# and closes the display.
 design_and_close() {
     press_remez "$remez" Design
     display=$(wait_window Lumen)
+    if [ $# -eq 1 ]; then
+        plot=$(wait_window "Lumen Data")
+        send_keys "$plot" ctrl+s
+        choose_file "Save As" "$1"
+        wait_file "$1"
+    fi
     close_window "$display"
     wait_gone "$display"
     xvfb_until window_shown "$remez" || xvfb_fail "the Remez dialog did not come back after the design"
@@ -36,8 +45,11 @@ type_remez_cell "$remez" 1 To 9.6
 type_remez_cell "$remez" 1 Value 1
 type_remez_cell "$remez" 2 From 14.4
 type_remez_cell "$remez" 2 To 24
-design_and_close
+design_and_close "$shot/khz.svg"
 cp "$log" "$shot/khz.log"
+last_label=$(grep -o '>[^<]*</text>' "$shot/khz.svg" | tail -1)
+[ "$last_label" = "> 2.4e+04</text>" ] ||
+    xvfb_fail "the plot's frequency axis does not end at half the rate: $last_label"
 tr -d '\r' <"$log" | grep -q '^;LOWER BAND EDGE *0.000000 *0.300000' ||
     xvfb_fail "the kHz edges did not reach the designer as 0.2 and 0.3: $(tr -d '\r' <"$log" | grep 'BAND EDGE')"
 
