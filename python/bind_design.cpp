@@ -80,6 +80,10 @@ engine : {'auto', 'classic', 'alternate', 'long'}, optional
 bit_width : int, optional
     0 (the default) for floating-point taps, 1 to 32 for integer taps
     (tap x 2**bit_width truncated toward zero).
+maxiter : int, optional
+    The equiripple designer's exchange passes, at least 1, as in remez();
+    None (the default): the designer's own limit. Not used by the
+    least-squares and window designers.
 allow_unconverged : bool, optional
     Return a design that did not converge (``converged`` False) instead of
     raising DesignError.
@@ -142,7 +146,8 @@ std::variant<RemezSpec, WindowSpec> SpecOfArgument(const py::handle& spec) {
 }
 
 DesignResult DesignSpec(const py::handle& spec, const std::string& engine,
-                        const py::handle& bitWidth, bool allowUnconverged) {
+                        const py::handle& bitWidth, const py::handle& maxiter,
+                        bool allowUnconverged) {
     DesignRequest request;
     request.spec = SpecOfArgument(spec);
     if (const RemezSpec* remez = std::get_if<RemezSpec>(&request.spec)) {
@@ -152,6 +157,7 @@ DesignResult DesignSpec(const py::handle& spec, const std::string& engine,
     if (request.bitWidth > 32) {
         ThrowArgumentError("bit_width", "must be 0 to 32, got " + std::to_string(request.bitWidth));
     }
+    request.passLimit = PassLimitArgument(maxiter);
     return LoggedDesign(std::move(request), allowUnconverged);
 }
 
@@ -177,5 +183,6 @@ void BindDesign(py::module_& module) {
                    (design.converged ? "" : ", not converged") + ">";
         });
     module.def("design", &DesignSpec, py::arg("spec"), py::kw_only(), py::arg("engine") = "auto",
-               py::arg("bit_width") = 0, py::arg("allow_unconverged") = false, kDesignFunctionDoc);
+               py::arg("bit_width") = 0, py::arg("maxiter") = py::none(),
+               py::arg("allow_unconverged") = false, kDesignFunctionDoc);
 }

@@ -32,8 +32,11 @@ Hz : float, optional
     scipy's older name of `fs`.
 type : {'bandpass', 'differentiator', 'hilbert'}, optional
 maxiter : int, optional
-    At least 1. The designers keep their own pass limits (the classic one
-    25, scipy's default; the alternate one 100; the long one 50).
+    The exchange passes the designer may make, at least 1; a design that
+    has not converged by then raises DesignError (unless
+    `allow_unconverged`). None (the default): the designer's own limit, 25
+    for the classic one (scipy's default), 100 for the alternate one, 50
+    for the long one.
 grid_density : int, optional
     Dense-grid points per extremal (default 16).
 fs : float, optional
@@ -215,13 +218,13 @@ py::array_t<double> Remez(const py::handle& numtaps, const py::handle& bands,
     RemezSpec spec;
     spec.filterLength = WholeNumber(numtaps, "numtaps", 1);
     spec.filterType = FilterTypeOfText(type);
-    WholeNumber(maxiter, "maxiter", 1);
     spec.gridDensity = WholeNumber(gridDensity, "grid_density", 1);
     PutBands(spec, bands, desired, weight, SamplingFrequency(fs, hz, "Hz", 1.0, 1.0),
              DesiredValues::kPerBand);
     PutShapes(spec, shapes);
     DesignRequest request;
     request.method = EngineOfText(engine, spec.filterLength);
+    request.passLimit = PassLimitArgument(maxiter);
     request.spec = spec;
     return NumpyArray(DesignedTaps(std::move(request), allowUnconverged));
 }
@@ -289,9 +292,10 @@ py::array_t<double> Nyquist(const py::handle& numtaps, const py::handle& band,
 void BindDesigners(py::module_& module) {
     module.def("remez", &Remez, py::arg("numtaps"), py::arg("bands"), py::arg("desired"),
                py::arg("weight") = py::none(), py::arg("Hz") = py::none(),
-               py::arg("type") = "bandpass", py::arg("maxiter") = 25, py::arg("grid_density") = 16,
-               py::arg("fs") = py::none(), py::kw_only(), py::arg("engine") = "auto",
-               py::arg("shapes") = py::none(), py::arg("allow_unconverged") = false, kRemezDoc);
+               py::arg("type") = "bandpass", py::arg("maxiter") = py::none(),
+               py::arg("grid_density") = 16, py::arg("fs") = py::none(), py::kw_only(),
+               py::arg("engine") = "auto", py::arg("shapes") = py::none(),
+               py::arg("allow_unconverged") = false, kRemezDoc);
     module.def("firls", &Firls, py::arg("numtaps"), py::arg("bands"), py::arg("desired"),
                py::arg("weight") = py::none(), py::arg("nyq") = py::none(),
                py::arg("fs") = py::none(), py::kw_only(), py::arg("type") = "bandpass", kFirlsDoc);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "arguments.h"
 #include "design_error.h"
 #include "pipeline/design_pipeline.h"
 #include "remez/non_convergence_message.h"
@@ -31,6 +32,10 @@ std::string RefusalOfValues(const DesignRequest& request, const std::vector<doub
 }
 
 }  // namespace
+
+int PassLimitArgument(const pybind11::handle& maxiter) {
+    return maxiter.is_none() ? 0 : WholeNumber(maxiter, "maxiter", 1);
+}
 
 std::vector<double> DesignedTaps(DesignRequest request, bool allowUnconverged) {
     request.log = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pybind11/pybind11.h>
+
 #include <vector>
 
 #include "design_result.h"
@@ -11,6 +13,11 @@
 // UnusableValueMessage when a value is no finite number, and with
 // NonConvergenceMessage when an equiripple design did not converge, unless
 // `allowUnconverged`. request.log and request.notifier are not read.
+
+// DesignRequest::passLimit of a `maxiter` argument: 0 (the designer's own
+// limit) for None, else a whole number >= 1 (ValueError or TypeError naming
+// `maxiter` when not).
+int PassLimitArgument(const pybind11::handle& maxiter);
 
 // The values alone, through the value interface (DesignValues): what remez()
 // and firls() return.

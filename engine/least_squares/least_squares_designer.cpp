@@ -72,6 +72,9 @@ double* CLeastSquaresDesigner::Design(DesignLog& log, int bitWidth) {
     for (int i = 0; i < n; ++i) {
         taps_[static_cast<size_t>(i)] = QuantizeTap(solution.taps[static_cast<size_t>(i)]);
     }
+    if (!log.Reads()) {
+        return taps_.data();
+    }
 
     std::vector<double> half(static_cast<size_t>(RemezCoefficientCount(parameters_.type, n)) + 2,
                              0.0);

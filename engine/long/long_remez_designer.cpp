@@ -72,9 +72,10 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
     const int threads = threadCount_ > 0
                             ? threadCount_
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const LongRunSettings settings{kMaxPasses, kSpreadTolerance, threads};
-    const auto report = [this](const ExchangePass& pass) {
-        control_.Report(DesignStage::kExchange, pass.pass, kMaxPasses, pass.spread);
+    const int passLimit = PassLimit(kMaxPasses);
+    const LongRunSettings settings{passLimit, kSpreadTolerance, threads};
+    const auto report = [this, passLimit](const ExchangePass& pass) {
+        control_.Report(DesignStage::kExchange, pass.pass, passLimit, pass.spread);
     };
     const LongProblem problem = MakeLongProblem(parameters_, bands_, shapes_);
 
@@ -112,6 +113,9 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
     converged_ = converged;
     for (int i = 0; i < n; ++i) {
         taps_[static_cast<size_t>(i)] = QuantizeTap(made.taps[static_cast<size_t>(i)]);
+    }
+    if (!log.Reads()) {
+        return taps_.data();
     }
     const std::span<const double> taps(taps_.data(), static_cast<size_t>(n));
     WriteLongReport(

@@ -28,7 +28,7 @@ public:
     static constexpr double kSpreadTolerance = 1e-4;
 
     // The pass limit of each exchange (the final one and every shorter design
-    // of its start): with a scaled start an exchange converges in a few
+    // of its start) unless SetPassLimit: with a scaled start an exchange converges in a few
     // passes, with an even start in a few tens.
     static constexpr int kMaxPasses = 50;
     // A design whose taps' measured error exceeds its deviation by more than
@@ -56,7 +56,7 @@ public:
     // Every exchange, the shorter designs of the start included, looks for a
     // stop before each pass; only the full-length exchanges (double, then long
     // double when it runs) report their passes to the control, as done of
-    // kMaxPasses with the spread after the pass; so do those of the shorter
+    // the pass limit with the spread after the pass; so do those of the shorter
     // lengths tried where the optimum lies below the precision. Then the log
     // names the shorter length after the precision, and its passes, start,
     // precision and deviation are those of the shorter design.

@@ -79,7 +79,15 @@ public:
     // else how it ended (each designer says what counts as not converged).
     virtual std::optional<NonConvergence> ConvergenceFailure() const = 0;
 
+    // The exchange passes the next Design may make, >= 1, in place of the
+    // designer's own limit; 0 (or no call) keeps the designer's own. Designers
+    // without exchange passes ignore it.
+    void SetPassLimit(int passes) { passLimit_ = passes; }
+
 protected:
+    // The pass limit of the next Design: the one set, else `ownLimit`.
+    int PassLimit(int ownLimit) const { return passLimit_ > 0 ? passLimit_ : ownLimit; }
+
     // Sets the bit width and tap scale and clears a taps array of length + 5.
     void StartDesign(int bitWidth, int length) {
         quantizer_ = TapQuantizer(bitWidth);
@@ -93,6 +101,7 @@ protected:
     std::string errorText_;
     TapQuantizer quantizer_;
     std::vector<double> taps_;
+    int passLimit_ = 0;
 };
 
 // Hands a specification to a freshly constructed designer in the calling order

@@ -47,7 +47,7 @@ double* CRemezAltDesigner::Design(DesignLog& log, int bitWidth) {
     // spread extremals.
     const RemezAltGrid grid = MakeGrid(parameters_, bands_);
     RemezAltExchange exchange(grid, RemezCoefficientCount(parameters_.type, length));
-    const RemezAltExchange::Outcome outcome = exchange.Run(kMaxPasses, control_);
+    const RemezAltExchange::Outcome outcome = exchange.Run(PassLimit(kMaxPasses), control_);
     deviation_ = exchange.Deviation();
     reachedPassLimit_ = outcome == RemezAltExchange::Outcome::kPassLimit;
     switch (outcome) {
@@ -93,5 +93,5 @@ std::optional<NonConvergence> CRemezAltDesigner::ConvergenceFailure() const {
     if (!reachedPassLimit_) {
         return std::nullopt;
     }
-    return NonConvergence{"alternate", kMaxPasses, deviation_, std::nullopt};
+    return NonConvergence{"alternate", PassLimit(kMaxPasses), deviation_, std::nullopt};
 }

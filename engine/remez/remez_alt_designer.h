@@ -29,7 +29,8 @@ public:
     // After Design: the deviation >= 0 of the final approximation, the weighted
     // error it has at its extremals (NaN when the exchange broke down).
     double Deviation() const { return deviation_; }
-    // After Design: true when the exchange ran kMaxPasses passes without
+    // After Design: true when the exchange ran its pass limit (kMaxPasses
+    // unless SetPassLimit) without
     // converging (the notifier heard kPassLimitMessage).
     bool ReachedPassLimit() const { return reachedPassLimit_; }
     // Not converged when the exchange reached its pass limit.

@@ -64,7 +64,8 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     TransformForSymmetry(grid, parameters_.type, n);
     const int g = grid.PointCount();
     CRemezExchange exchange(std::move(grid), r, SpreadExtremals(r, g));
-    exchange.RemezExchange(log, control_);
+    const int passLimit = PassLimit(CRemezExchange::kMaxPasses);
+    exchange.RemezExchange(log, control_, passLimit);
     if (exchange.Stopped()) {
         stopped_ = true;
         return taps_.data();
@@ -72,7 +73,7 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
     deviation_ = exchange.Deviation();
     converged_ = exchange.Converged();
     // The pass that finds the limit reached is started but never run.
-    passes_ = std::min(exchange.IterationCount(), CRemezExchange::kMaxPasses);
+    passes_ = std::min(exchange.IterationCount(), passLimit);
 
     const std::vector<double> h = ImpulseHalf(exchange.Alpha(), r, antisymmetric, odd);
     const std::vector<double> taps = MirroredTaps(h, r, n, antisymmetric);
@@ -80,6 +81,9 @@ double* CRemezDesigner::Design(DesignLog& log, int bitWidth) {
         taps_[static_cast<size_t>(i)] = QuantizeTap(taps[static_cast<size_t>(i)]);
     }
 
+    if (!log.Reads()) {
+        return taps_.data();
+    }
     ClassicReport report;
     report.parameters = parameters_;
     report.bands = bands_;

@@ -30,7 +30,8 @@ public:
     // After Design: false when the log holds the failure section (the design did
     // not converge, or its taps do not hold the deviation).
     bool Converged() const { return converged_; }
-    // After Design: the exchange passes the log lists, 1 to CRemezExchange::kMaxPasses.
+    // After Design: the exchange passes the log lists, 1 to the pass limit
+    // (CRemezExchange::kMaxPasses unless SetPassLimit).
     int Passes() const { return passes_; }
     // Not converged when the log holds the failure section.
     std::optional<NonConvergence> ConvergenceFailure() const override;

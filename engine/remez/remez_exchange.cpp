@@ -178,22 +178,21 @@ void CRemezExchange::ReportNoConvergence(DesignLog& log) {
     log.Write(";");
 }
 
-void CRemezExchange::RemezExchange(DesignLog& log, const DesignControl& control) {
+void CRemezExchange::RemezExchange(DesignLog& log, const DesignControl& control, int passLimit) {
     double previousDeviation = -1.0;
     iterationCount_ = 0;
     converged_ = true;
     stopped_ = false;
     for (;;) {
         if (iterationCount_ > 0) {
-            control.Report(DesignStage::kExchange, std::min(iterationCount_, kMaxPasses),
-                           kMaxPasses);
+            control.Report(DesignStage::kExchange, std::min(iterationCount_, passLimit), passLimit);
         }
         if (control.StopRequested()) {
             stopped_ = true;
             return;
         }
         extremals_[static_cast<size_t>(r_) + 2] = g_ + 1;
-        if (++iterationCount_ > kMaxPasses) {
+        if (++iterationCount_ > passLimit) {
             // The published program stops here silently; a design cut short must
             // not read as converged.
             ReportNoConvergence(log);

@@ -19,14 +19,15 @@ public:
     // initialExtremals: r + 1 strictly increasing grid indices in 1..g, the last g.
     CRemezExchange(RemezGrid grid, int coefficientCount, const std::vector<int>& initialExtremals);
 
-    // Runs the exchange to convergence, to the failure test, or to the end of the
-    // 25th pass, then computes the cosine coefficients. Writes one deviation line per
-    // pass and any division-by-zero and failure sections to `log`; the failure
-    // section also when a set the search accepted leaves a weighted error on the
-    // grid above the deviation (ErrorWithinDeviation). After each pass it
-    // reports the passes made of kMaxPasses to `control`; before each a stop
-    // requested there ends the exchange (Stopped(), nothing computed).
-    void RemezExchange(DesignLog& log, const DesignControl& control = {});
+    // Runs the exchange to convergence, to the failure test, or to the end of
+    // pass `passLimit` (>= 1; the published program's kMaxPasses), then computes the cosine
+    // coefficients. Writes one deviation line per pass and any division-by-zero and failure
+    // sections to `log`; the failure section also when a set the search accepted leaves a weighted
+    // error on the grid above the deviation (ErrorWithinDeviation). After each pass it reports the
+    // passes made of passLimit to `control`; before each a stop requested there ends the exchange
+    // (Stopped(), nothing computed).
+    void RemezExchange(DesignLog& log, const DesignControl& control = {},
+                       int passLimit = kMaxPasses);
 
     // The pass limit of the published program.
     static constexpr int kMaxPasses = 25;

@@ -25,6 +25,9 @@ void WriteTapSumLine(DesignLog& log, const char* format, int bitWidth, const dou
 
 void WriteCoefficientTrailer(DesignLog& log, const TrailerLayout& layout, int bitWidth,
                              const double* taps, int count) {
+    if (!log.Reads()) {
+        return;  // formatting every tap is most of a short design's report
+    }
     if (layout.sumLine != nullptr) {
         WriteTapSumLine(log, layout.sumLine, bitWidth, taps, count);
     }

@@ -36,6 +36,9 @@ void AppendPadded(std::string& line, std::string_view text, const NumberLayout& 
 }  // namespace
 
 void DesignLog::Printf(const char* format, ...) {
+    if (out_ == nullptr) {
+        return;
+    }
     line_.clear();
     va_list arguments;
     va_start(arguments, format);
@@ -46,11 +49,14 @@ void DesignLog::Printf(const char* format, ...) {
         throw;
     }
     va_end(arguments);
-    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    out_->write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 void DesignLog::Write(std::string_view text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out_ == nullptr) {
+        return;
+    }
+    out_->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void DesignLog::AppendFormatted(std::string& line, const char* format, va_list arguments) {

@@ -10,7 +10,7 @@
 // string stream); nothing is translated or appended.
 class DesignLog {
 public:
-    explicit DesignLog(std::ostream& out) : out_(out) {}
+    explicit DesignLog(std::ostream& out) : out_(&out) {}
     virtual ~DesignLog() = default;
     DesignLog(const DesignLog&) = delete;
     DesignLog& operator=(const DesignLog&) = delete;
@@ -25,13 +25,20 @@ public:
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void Write(std::string_view text);
 
+    // False for a log nobody reads (DiscardingLog): Printf and Write then
+    // return at once, and a designer may leave out what only its report needs.
+    bool Reads() const { return out_ != nullptr; }
+
 protected:
+    // A log that keeps nothing and formats nothing.
+    DesignLog() = default;
+
     // Appends `format` with `arguments` to `line`; every number goes through
     // FormatNumber. Virtual so that the C library's vsnprintf can stand in as
     // the reference these bytes are checked against.
     virtual void AppendFormatted(std::string& line, const char* format, va_list arguments);
 
 private:
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
     std::string line_;  // kept between calls so that its storage is reused
 };

@@ -44,6 +44,7 @@ RequestDesigner MakeDesigner(const DesignRequest& request, DesignNotifier& notif
         designer.equiripple =
             MakeFirDesigner(spec->method, KindOfText(spec->kind), request.method, notifier);
         PassSpecToDesigner(*spec, *designer.equiripple);
+        designer.equiripple->SetPassLimit(request.passLimit);
     } else {
         designer.window = std::make_unique<CWindowDesigner>();
         PassSpecToDesigner(std::get<WindowSpec>(request.spec), *designer.window);

@@ -33,6 +33,9 @@ struct DesignRequest {
     // Window values are never quantized; their log is that of the taps at this
     // bit width.
     int bitWidth = 0;
+    // The equiripple designer's exchange passes, >= 1 (CFirDesigner::SetPassLimit);
+    // 0: the designer's own limit. Not read for a window specification.
+    int passLimit = 0;
     // Where the design's report goes, byte for byte as the designer writes it,
     // and only once the design is complete: a refused or stopped design writes
     // nothing. nullptr: the report is formatted and dropped.
