@@ -2,7 +2,9 @@
 // design, called as scipy's functions are, without a log.
 #include <pybind11/numpy.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "bindings.h"
@@ -233,8 +235,20 @@ py::array_t<double> Firls(const py::handle& numtaps, const py::handle& bands,
     spec.method = DesignMethod::kLeastSquares;
     spec.filterLength = WholeNumber(numtaps, "numtaps", 1);
     spec.filterType = FilterTypeOfText(type);
-    PutBands(spec, bands, desired, weight, SamplingFrequency(fs, nyq, "nyq", 2.0, 2.0),
-             DesiredValues::kPerEdge);
+    PutBands(
+        spec, bands, desired, weight, SamplingFrequency(fs, nyq, "nyq", 2.0, 2.0),
+        type == "differentiator" ? DesiredValues::kPerEdgeProportional : DesiredValues::kPerEdge);
+    // A Hilbert transformer's amplitude is designed as given, flat or linear,
+    // but only from 0 up: the designer would name the band's value instead.
+    if (type == "hilbert") {
+        const std::vector<double> levels = FiniteValues(desired, "desired");
+        if (const auto negative = std::ranges::find_if(levels, [](double v) { return v < 0.0; });
+            negative != levels.end()) {
+            ThrowArgumentError("desired",
+                               "a Hilbert transformer's values must be 0 or above, got " +
+                                   std::string(py::repr(py::float_(*negative))));
+        }
+    }
     DesignRequest request;
     request.spec = spec;
     return NumpyArray(DesignedTaps(std::move(request), false));
