@@ -169,4 +169,4 @@ def test_design_log_is_the_cli_log_and_the_file_round_trips(arguments, options, 
     result = cli(*options, path)
     assert result.returncode in (0, 5), result.stderr
     bit_width = options[1] if options else 0
-    assert tapforge.design(str(path), bit_width=bit_width).log == result.stdout
+    assert tapforge.design(str(path), bitwidth=bit_width).log == result.stdout
