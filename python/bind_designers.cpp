@@ -63,10 +63,20 @@ ValueError, TypeError
 
 Notes
 -----
-Where scipy and this module differ: one band, more than 10 bands and more
-than 512 taps without the long designer are refused; a design
-that ends at its pass limit raises DesignError (scipy returns its taps
-silently) unless ``allow_unconverged=True``.
+Where scipy and this module differ:
+
+- band 1 and band 2 of the same desired value, and a negative desired
+  value, which scipy designs: the designer's message (DesignError);
+- one band for ``type='bandpass'`` and bands that touch, on which scipy
+  fails to converge: the designer's message (DesignError);
+- more than 10 bands (ValueError ``bands:``), and a ``grid_density``
+  outside 2 to 64 (DesignError), which scipy designs;
+- more than 512 taps with ``engine='classic'`` or ``'alternate'``
+  (DesignError); ``'auto'`` designs them with the long designer;
+- a design that ends at its pass limit raises DesignError with its figures
+  (scipy returns its taps silently) unless ``allow_unconverged=True``;
+- `maxiter` is checked (at least 1), but each designer keeps its own pass
+  limit (classic 25, alternate 100, long 50).
 
 Examples
 --------
@@ -114,9 +124,16 @@ DesignError
 
 Notes
 -----
-Unlike scipy, even lengths and the antisymmetric types are designed.
-A band whose two desired values differ is a 'linear' shaped band, which the
-designer refuses for a differentiator.
+Unlike scipy, even lengths and the antisymmetric types are designed. A band
+whose two desired values differ is a 'linear' shaped band. A differentiator
+designs slope x f in each band: its two values must lie on a line through
+0 (``[0, 0.8], [0, 0.8 * pi]``), 0 or above, else ValueError ``desired:``;
+a Hilbert transformer takes flat and sloped bands, 0 or above.
+
+Where scipy and this module differ: bands 1 and 2 of the same lower value
+(``[0, 1, 0, 0]``), which scipy designs, get the designer's message
+(DesignError); so does a negative desired value, which scipy refuses too;
+more than 10 bands: ValueError ``bands:``.
 
 Examples
 --------
