@@ -34,8 +34,16 @@ converged : bool
     (only with ``allow_unconverged=True``).
 notices : list of str
     What the designer told while designing, in order.
-length, weights, achieved, margin_db
-    The searches' figures (None, empty or {} for a plain design).
+length, weights, margin_db
+    The searches' figures: the length found, the weights designed with,
+    the smallest margin to the targets in dB (None, empty, None for a
+    plain design).
+achieved : dict
+    The searches' achieved deviation of each target as tapforge-cli prints
+    it ('2.9346E-03'): by band number (int) for an equiripple or
+    least-squares design, by 'stop' and 'pass' for a window design (its
+    transition target is the width the checks leave out, not a figure the
+    design achieves). {} for a plain design.
 
 Examples
 --------
@@ -77,9 +85,9 @@ spec : RemezSpec, WindowSpec, str or os.PathLike
 engine : {'auto', 'classic', 'alternate', 'long'}, optional
     The equiripple designer; 'auto' (the default) is tapforge-cli's choice:
     the classic one up to 512 taps, the long one above.
-bit_width : int, optional
+bitwidth : int, optional
     0 (the default) for floating-point taps, 1 to 32 for integer taps
-    (tap x 2**bit_width truncated toward zero).
+    (tap x 2**bitwidth truncated toward zero).
 maxiter : int, optional
     The equiripple designer's exchange passes, at least 1, as in remez();
     None (the default): the designer's own limit. Not used by the
@@ -153,9 +161,9 @@ DesignResult DesignSpec(const py::handle& spec, const std::string& engine,
     if (const RemezSpec* remez = std::get_if<RemezSpec>(&request.spec)) {
         request.method = EngineOfText(engine, DesignedTapCount(*remez));
     }
-    request.bitWidth = WholeNumber(bitWidth, "bit_width", 0);
+    request.bitWidth = WholeNumber(bitWidth, "bitwidth", 0);
     if (request.bitWidth > 32) {
-        ThrowArgumentError("bit_width", "must be 0 to 32, got " + std::to_string(request.bitWidth));
+        ThrowArgumentError("bitwidth", "must be 0 to 32, got " + std::to_string(request.bitWidth));
     }
     request.passLimit = PassLimitArgument(maxiter);
     return LoggedDesign(std::move(request), allowUnconverged);
@@ -183,6 +191,6 @@ void BindDesign(py::module_& module) {
                    (design.converged ? "" : ", not converged") + ">";
         });
     module.def("design", &DesignSpec, py::arg("spec"), py::kw_only(), py::arg("engine") = "auto",
-               py::arg("bit_width") = 0, py::arg("maxiter") = py::none(),
+               py::arg("bitwidth") = 0, py::arg("maxiter") = py::none(),
                py::arg("allow_unconverged") = false, kDesignFunctionDoc);
 }

@@ -2,7 +2,9 @@
 // design, called as scipy's functions are, without a log.
 #include <pybind11/numpy.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "bindings.h"
@@ -31,12 +33,12 @@ weight : array_like, optional
 Hz : float, optional
     scipy's older name of `fs`.
 type : {'bandpass', 'differentiator', 'hilbert'}, optional
-maxiter : int, optional
-    The exchange passes the designer may make, at least 1; a design that
-    has not converged by then raises DesignError (unless
-    `allow_unconverged`). None (the default): the designer's own limit, 25
-    for the classic one (scipy's default), 100 for the alternate one, 50
-    for the long one.
+maxiter : int or None, optional
+    The exchange passes the designer may make, at least 1 (default 25, as
+    scipy's); a design that has not converged by then raises DesignError
+    (unless `allow_unconverged`). None: the designer's own limit, as
+    tapforge-cli has it: 25 for the classic one, 100 for the alternate one,
+    50 for the long one.
 grid_density : int, optional
     Dense-grid points per extremal (default 16).
 fs : float, optional
@@ -64,10 +66,20 @@ ValueError, TypeError
 
 Notes
 -----
-Where scipy and this module differ: one band, more than 10 bands and more
-than 512 taps without the long designer are refused; a design
-that ends at its pass limit raises DesignError (scipy returns its taps
-silently) unless ``allow_unconverged=True``.
+Where scipy and this module differ:
+
+- band 1 and band 2 of the same desired value, and a negative desired
+  value, which scipy designs: the designer's message (DesignError);
+- one band for ``type='bandpass'`` and bands that touch, on which scipy
+  fails to converge: the designer's message (DesignError);
+- more than 10 bands (ValueError ``bands:``), and a ``grid_density``
+  outside 2 to 64 (DesignError), which scipy designs;
+- more than 512 taps with ``engine='classic'`` or ``'alternate'``
+  (DesignError); ``'auto'`` designs them with the long designer;
+- a design that ends at its pass limit raises DesignError with its figures
+  (scipy returns its taps silently) unless ``allow_unconverged=True``;
+- `maxiter` limits every designer's passes, the alternate and the long one's
+  too (tapforge-cli's limits are 100 and 50: ``maxiter=None`` gives them).
 
 Examples
 --------
@@ -115,9 +127,16 @@ DesignError
 
 Notes
 -----
-Unlike scipy, even lengths and the antisymmetric types are designed.
-A band whose two desired values differ is a 'linear' shaped band, which the
-designer refuses for a differentiator.
+Unlike scipy, even lengths and the antisymmetric types are designed. A band
+whose two desired values differ is a 'linear' shaped band. A differentiator
+designs slope x f in each band: its two values must lie on a line through
+0 (``[0, 0.8], [0, 0.8 * pi]``), 0 or above, else ValueError ``desired:``;
+a Hilbert transformer takes flat and sloped bands, 0 or above.
+
+Where scipy and this module differ: bands 1 and 2 of the same lower value
+(``[0, 1, 0, 0]``), which scipy designs, get the designer's message
+(DesignError); so does a negative desired value, which scipy refuses too;
+more than 10 bands: ValueError ``bands:``.
 
 Examples
 --------
@@ -236,8 +255,20 @@ py::array_t<double> Firls(const py::handle& numtaps, const py::handle& bands,
     spec.method = DesignMethod::kLeastSquares;
     spec.filterLength = WholeNumber(numtaps, "numtaps", 1);
     spec.filterType = FilterTypeOfText(type);
-    PutBands(spec, bands, desired, weight, SamplingFrequency(fs, nyq, "nyq", 2.0, 2.0),
-             DesiredValues::kPerEdge);
+    PutBands(
+        spec, bands, desired, weight, SamplingFrequency(fs, nyq, "nyq", 2.0, 2.0),
+        type == "differentiator" ? DesiredValues::kPerEdgeProportional : DesiredValues::kPerEdge);
+    // A Hilbert transformer's amplitude is designed as given, flat or linear,
+    // but only from 0 up: the designer would name the band's value instead.
+    if (type == "hilbert") {
+        const std::vector<double> levels = FiniteValues(desired, "desired");
+        if (const auto negative = std::ranges::find_if(levels, [](double v) { return v < 0.0; });
+            negative != levels.end()) {
+            ThrowArgumentError("desired",
+                               "a Hilbert transformer's values must be 0 or above, got " +
+                                   std::string(py::repr(py::float_(*negative))));
+        }
+    }
     DesignRequest request;
     request.spec = spec;
     return NumpyArray(DesignedTaps(std::move(request), false));
@@ -292,10 +323,9 @@ py::array_t<double> Nyquist(const py::handle& numtaps, const py::handle& band,
 void BindDesigners(py::module_& module) {
     module.def("remez", &Remez, py::arg("numtaps"), py::arg("bands"), py::arg("desired"),
                py::arg("weight") = py::none(), py::arg("Hz") = py::none(),
-               py::arg("type") = "bandpass", py::arg("maxiter") = py::none(),
-               py::arg("grid_density") = 16, py::arg("fs") = py::none(), py::kw_only(),
-               py::arg("engine") = "auto", py::arg("shapes") = py::none(),
-               py::arg("allow_unconverged") = false, kRemezDoc);
+               py::arg("type") = "bandpass", py::arg("maxiter") = 25, py::arg("grid_density") = 16,
+               py::arg("fs") = py::none(), py::kw_only(), py::arg("engine") = "auto",
+               py::arg("shapes") = py::none(), py::arg("allow_unconverged") = false, kRemezDoc);
     module.def("firls", &Firls, py::arg("numtaps"), py::arg("bands"), py::arg("desired"),
                py::arg("weight") = py::none(), py::arg("nyq") = py::none(),
                py::arg("fs") = py::none(), py::kw_only(), py::arg("type") = "bandpass", kFirlsDoc);

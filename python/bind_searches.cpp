@@ -351,8 +351,9 @@ allow_unconverged : bool, optional
 Returns
 -------
 Design
-    The design at the fewest bits (``request``'s bit width), with
-    ``achieved`` and ``margin_db`` of its integer taps.
+    The design at the fewest bits, with ``achieved`` (by band number, or
+    'stop' and 'pass' for a window design) and ``margin_db`` of its integer
+    taps.
 
 Raises
 ------

@@ -114,9 +114,9 @@ std::map<int, std::string> BandTexts(const RemezSpec& spec,
 
 template <class Member>
 py::array_t<double> BandColumn(const RemezSpec& spec, Member member) {
-    std::vector<double> column;
-    for (int band = 0; band < spec.bandCount; ++band) {
-        column.push_back(spec.bands[static_cast<std::size_t>(band)].*member);
+    std::vector<double> column(static_cast<std::size_t>(spec.bandCount));
+    for (std::size_t band = 0; band < column.size(); ++band) {
+        column[band] = spec.bands[band].*member;
     }
     return NumpyArray(column);
 }

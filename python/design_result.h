@@ -21,10 +21,11 @@ struct DesignResult {
     // its taps are usable.
     std::optional<ExportedDesign> coefficients;
     // The searches' figures: the length or bit width found, the weights
-    // designed with, each band's achieved figure as the CLI prints it, and the
+    // designed with, each target's achieved figure as the CLI prints it (by
+    // band number, or "stop" and "pass" for a window design), and the
     // smallest margin to the targets in dB.
     std::optional<int> length;
     std::vector<double> weights;
-    std::map<int, std::string> achieved;
+    std::map<std::variant<int, std::string>, std::string> achieved;
     std::optional<double> marginDb;
 };

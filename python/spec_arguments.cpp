@@ -67,6 +67,29 @@ double OptionalNumber(const py::handle& value, const char* name, double fallback
     return value.is_none() ? fallback : FiniteNumber(value, name);
 }
 
+// The slope s of a differentiator band from its desired values at its edges
+// (normalised frequencies low < high, unless the designer is to refuse the
+// band): the differentiator designs s x f, so both values must lie on that
+// line, to a relative 1e-9, and s must be 0 or above.
+double DifferentiatorSlope(int band, double low, double high, double atLow, double atHigh) {
+    const std::string where = "band " + std::to_string(band) + " has " + NumberText(atLow) +
+                              " and " + NumberText(atHigh) + " at its edges";
+    if (atLow < 0.0 || atHigh < 0.0) {
+        ThrowArgumentError("desired", "a differentiator's values must be 0 or above; " + where);
+    }
+    if (!(high > 0.0)) {
+        return atHigh;  // a band of no width, which the designer refuses
+    }
+    const double slope = atHigh / high;
+    if (std::abs(slope * low - atLow) > 1e-9 * atHigh) {
+        ThrowArgumentError("desired",
+                           "a differentiator's values must be proportional to the frequency in "
+                           "each band (desired = slope x f); " +
+                               where);
+    }
+    return slope;
+}
+
 }  // namespace
 
 void PutBands(RemezSpec& spec, const py::handle& bands, const py::handle& desired,
@@ -98,12 +121,12 @@ void PutBands(RemezSpec& spec, const std::vector<double>& edges, const std::vect
                                             " follows " + NumberText(edges[i - 1]));
         }
     }
-    const std::size_t levelCount = values == DesiredValues::kPerBand ? count : 2 * count;
+    const bool perBand = values == DesiredValues::kPerBand;
+    const std::size_t levelCount = perBand ? count : 2 * count;
     if (levels.size() != levelCount) {
         ThrowArgumentError("desired",
                            "expected " + std::to_string(levelCount) +
-                               (values == DesiredValues::kPerBand ? " values, one per band"
-                                                                  : " values, one per edge") +
+                               (perBand ? " values, one per band" : " values, one per edge") +
                                ", got " + std::to_string(levels.size()));
     }
     const std::vector<double> weights = weight.value_or(std::vector<double>(count, 1.0));
@@ -124,9 +147,16 @@ void PutBands(RemezSpec& spec, const std::vector<double>& edges, const std::vect
             spec.bands[band] = BandSpec{0.0, 0.0, 0.0, 1.0};
             continue;
         }
-        const double lower = values == DesiredValues::kPerBand ? levels[band] : levels[2 * band];
-        spec.bands[band] =
-            BandSpec{edges[2 * band] / fs, edges[2 * band + 1] / fs, lower, weights[band]};
+        const double low = edges[2 * band] / fs;
+        const double high = edges[2 * band + 1] / fs;
+        if (values == DesiredValues::kPerEdgeProportional) {
+            const double slope = DifferentiatorSlope(static_cast<int>(band) + 1, low, high,
+                                                     levels[2 * band], levels[2 * band + 1]);
+            spec.bands[band] = BandSpec{low, high, slope, weights[band]};
+            continue;
+        }
+        const double lower = perBand ? levels[band] : levels[2 * band];
+        spec.bands[band] = BandSpec{low, high, lower, weights[band]};
         if (values == DesiredValues::kPerEdge && levels[2 * band + 1] != lower) {
             spec.shapes[band] = "linear " + NumberText(levels[2 * band + 1]);
         }

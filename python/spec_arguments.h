@@ -15,13 +15,17 @@
 // TypeError (arguments.h); what the designers refuse is left to them.
 
 // How desired values are given: one per band (remez), or one at each band edge
-// (firls: a linear band from the lower to the upper value).
-enum class DesiredValues { kPerBand, kPerEdge };
+// (firls: a linear band from the lower to the upper value; a differentiator's
+// two values must lie on a line through 0 Hz, the band's value its slope per
+// unit of normalised frequency).
+enum class DesiredValues { kPerBand, kPerEdge, kPerEdgeProportional };
 
 // The band table of `bands` (edges, ascending, 0 to fs / 2, two per band, at
 // most RemezSpec::kBandSlots bands), `desired` and `weight` (one per band;
 // None: all 1) in `spec`, the edges normalised by `fs` (Hz or any unit, > 0).
-// Per edge, a band whose two values differ gets the shape "linear V2".
+// Per edge, a band whose two values differ gets the shape "linear V2"; per
+// edge proportional, values off a line through 0 Hz or below 0 raise
+// ValueError "desired: ...".
 void PutBands(RemezSpec& spec, const pybind11::handle& bands, const pybind11::handle& desired,
               const pybind11::handle& weight, double fs, DesiredValues values);
 void PutBands(RemezSpec& spec, const std::vector<double>& edges, const std::vector<double>& levels,

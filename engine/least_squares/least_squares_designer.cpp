@@ -22,7 +22,7 @@ void CLeastSquaresDesigner::SetBand(int band, double lowerEdge, double upperEdge
 }
 
 int CLeastSquaresDesigner::Validate(int storeMessage) {
-    std::string error = LongRemezSpecificationError(parameters_, bands_);
+    std::string error = LeastSquaresSpecificationError(parameters_, bands_);
     if (error.empty()) {
         error = BandShapeError(parameters_.type, parameters_.bandCount, bands_, shapes_);
     }

@@ -42,8 +42,8 @@ public:
     void SetParameters(int type, int length, int bandCount, int gridDensity) override;
     void SetBand(int band, double lowerEdge, double upperEdge, double value,
                  double weight) override;
-    // The long designer's rules (length 3..kMaxLength, no grid), then the
-    // shapes' (BandShapeError).
+    // LeastSquaresSpecificationError (length 3..kMaxLength, no grid, bands
+    // that touch allowed), then the shapes' (BandShapeError).
     int Validate(int storeMessage) override;
 
     // Requires a specification Validate accepts. Writes the report and the

@@ -41,8 +41,12 @@ std::string RangeError(const RemezParameters& p, int maxLength) {
     return {};
 }
 
+// Whether a band may end where the next one starts.
+enum class NeighbourBands { kApart, kMayTouch };
+
 // Comparisons are written so that a NaN operand fails them.
-std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands) {
+std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands,
+                      NeighbourBands neighbours) {
     const int b = p.bandCount;
     if (p.type == 1 && b < 2) {
         return "Bandpass requires definition of at least two Bands";
@@ -56,7 +60,10 @@ std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands)
         }
     }
     for (int k = 0; k < 2 * b - 1; ++k) {
-        if (!(Edge(bands, k) < Edge(bands, k + 1))) {
+        const bool touchAllowed = k % 2 == 1 && neighbours == NeighbourBands::kMayTouch;
+        const bool ordered = touchAllowed ? Edge(bands, k) <= Edge(bands, k + 1)
+                                          : Edge(bands, k) < Edge(bands, k + 1);
+        if (!ordered) {
             return k % 2 == 1
                        ? Format(
                              "High Frequency of Band %d must be less then Low Frequency of Band %d",
@@ -102,11 +109,12 @@ namespace {
 // The rules both kinds of designer share; the grid, when there is one, is
 // counted last.
 std::string SpecificationError(const RemezParameters& parameters, std::span<const BandSpec> bands,
-                               int maxLength, const RemezGridPointCounter* countGridPoints) {
+                               int maxLength, const RemezGridPointCounter* countGridPoints,
+                               NeighbourBands neighbours) {
     if (std::string error = RangeError(parameters, maxLength); !error.empty()) {
         return error;
     }
-    if (std::string error = BandError(parameters, bands); !error.empty()) {
+    if (std::string error = BandError(parameters, bands, neighbours); !error.empty()) {
         return error;
     }
     // Without a weighted band there is nothing to approximate: every weight on
@@ -127,10 +135,15 @@ std::string SpecificationError(const RemezParameters& parameters, std::span<cons
 std::string RemezSpecificationError(const RemezParameters& parameters,
                                     std::span<const BandSpec> bands,
                                     const RemezGridPointCounter& countGridPoints) {
-    return SpecificationError(parameters, bands, 512, &countGridPoints);
+    return SpecificationError(parameters, bands, 512, &countGridPoints, NeighbourBands::kApart);
 }
 
 std::string LongRemezSpecificationError(const RemezParameters& parameters,
                                         std::span<const BandSpec> bands) {
-    return SpecificationError(parameters, bands, 65536, nullptr);
+    return SpecificationError(parameters, bands, 65536, nullptr, NeighbourBands::kApart);
+}
+
+std::string LeastSquaresSpecificationError(const RemezParameters& parameters,
+                                           std::span<const BandSpec> bands) {
+    return SpecificationError(parameters, bands, 65536, nullptr, NeighbourBands::kMayTouch);
 }

@@ -46,3 +46,9 @@ std::string RemezSpecificationError(const RemezParameters& parameters,
 // (it needs none, so no rule counts grid points).
 std::string LongRemezSpecificationError(const RemezParameters& parameters,
                                         std::span<const BandSpec> bands);
+
+// The long designer's rules for the least-squares designer, except that a
+// band's upper edge may equal the next band's lower edge: its integrals need
+// no transition between bands. Edges within a band still strictly increase.
+std::string LeastSquaresSpecificationError(const RemezParameters& parameters,
+                                           std::span<const BandSpec> bands);

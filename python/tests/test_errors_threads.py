@@ -56,8 +56,8 @@ def test_bad_remez_argument_names_itself(change, exception, prefix):
                  id="passband edge"),
     pytest.param(lambda: tapforge.design(3), TypeError, "spec:", id="design of a number"),
     pytest.param(lambda: tapforge.design("taps.txt"), ValueError, "spec:", id="design of a .txt"),
-    pytest.param(lambda: tapforge.design(tapforge.RemezSpec(), bit_width=40), ValueError,
-                 "bit_width:", id="bit width"),
+    pytest.param(lambda: tapforge.design(tapforge.RemezSpec(), bitwidth=40), ValueError,
+                 "bitwidth:", id="bit width"),
     pytest.param(lambda: tapforge.design(tapforge.RemezSpec(**LOWPASS)).response(100), ValueError, "n:",
                  id="response count"),
 ])

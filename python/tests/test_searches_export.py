@@ -83,6 +83,7 @@ def test_minimum_length_that_cannot_meet_raises_the_clis_message(tmp_path):
 @pytest.mark.parametrize("example, targets", [
     ("lowpass.fir", {1: "0.1dB", 2: "50dB"}),
     ("kaiser_bandpass.wfir", {"transition": 0.05, "stop": "50dB"}),
+    ("kaiser_bandpass.wfir", {"transition": 0.05, "stop": "50dB", "pass": "0.1dB"}),
 ])
 def test_fewest_bits_is_the_clis(tmp_path, example, targets):
     path = Path(__file__).resolve().parents[2] / "examples" / example
@@ -95,6 +96,15 @@ def test_fewest_bits_is_the_clis(tmp_path, example, targets):
     assert f"BITWIDTH = {bits} ".encode() in found.log
     assert found.log == (tmp_path / "cli.log").read_bytes()
     assert found.margin_db >= 0
+    # Every figure the CLI reports, and no other, under the target's key.
+    reported = dict(re.findall(r"^(Band \d+|Stop band|Pass band): deviation (\S+),",
+                               run.stderr, re.MULTILINE))
+    assert {name_of_key(key): figure for key, figure in found.achieved.items()} == reported
+
+
+def name_of_key(key):
+    """The name the CLI's report gives the target of an achieved key."""
+    return f"Band {key}" if isinstance(key, int) else f"{key.capitalize()} band"
 
 
 @pytest.mark.parametrize("targets", [
@@ -145,7 +155,7 @@ def test_export_writes_the_clis_bytes(tmp_path, name):
     run = cli("--bitwidth", 12, "--log", tmp_path / "cli.log", "--export",
               tmp_path / "cli" / file_name, *EXPORTS[name], spec)
     assert run.returncode == 0, run.stderr
-    tapforge.export(tapforge.design(str(spec), bit_width=12), str(tmp_path / "py" / file_name),
+    tapforge.export(tapforge.design(str(spec), bitwidth=12), str(tmp_path / "py" / file_name),
                     **python_options(EXPORTS[name]))
     assert (tmp_path / "py" / file_name).read_bytes() == (tmp_path / "cli" / file_name).read_bytes()
 

@@ -170,6 +170,45 @@ TEST(RemezValidation, CountsGridPointsOnlyForAnOtherwiseValidSpecification) {
     EXPECT_EQ(calls, 1);
 }
 
+// The least-squares designer's rules differ from the equiripple ones only in
+// letting neighbouring bands touch; the rest is shared and checked above.
+struct NeighbourCase {
+    const char* name;
+    std::array<BandSpec, 10> bands;
+    const char* longMessage;          // LongRemezSpecificationError
+    const char* leastSquaresMessage;  // LeastSquaresSpecificationError
+};
+
+class NeighbourBandRules : public testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(NeighbourBandRules, OnlyLeastSquaresLetsBandsTouch) {
+    const NeighbourCase& c = GetParam();
+    EXPECT_EQ(LongRemezSpecificationError(kLowpass, c.bands), c.longMessage);
+    EXPECT_EQ(LeastSquaresSpecificationError(kLowpass, c.bands), c.leastSquaresMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, NeighbourBandRules,
+    testing::Values(
+        NeighbourCase{"apart", {kPass, kStop}, "", ""},
+        NeighbourCase{"touching",
+                      {kPass, BandSpec{0.2, 0.5, 0.0, 1.0}},
+                      "High Frequency of Band 1 must be less then Low Frequency of Band 2",
+                      ""},
+        NeighbourCase{"overlapping",
+                      {kPass, BandSpec{0.19, 0.5, 0.0, 1.0}},
+                      "High Frequency of Band 1 must be less then Low Frequency of Band 2",
+                      "High Frequency of Band 1 must be less then Low Frequency of Band 2"},
+        NeighbourCase{"empty_band_between_touching_ones",
+                      {kPass, BandSpec{0.2, 0.2, 0.0, 1.0}},
+                      "High Frequency of Band 1 must be less then Low Frequency of Band 2",
+                      "Low Frequency of Band 2 must be less then High Frequency of Band 2"},
+        NeighbourCase{"touching_nan_edge_fails",
+                      {BandSpec{0.0, kNaN, 1.0, 1.0}, kStop},
+                      "High Frequency of Band 1 must be between 0...0.5 ",
+                      "High Frequency of Band 1 must be between 0...0.5 "}),
+    [](const testing::TestParamInfo<NeighbourCase>& info) { return std::string(info.param.name); });
+
 TEST(RemezCoefficientCount, OddBandpassHoldsTheCentreCoefficient) {
     EXPECT_EQ(RemezCoefficientCount(1, 31), 16);
     EXPECT_EQ(RemezCoefficientCount(1, 32), 16);
