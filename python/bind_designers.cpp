@@ -133,10 +133,9 @@ designs slope x f in each band: its two values must lie on a line through
 0 (``[0, 0.8], [0, 0.8 * pi]``), 0 or above, else ValueError ``desired:``;
 a Hilbert transformer takes flat and sloped bands, 0 or above.
 
-Where scipy and this module differ: bands 1 and 2 of the same lower value
-(``[0, 1, 0, 0]``), which scipy designs, get the designer's message
-(DesignError); so does a negative desired value, which scipy refuses too;
-more than 10 bands: ValueError ``bands:``.
+Where scipy and this module differ: a negative desired value gets the
+designer's message (DesignError), as scipy refuses it too; more than 10
+bands: ValueError ``bands:``.
 
 Examples
 --------

@@ -41,12 +41,15 @@ std::string RangeError(const RemezParameters& p, int maxLength) {
     return {};
 }
 
-// Whether a band may end where the next one starts.
-enum class NeighbourBands { kApart, kMayTouch };
+// The equiripple designers' bands lie apart, and the first two differ in
+// value (an exchange between two bands of one value has nothing to do). A
+// least-squares fit needs neither: its integrals need no transition between
+// bands, and a sloped or shaped band next to a flat one of its first value is
+// an ordinary target.
+enum class BandRules { kEquiripple, kLeastSquares };
 
 // Comparisons are written so that a NaN operand fails them.
-std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands,
-                      NeighbourBands neighbours) {
+std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands, BandRules rules) {
     const int b = p.bandCount;
     if (p.type == 1 && b < 2) {
         return "Bandpass requires definition of at least two Bands";
@@ -60,7 +63,7 @@ std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands,
         }
     }
     for (int k = 0; k < 2 * b - 1; ++k) {
-        const bool touchAllowed = k % 2 == 1 && neighbours == NeighbourBands::kMayTouch;
+        const bool touchAllowed = k % 2 == 1 && rules == BandRules::kLeastSquares;
         const bool ordered = touchAllowed ? Edge(bands, k) <= Edge(bands, k + 1)
                                           : Edge(bands, k) < Edge(bands, k + 1);
         if (!ordered) {
@@ -82,7 +85,7 @@ std::string BandError(const RemezParameters& p, std::span<const BandSpec> bands,
             return Format("Weight of Band %d must be greater or equal 0.0", j);
         }
     }
-    if (b >= 2 && bands[0].value == bands[1].value) {
+    if (rules == BandRules::kEquiripple && b >= 2 && bands[0].value == bands[1].value) {
         return "Value of Band 1 must be different than Value of Band 2";
     }
     return {};
@@ -110,11 +113,11 @@ namespace {
 // counted last.
 std::string SpecificationError(const RemezParameters& parameters, std::span<const BandSpec> bands,
                                int maxLength, const RemezGridPointCounter* countGridPoints,
-                               NeighbourBands neighbours) {
+                               BandRules rules) {
     if (std::string error = RangeError(parameters, maxLength); !error.empty()) {
         return error;
     }
-    if (std::string error = BandError(parameters, bands, neighbours); !error.empty()) {
+    if (std::string error = BandError(parameters, bands, rules); !error.empty()) {
         return error;
     }
     // Without a weighted band there is nothing to approximate: every weight on
@@ -135,15 +138,15 @@ std::string SpecificationError(const RemezParameters& parameters, std::span<cons
 std::string RemezSpecificationError(const RemezParameters& parameters,
                                     std::span<const BandSpec> bands,
                                     const RemezGridPointCounter& countGridPoints) {
-    return SpecificationError(parameters, bands, 512, &countGridPoints, NeighbourBands::kApart);
+    return SpecificationError(parameters, bands, 512, &countGridPoints, BandRules::kEquiripple);
 }
 
 std::string LongRemezSpecificationError(const RemezParameters& parameters,
                                         std::span<const BandSpec> bands) {
-    return SpecificationError(parameters, bands, 65536, nullptr, NeighbourBands::kApart);
+    return SpecificationError(parameters, bands, 65536, nullptr, BandRules::kEquiripple);
 }
 
 std::string LeastSquaresSpecificationError(const RemezParameters& parameters,
                                            std::span<const BandSpec> bands) {
-    return SpecificationError(parameters, bands, 65536, nullptr, NeighbourBands::kMayTouch);
+    return SpecificationError(parameters, bands, 65536, nullptr, BandRules::kLeastSquares);
 }

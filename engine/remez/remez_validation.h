@@ -48,7 +48,9 @@ std::string LongRemezSpecificationError(const RemezParameters& parameters,
                                         std::span<const BandSpec> bands);
 
 // The long designer's rules for the least-squares designer, except that a
-// band's upper edge may equal the next band's lower edge: its integrals need
-// no transition between bands. Edges within a band still strictly increase.
+// band's upper edge may equal the next band's lower edge (its integrals need
+// no transition between bands) and the first two bands may have one value (a
+// sloped band beside a flat one of its first value). Edges within a band
+// still strictly increase.
 std::string LeastSquaresSpecificationError(const RemezParameters& parameters,
                                            std::span<const BandSpec> bands);

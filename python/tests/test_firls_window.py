@@ -30,6 +30,8 @@ TOUCHING_CASES = [
     pytest.param(45, [0, 0.5, 0.5, 1.0], [1, 0.5, 0.2, 0], None, id="sloped bands"),
     pytest.param(61, [0, 0.2, 0.2, 0.25, 0.25, 1.0], [1, 1, 0.5, 0.5, 0, 0], [1, 0, 1],
                  id="don't-care band between"),
+    pytest.param(41, [0, 0.3, 0.4, 1.0], [0, 1, 0, 0], None, id="ramp beside a stop of its first value"),
+    pytest.param(31, [0, 0.3, 0.3, 1.0], [1, 1, 1, 0.2], None, id="flat then falling, one first value"),
 ]
 
 

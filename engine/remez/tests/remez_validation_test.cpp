@@ -171,7 +171,8 @@ TEST(RemezValidation, CountsGridPointsOnlyForAnOtherwiseValidSpecification) {
 }
 
 // The least-squares designer's rules differ from the equiripple ones only in
-// letting neighbouring bands touch; the rest is shared and checked above.
+// letting neighbouring bands touch and the first two share a value; the rest
+// is shared and checked above.
 struct NeighbourCase {
     const char* name;
     std::array<BandSpec, 10> bands;
@@ -181,7 +182,7 @@ struct NeighbourCase {
 
 class NeighbourBandRules : public testing::TestWithParam<NeighbourCase> {};
 
-TEST_P(NeighbourBandRules, OnlyLeastSquaresLetsBandsTouch) {
+TEST_P(NeighbourBandRules, OnlyLeastSquaresLetsBandsTouchOrShareTheirFirstValue) {
     const NeighbourCase& c = GetParam();
     EXPECT_EQ(LongRemezSpecificationError(kLowpass, c.bands), c.longMessage);
     EXPECT_EQ(LeastSquaresSpecificationError(kLowpass, c.bands), c.leastSquaresMessage);
@@ -203,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {kPass, BandSpec{0.2, 0.2, 0.0, 1.0}},
                       "High Frequency of Band 1 must be less then Low Frequency of Band 2",
                       "Low Frequency of Band 2 must be less then High Frequency of Band 2"},
+        NeighbourCase{"first_two_of_one_value",
+                      {kPass, BandSpec{0.3, 0.5, 1.0, 1.0}},
+                      "Value of Band 1 must be different than Value of Band 2",
+                      ""},
         NeighbourCase{"touching_nan_edge_fails",
                       {BandSpec{0.0, kNaN, 1.0, 1.0}, kStop},
                       "High Frequency of Band 1 must be between 0...0.5 ",
