@@ -5,8 +5,9 @@ against scipy.signal.oaconvolve of the same signal, cut to its length, in one ru
 Run with Debian's python3-scipy after building the benchmarks, on one core:
     taskset -c 0 /usr/bin/python3 bench/compare_signal_scipy.py [--build-dir build/release]
 
-Ours includes making the noise and ApplyFilter's blocks; scipy's is the one
-call on the whole signal held in memory (one minute of stereo: 46 MB).
+Ours is ApplyFilter's run block by block from a source of noise made before
+the timing (copied into each block); scipy's is the one call on the whole
+signal held in memory (one minute of stereo: 46 MB).
 """
 import argparse
 import json

@@ -21,10 +21,20 @@ namespace {
 
 constexpr double kRate = 48000.0;
 
-// `frames` frames of uniform noise in [-0.5, 0.5), made block by block.
+// `frames` frames of uniform noise in [-0.5, 0.5): one stretch made before
+// the timing starts, handed out again and again, so that the timing holds
+// the filter and not the random numbers.
 class NoiseSource final : public SignalSource {
 public:
-    NoiseSource(int channels, long long frames) : frames_(frames) { format_.channels = channels; }
+    NoiseSource(int channels, long long frames) : frames_(frames) {
+        format_.channels = channels;
+        std::mt19937 random(1);
+        std::uniform_real_distribution<double> uniform(-0.5, 0.5);
+        noise_.resize(kNoiseFrames * static_cast<std::size_t>(channels));
+        for (double& sample : noise_) {
+            sample = uniform(random);
+        }
+    }
     const SignalFormat& Format() const override { return format_; }
     std::optional<long long> FrameCount() const override { return frames_; }
     Result<std::size_t> Read(std::span<double> interleaved) override {
@@ -32,18 +42,23 @@ public:
         const std::size_t frames = std::min<std::size_t>(
             interleaved.size() / channels, static_cast<std::size_t>(frames_ - position_));
         for (std::size_t i = 0; i < frames * channels; ++i) {
-            interleaved[i] = uniform_(random_);
+            interleaved[i] = noise_[next_];
+            next_ = next_ + 1 == noise_.size() ? 0 : next_ + 1;
         }
         position_ += static_cast<long long>(frames);
         return frames;
     }
+    // Starts the signal again, for the next timed run.
+    void Rewind() { position_ = 0; }
 
 private:
+    // An odd count of frames, so that the blocks of a run do not repeat it in step.
+    static constexpr std::size_t kNoiseFrames = 100003;
     SignalFormat format_;
     long long frames_;
     long long position_ = 0;
-    std::mt19937 random_{1};
-    std::uniform_real_distribution<double> uniform_{-0.5, 0.5};
+    std::vector<double> noise_;
+    std::size_t next_ = 0;
 };
 
 class DiscardingSink final : public SignalSink {
@@ -84,8 +99,9 @@ void BM_ApplyFilter(benchmark::State& state) {
     const ApplyFilterRequest request{
         LowpassLikeTaps(static_cast<int>(state.range(0))), 0, false, {}};
     const long long frames = static_cast<long long>(state.range(1) * kRate);
+    NoiseSource source(2, frames);
     for (auto _ : state) {
-        NoiseSource source(2, frames);
+        source.Rewind();
         DiscardingSink sink;
         const Result<ApplyFilterOutcome> outcome = ApplyFilter(source, sink, request);
         if (!outcome) {
