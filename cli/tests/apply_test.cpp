@@ -45,7 +45,7 @@ protected:
     // A WAV file of 16-bit stereo noise up to `amplitude`; false under wine,
     // whose build reads no WAV.
     std::string NoiseWav(int frames, int amplitude) const {
-        const std::string path = Path("in.wav").string();
+        std::string path = Path("in.wav").string();
         EXPECT_EQ(RunCheck("noise " + path + " " + std::to_string(frames) + " " +
                            std::to_string(amplitude))
                       .status,

@@ -96,6 +96,7 @@ RecordingCanvas PaintWith(AxisScale scale, const PlotSignalSpectra& spectra,
 
 std::vector<PlotInk> Inks(const std::vector<Line>& lines) {
     std::vector<PlotInk> inks;
+    inks.reserve(lines.size());
     for (const Line& line : lines) {
         inks.push_back(line.ink);
     }

@@ -132,7 +132,7 @@ TEST(IntegerTapsOverFloatSamples, AreTakenAtTheirBinaryPoint) {
         scaled[j] = std::ldexp(taps[j], -bitWidth);
     }
     // 16-bit samples, so that the exact integer path applies to the same values.
-    std::vector<double> samples = RandomValues(2 * 500, 5);
+    std::vector<double> samples = RandomValues(1000, 5);  // 500 stereo frames
     for (double& sample : samples) {
         sample = std::ldexp(std::floor(std::ldexp(sample, 15)), -15);
     }
