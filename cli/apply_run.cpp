@@ -38,5 +38,9 @@ ExitStatus ApplyDesign(const ExportedDesign& design, double specSampleRate,
     if (applied->saturated > 0) {
         err << applied->saturated << " samples saturated\n";
     }
+    if (const std::string note = RateMismatchNote(applied->sampleRate, specSampleRate);
+        !note.empty()) {
+        err << *options.applyInput << ": " << note << '\n';
+    }
     return kExitDesigned;
 }

@@ -344,7 +344,9 @@ constexpr CliOption kOptions[] = {
      "first frame. Integer taps (--bitwidth) with PCM input give the exact integer sum the HDL "
      "export computes, scaled by 2^-N and rounded once. A CSV INPUT to a .wav OUTPUT takes "
      "SPECFILE's sampling rate. \"N samples saturated\" on standard error when samples were "
-     "clipped at full scale. An INPUT that cannot be read, or an OUTPUT that cannot be written: "
+     "clipped at full scale, and a note when INPUT's rate is not SPECFILE's (the design's "
+     "frequencies scale with it). An INPUT that cannot be read, or an OUTPUT that cannot be "
+     "written: "
      "its message, exit status 2, no OUTPUT. Not with --window-values, --minimum-length or "
      "--minimum-bitwidth",
      &Named<&CliOptions::applyOutput>},

@@ -165,6 +165,27 @@ TEST_F(ApplyTest, SameInputGivesSameBytes) {
     }
 }
 
+// A design's frequencies are fractions of the rate it runs at: a signal at
+// another rate than the specification's gets a note; at the same rate, or
+// with no rate to compare, none.
+TEST_F(ApplyTest, SignalAtAnotherRateThanTheDesignsGetsANote) {
+    if (RunsWindowsProgram()) {
+        GTEST_SKIP() << "the Windows build reads and writes no WAV";
+    }
+    const std::string input = NoiseWav(500, 100);  // at 48 kHz
+    const CliRun other = Apply(input, "other.wav", 0, {"--sample-rate", "44100"});
+    EXPECT_EQ(other.status, 0);
+    EXPECT_EQ(other.err, input +
+                             ": the signal is sampled at 48000 Hz, the design at 44100 Hz: its "
+                             "frequencies scale with the signal's rate\n");
+    for (const std::vector<std::string>& rate :
+         {std::vector<std::string>{"--sample-rate", "48000"}, std::vector<std::string>{}}) {
+        const CliRun same = Apply(input, "same.wav", 0, rate);
+        EXPECT_EQ(same.status, 0);
+        EXPECT_EQ(same.err, "");
+    }
+}
+
 TEST_F(ApplyTest, WindowsBuildRefusesWav) {
     if (!RunsWindowsProgram()) {
         GTEST_SKIP() << "this build reads WAV files";

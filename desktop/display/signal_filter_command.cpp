@@ -138,5 +138,8 @@ std::optional<SignalSpectra> FilterSignalThrough(const ExportedDesign& design, d
             QStringLiteral("%1 samples saturated in %2").arg(done.saturated).arg(output->path),
             &window);
     }
+    if (const std::string note = RateMismatchNote(done.sampleRate, sampleRate); !note.empty()) {
+        ShowMessage(QStringLiteral("%1: %2").arg(*input, Native(note)), &window);
+    }
     return std::move(done.spectra);
 }

@@ -15,7 +15,8 @@ class QWidget;
 // refused with a message saying so), while a window owned by `window` shows the
 // progress and offers Cancel. Returns the spectra of input and output (in dB,
 // SignalSpectra) once the output is written, telling the user first when
-// samples saturated. Nothing when a file dialog or the run was cancelled or
+// samples saturated and when the signal's rate is not the design's
+// (RateMismatchNote). Nothing when a file dialog or the run was cancelled or
 // the run failed: no output file is left then, and the user has been shown
 // why, naming the file.
 std::optional<SignalSpectra> FilterSignalThrough(const ExportedDesign& design, double sampleRate,

@@ -1,6 +1,7 @@
 #include "signal/apply_filter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "signal/fir_stream_filter.h"
@@ -25,6 +26,18 @@ int Thousands(long long frames) {
 
 }  // namespace
 
+std::string RateMismatchNote(double signalRate, double designRate) {
+    if (signalRate <= 0.0 || designRate <= 0.0 || signalRate == designRate) {
+        return {};
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the signal is sampled at %.10g Hz, the design at %.10g Hz: its frequencies "
+                  "scale with the signal's rate",
+                  signalRate, designRate);
+    return text;
+}
+
 Result<ApplyFilterOutcome> ApplyFilter(SignalSource& source, SignalSink& sink,
                                        const ApplyFilterRequest& request) {
     if (request.taps.empty()) {
@@ -48,6 +61,7 @@ Result<ApplyFilterOutcome> ApplyFilter(SignalSource& source, SignalSink& sink,
     std::vector<double> out(blockFrames * channels);
     ApplyFilterOutcome outcome;
     outcome.channels = format.channels;
+    outcome.sampleRate = format.sampleRate;
     for (;;) {
         if (request.control.StopRequested()) {
             return Failure{kStoppedMessage};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/design_control.h"
@@ -29,9 +30,17 @@ struct SignalSpectra {
 struct ApplyFilterOutcome {
     long long frames = 0;
     int channels = 0;
+    double sampleRate = 0.0;  // the source's, Hz (0 when it names none)
     long long saturated = 0;  // the sink's SaturatedSamples
     std::optional<SignalSpectra> spectra;
 };
+
+// A design's frequencies are fractions of the rate it runs at: for a signal
+// at another rate than the design's (both in Hz, 0 for none) the note that
+// tells the user so, "the signal is sampled at 44100 Hz, the design at 48000
+// Hz: its frequencies scale with the signal's rate"; "" when either names no
+// rate or they agree.
+std::string RateMismatchNote(double signalRate, double designRate);
 
 // Filters every frame of `source` into `sink` and finishes the sink. Fails
 // with the source's or sink's message, or kStoppedMessage; the sink is then
