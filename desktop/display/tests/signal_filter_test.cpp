@@ -133,6 +133,23 @@ private slots:
         QVERIFY2(std::abs(measured - gainDb) < 0.01, qPrintable(QString::number(measured)));
     }
 
+    // A WAV file at 48 kHz through a design at 44.1 kHz: the user is told the
+    // design's frequencies scale with the signal's rate; at 48 kHz nothing.
+    void signalAtAnotherRateThanTheDesignsIsNoted() {
+        const QString csv = Path("quiet.csv");
+        WriteText(csv, "0.1\n0.2\n-0.1\n");
+        const QString wav = Path("at-48k.wav");
+        QVERIFY(Run(DesignOf({1.0}), csv, wav, 0, 48000.0).has_value());
+        MessageBoxInterceptor messages;
+        QVERIFY(Run(DesignOf({1.0}), wav, Path("same-rate.csv"), kCsvEntry, 48000.0).has_value());
+        QCOMPARE(messages.Texts(), QStringList());
+        QVERIFY(Run(DesignOf({1.0}), wav, Path("other-rate.csv"), kCsvEntry, 44100.0).has_value());
+        QCOMPARE(messages.Texts(),
+                 QStringList{wav + QStringLiteral(": the signal is sampled at 48000 Hz, the design "
+                                                  "at 44100 Hz: its frequencies scale with the "
+                                                  "signal's rate")});
+    }
+
     void outputFormatIsTheChosenEntry_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("name");
