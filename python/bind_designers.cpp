@@ -38,7 +38,7 @@ maxiter : int or None, optional
     scipy's); a design that has not converged by then raises DesignError
     (unless `allow_unconverged`). None: the designer's own limit, as
     tapforge-cli has it: 25 for the classic one, 100 for the alternate one,
-    50 for the long one.
+    200 for the long one.
 grid_density : int, optional
     Dense-grid points per extremal (default 16).
 fs : float, optional

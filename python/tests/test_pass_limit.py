@@ -12,7 +12,7 @@ import tapforge
 BANDS = [0, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.5]
 DESIRED = [0, 1, 0, 1]
 WEIGHT = [10, 1, 10, 1]
-OWN_LIMITS = {"classic": 25, "alternate": 100, "long": 50}
+OWN_LIMITS = {"classic": 25, "alternate": 100, "long": 200}
 
 
 @pytest.mark.parametrize("engine", OWN_LIMITS)
