@@ -34,11 +34,13 @@ Hz : float, optional
     scipy's older name of `fs`.
 type : {'bandpass', 'differentiator', 'hilbert'}, optional
 maxiter : int or None, optional
-    The exchange passes the designer may make, at least 1 (default 25, as
-    scipy's); a design that has not converged by then raises DesignError
-    (unless `allow_unconverged`). None: the designer's own limit, as
-    tapforge-cli has it: 25 for the classic one, 100 for the alternate one,
-    200 for the long one.
+    The exchange passes the designer may make, at least 1; a design that
+    has not converged by then raises DesignError (unless
+    `allow_unconverged`). None (the default): the designer's own limit, as
+    tapforge-cli has it: 25 for the classic one (scipy's default, so that a
+    call written for scipy designs the same), 100 for the alternate one,
+    200 for the long one, whose multiband designs of thousands of taps may
+    need more than 25 passes.
 grid_density : int, optional
     Dense-grid points per extremal (default 16).
 fs : float, optional
@@ -78,8 +80,9 @@ Where scipy and this module differ:
   (DesignError); ``'auto'`` designs them with the long designer;
 - a design that ends at its pass limit raises DesignError with its figures
   (scipy returns its taps silently) unless ``allow_unconverged=True``;
-- `maxiter` limits every designer's passes, the alternate and the long one's
-  too (tapforge-cli's limits are 100 and 50: ``maxiter=None`` gives them).
+- `maxiter` defaults to None, each designer's own pass limit (the classic
+  one's is scipy's 25); a number limits every designer, the alternate and
+  the long one too.
 
 Examples
 --------
@@ -322,9 +325,10 @@ py::array_t<double> Nyquist(const py::handle& numtaps, const py::handle& band,
 void BindDesigners(py::module_& module) {
     module.def("remez", &Remez, py::arg("numtaps"), py::arg("bands"), py::arg("desired"),
                py::arg("weight") = py::none(), py::arg("Hz") = py::none(),
-               py::arg("type") = "bandpass", py::arg("maxiter") = 25, py::arg("grid_density") = 16,
-               py::arg("fs") = py::none(), py::kw_only(), py::arg("engine") = "auto",
-               py::arg("shapes") = py::none(), py::arg("allow_unconverged") = false, kRemezDoc);
+               py::arg("type") = "bandpass", py::arg("maxiter") = py::none(),
+               py::arg("grid_density") = 16, py::arg("fs") = py::none(), py::kw_only(),
+               py::arg("engine") = "auto", py::arg("shapes") = py::none(),
+               py::arg("allow_unconverged") = false, kRemezDoc);
     module.def("firls", &Firls, py::arg("numtaps"), py::arg("bands"), py::arg("desired"),
                py::arg("weight") = py::none(), py::arg("nyq") = py::none(),
                py::arg("fs") = py::none(), py::kw_only(), py::arg("type") = "bandpass", kFirlsDoc);

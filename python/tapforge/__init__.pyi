@@ -108,7 +108,7 @@ class WindowSpec:
 
 def remez(numtaps: int, bands: npt.ArrayLike, desired: npt.ArrayLike,
           weight: Optional[npt.ArrayLike] = None, Hz: Optional[float] = None,
-          type: str = "bandpass", maxiter: Optional[int] = 25, grid_density: int = 16,
+          type: str = "bandpass", maxiter: Optional[int] = None, grid_density: int = 16,
           fs: Optional[float] = None, *, engine: str = "auto",
           shapes: Optional[Mapping[int, str]] = None,
           allow_unconverged: bool = False) -> _Array: ...
