@@ -11,6 +11,13 @@ namespace {
 
 constexpr double kFloorRoundingUnits = 1e3;
 
+// How far above the floor a foretold optimum may still have failed for the
+// precision: the floor holds for the taps of a lowpass, but a multiband
+// exchange breaks down well above it (seven bands of 0.01 transitions,
+// weights 10 / 1: 1,401 and 1,451 taps end at 8.2e-11 and 3.7e-11 with taps
+// that miss it, 1,501 taps, foretold 1.1e-11, with non-finite errors).
+constexpr double kForetoldReach = 1e3;
+
 // The largest |desired x weight| on the bands' edges, 1 where all are 0.
 double WeightedScale(const LongProblem& problem) {
     double scale = 0.0;
@@ -41,7 +48,7 @@ bool MayBeBelowFloor(const LongProblem& full, int shorterLength, double shorterD
     const double scale = WeightedScale(full);
     const double foretold =
         std::log(shorterDeviation / scale) * static_cast<double>(full.length) / shorterLength;
-    return !(foretold > std::log(PrecisionFloor(full) / scale));
+    return !(foretold > std::log(kForetoldReach * PrecisionFloor(full) / scale));
 }
 
 LengthSearch LongestUsableShorterLength(int length,

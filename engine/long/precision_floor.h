@@ -19,7 +19,8 @@
 // 1e-209 at 1,000 taps).
 double PrecisionFloor(const LongProblem& problem);
 
-// Whether the optimum of `full` may lie below its PrecisionFloor, judged from
+// Whether the optimum of `full` may lie below its PrecisionFloor, or so little
+// above it (1e3 times) that the exchange breaks down before reaching it, judged from
 // the deviation of a shorter length's optimum: the logarithm of the deviation
 // relative to the weighted desired values falls about in proportion to the
 // length (on the lowpass 0..0.2 / 0.3..0.5, 1.2e-5 at 61

@@ -77,4 +77,27 @@ TEST(LongHeavyBelowPrecision, CentresTheLongestUsableLength) {
         MakeRemezSpec(kBandpass, 4096, 16, {{0.0, 0.2, 1.0, 1.0}, {0.3, 0.5, 0.0, 1.0}}), 1e-12);
 }
 
+// Seven bands with 0.01 transitions, the stop bands weighted 10: from 1,501
+// taps the optimum lies so near the precision's limit that the double exchange
+// breaks down with non-finite errors, from the scaled start after a few passes
+// and from the even one before its first, and the long double one collapses.
+std::vector<BandSpec> SevenBands() {
+    std::vector<BandSpec> bands;
+    double edge = 0.0;
+    for (int k = 0; k < 7; ++k) {
+        const double lower = k == 0 ? 0.0 : edge + 0.01;
+        edge = k == 6 ? 0.5 : (k + 1) / 7.0 * 0.5;
+        bands.push_back({lower, edge, k % 2 == 1 ? 1.0 : 0.0, k % 2 == 1 ? 1.0 : 10.0});
+    }
+    return bands;
+}
+
+class LongHeavyMultibandBelowPrecision : public testing::TestWithParam<int> {};
+
+TEST_P(LongHeavyMultibandBelowPrecision, CentresTheLongestUsableLength) {
+    ExpectCentredBelowPrecision(MakeRemezSpec(kBandpass, GetParam(), 16, SevenBands()), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenBands, LongHeavyMultibandBelowPrecision, testing::Values(1501, 1601));
+
 }  // namespace
