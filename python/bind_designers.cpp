@@ -39,8 +39,9 @@ maxiter : int or None, optional
     `allow_unconverged`). None (the default): the designer's own limit, as
     tapforge-cli has it: 25 for the classic one (scipy's default, so that a
     call written for scipy designs the same), 100 for the alternate one,
-    200 for the long one, whose multiband designs of thousands of taps may
-    need more than 25 passes.
+    200 for the long one from its scaled start (50 for its other exchanges),
+    whose multiband designs of thousands of taps may need more than 25
+    passes.
 grid_density : int, optional
     Dense-grid points per extremal (default 16).
 fs : float, optional

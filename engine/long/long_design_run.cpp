@@ -15,9 +15,9 @@ LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSp
                        const std::function<void(const ExchangePass&)>& onPass) {
     const LongProblem problem = WithLength(parameters, bands, shapes, length);
     const int count = problem.r + 1;
-    const auto exchange = [&](Reference start) {
-        return RunExchange<double>(problem, std::move(start), settings.passLimit,
-                                   settings.tolerance, settings.threads, control, onPass);
+    const auto exchange = [&](Reference start, int passLimit) {
+        return RunExchange<double>(problem, std::move(start), passLimit, settings.tolerance,
+                                   settings.threads, control, onPass);
     };
     LongRun run;
     if (problem.r > kEvenStartCoefficients) {
@@ -36,7 +36,7 @@ LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSp
             Reference start =
                 ScaledReference(shorterProblem, shorter.outcome.extremals, problem, count);
             if (!start.empty()) {
-                run.outcome = exchange(std::move(start));
+                run.outcome = exchange(std::move(start), settings.scaledPassLimit);
                 run.referenceScaled = true;
                 if (run.outcome.converged || run.outcome.stopped) {
                     return run;
@@ -44,7 +44,7 @@ LongRun DesignInDouble(const RemezParameters& parameters, std::span<const BandSp
             }
         }
     }
-    run.outcome = exchange(UniformReference(problem, count));
+    run.outcome = exchange(UniformReference(problem, count), settings.passLimit);
     run.referenceScaled = false;
     return run;
 }

@@ -16,9 +16,10 @@
 // design or the scaled start's exchange fails.
 
 struct LongRunSettings {
-    int passLimit = 0;       // passes of each exchange, >= 1
-    double tolerance = 0.0;  // the spread at which an exchange has converged
-    int threads = 1;         // >= 1
+    int passLimit = 0;        // passes of each exchange, >= 1
+    int scaledPassLimit = 0;  // passes of an exchange from a scaled start, >= passLimit
+    double tolerance = 0.0;   // the spread at which an exchange has converged
+    int threads = 1;          // >= 1
 };
 
 struct LongRun {

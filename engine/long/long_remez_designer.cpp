@@ -73,9 +73,10 @@ double* CLongRemezDesigner::Design(DesignLog& log, int bitWidth) {
                             ? threadCount_
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int passLimit = PassLimit(kMaxPasses);
-    const LongRunSettings settings{passLimit, kSpreadTolerance, threads};
-    const auto report = [this, passLimit](const ExchangePass& pass) {
-        control_.Report(DesignStage::kExchange, pass.pass, passLimit, pass.spread);
+    const int scaledPassLimit = PassLimit(kScaledStartPasses);
+    const LongRunSettings settings{passLimit, scaledPassLimit, kSpreadTolerance, threads};
+    const auto report = [this, scaledPassLimit](const ExchangePass& pass) {
+        control_.Report(DesignStage::kExchange, pass.pass, scaledPassLimit, pass.spread);
     };
     const LongProblem problem = MakeLongProblem(parameters_, bands_, shapes_);
 

@@ -27,15 +27,20 @@ public:
     // extremal errors is at most this.
     static constexpr double kSpreadTolerance = 1e-4;
 
-    // The pass limit of each exchange (the final one and every shorter design
-    // of its start) unless SetPassLimit: with a scaled start an exchange converges in a few
-    // passes, with an even start in a few tens. Multiband starts whose bands hold
-    // a point or two too many or too few converge only as the surplus travels
-    // across a band, about one extremum a pass: five bands with 0.002 or 0.01
-    // transitions took 64 to 84 passes (501, 1,001 and 4,001 taps), and an
-    // exchange cut short there fell back on the even start, whose deviation
-    // collapses below the precision.
-    static constexpr int kMaxPasses = 200;
+    // The pass limit of each exchange (the final one, every shorter design of
+    // its start, the long double ones) unless SetPassLimit: with a scaled
+    // start an exchange converges in a few passes, with an even start in a few
+    // tens.
+    static constexpr int kMaxPasses = 50;
+    // The pass limit of an exchange in double from a scaled start, unless
+    // SetPassLimit. Multiband starts whose bands hold a point or two too many
+    // or too few converge only as the surplus travels across a band, about
+    // one extremum a pass: five bands with 0.002 or 0.01 transitions took 64
+    // to 84 passes (501, 1,001 and 4,001 taps), and an exchange cut short
+    // there fell back on the even start, whose deviation collapses below the
+    // precision. The other exchanges keep kMaxPasses, so that a design whose
+    // optimum lies below the precision reaches its shorter design soon.
+    static constexpr int kScaledStartPasses = 200;
     // A design whose taps' measured error exceeds its deviation by more than
     // this factor is redone in long double, and fails if it still does.
     static constexpr double kMeasuredErrorMargin = 1.01;

@@ -308,7 +308,7 @@ TEST(LongStop, StopFromAnotherThreadReturnsZeroTaps) {
     bool told = false;
     const ProgressCallback progress = [&](const DesignProgress& p) {
         EXPECT_EQ(p.stage, DesignStage::kExchange);
-        EXPECT_EQ(p.total, CLongRemezDesigner::kMaxPasses);
+        EXPECT_EQ(p.total, CLongRemezDesigner::kScaledStartPasses);
         EXPECT_FALSE(std::isnan(p.spread));
         if (!told) {
             told = true;
