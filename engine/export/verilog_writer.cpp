@@ -47,6 +47,17 @@ void Declare(std::ostringstream& out, const HdlSignal& signal) {
     }
 }
 
+// The module's one clocked block, `reset` under rst and `run` else, and the
+// module's end.
+void WriteClockedBlock(std::ostream& out, const std::string& reset, const std::string& run) {
+    out << "\n    always @(posedge clk) begin\n"
+        << "        if (rst) begin\n"
+        << reset << "        end else begin\n"
+        << run << "        end\n"
+        << "    end\n"
+        << "endmodule\n\n`default_nettype wire\n";
+}
+
 }  // namespace
 
 std::string VerilogModule(const HdlStructure& s, const std::string& title) {
@@ -110,12 +121,7 @@ std::string VerilogModule(const HdlStructure& s, const std::string& title) {
             assign(sum.out, value);
         }
     }
-    out << "\n    always @(posedge clk) begin\n"
-        << "        if (rst) begin\n"
-        << reset.str() << "        end else begin\n"
-        << run.str() << "        end\n"
-        << "    end\n"
-        << "endmodule\n\n`default_nettype wire\n";
+    WriteClockedBlock(out, reset.str(), run.str());
     return out.str();
 }
 
@@ -261,11 +267,6 @@ std::string VerilogRateModule(const RateStructure& s, const std::string& title) 
     }
     run << "                y <= total;\n"
         << "            end\n";
-    out << "\n    always @(posedge clk) begin\n"
-        << "        if (rst) begin\n"
-        << reset.str() << "        end else begin\n"
-        << run.str() << "        end\n"
-        << "    end\n"
-        << "endmodule\n\n`default_nettype wire\n";
+    WriteClockedBlock(out, reset.str(), run.str());
     return out.str();
 }

@@ -32,6 +32,20 @@ std::string BitString(std::int64_t value, int bits) {
     return "\"" + text + "\"";
 }
 
+// The architecture's one clocked process, `reset` under rst and `run` else,
+// and the architecture's end.
+void WriteClockedProcess(std::ostream& out, const std::string& reset, const std::string& run) {
+    out << "    process (clk)\n"
+        << "    begin\n"
+        << "        if rising_edge(clk) then\n"
+        << "            if rst = '1' then\n"
+        << reset << "            else\n"
+        << run << "            end if;\n"
+        << "        end if;\n"
+        << "    end process;\n"
+        << "end architecture rtl;\n";
+}
+
 }  // namespace
 
 std::string VhdlEntity(const HdlStructure& s, const std::string& title) {
@@ -90,16 +104,8 @@ std::string VhdlEntity(const HdlStructure& s, const std::string& title) {
             assign(sum.out, value);
         }
     }
-    out << "begin\n"
-        << "    process (clk)\n"
-        << "    begin\n"
-        << "        if rising_edge(clk) then\n"
-        << "            if rst = '1' then\n"
-        << reset.str() << "            else\n"
-        << run.str() << "            end if;\n"
-        << "        end if;\n"
-        << "    end process;\n"
-        << "end architecture rtl;\n";
+    out << "begin\n";
+    WriteClockedProcess(out, reset.str(), run.str());
     return out.str();
 }
 
@@ -264,14 +270,6 @@ std::string VhdlRateEntity(const RateStructure& s, const std::string& title) {
         << "                else\n"
         << "                    y_valid <= '0';\n"
         << "                end if;\n";
-    out << "    process (clk)\n"
-        << "    begin\n"
-        << "        if rising_edge(clk) then\n"
-        << "            if rst = '1' then\n"
-        << reset.str() << "            else\n"
-        << run.str() << "            end if;\n"
-        << "        end if;\n"
-        << "    end process;\n"
-        << "end architecture rtl;\n";
+    WriteClockedProcess(out, reset.str(), run.str());
     return out.str();
 }
