@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -13,6 +12,7 @@
 
 #include "audio/signal_files.h"
 #include "display/signal_progress_dlg.h"
+#include "files/file_extension.h"
 #include "ui/design_worker.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -27,7 +27,7 @@ constexpr const char* kOutputFilter =
 // The format of the save dialog's entry `index` for a file named `path`: a
 // CSV file has one format, whichever entry it was typed under.
 SignalOutputFormat FormatOfEntry(int index, const QString& path) {
-    if (QFileInfo(path).suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) != 0) {
+    if (LowerCaseExtension(QFile::encodeName(path).toStdString()) != ".wav") {
         return SignalOutputFormat::kDefault;
     }
     switch (index) {
